@@ -1,0 +1,26 @@
+// Shift-JIS conversion through glibc's iconv ("CP932" knows every character code page 932 has).
+#include "ShiftJis.h"
+
+#include <iconv.h>
+
+std::string Utf8ToCp932(const std::string& utf8) {
+  iconv_t cd = iconv_open("CP932", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return utf8;
+  std::string out(utf8.size() * 2 + 8, '\0');
+  char* in = const_cast<char*>(utf8.data());
+  size_t inLeft = utf8.size();
+  char* dst = out.data();
+  size_t outLeft = out.size();
+  while (inLeft > 0) {
+    if (iconv(cd, &in, &inLeft, &dst, &outLeft) == static_cast<size_t>(-1)) {
+      // Not representable: keep the byte as it is and go on.
+      if (outLeft == 0) break;
+      *dst++ = *in++;
+      --inLeft;
+      --outLeft;
+    }
+  }
+  iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
