@@ -1,0 +1,268 @@
+// Reader of the face data files (one grammar for face, haegiwa and kamiyouso files), the
+// start-up population of generation 0 and its normalisation.
+#include "FaceDataReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <string>
+
+#include "AnchorGroups.h"
+#include "CNumbers.h"
+
+namespace {
+
+// The messages of each kind of file: open, points, flags.
+struct SectionMessages {
+  const char* open;
+  const char* points;
+  const char* flags;
+};
+
+constexpr SectionMessages kFaceMessages = {"can't open face data file",
+                                           "can't get face feature points", "can't get face flag"};
+constexpr SectionMessages kHaegiwaMessages = {
+    "can't open haegiwa data file", "can't get haegiwa feature points", "can't get haegiwa flag"};
+constexpr SectionMessages kKamiyousoMessages = {"can't open kamiyouso data file",
+                                                "can't get kamiyouso feature points",
+                                                "can't get kamiyouso flag"};
+
+// A value token holds at most this many characters; a longer one fails the load.
+constexpr int kTokenCapacity = 19;
+
+constexpr int kEndOfInput = -1;
+
+// Bytes of one file, read in blocks, with a CR LF pair folded into one '\n' (a lone CR is an
+// ordinary byte). A read error counts as the end of the input.
+class ByteSource {
+ public:
+  explicit ByteSource(int fd) : fd_(fd) {}
+
+  int Next() {
+    int b = Raw();
+    if (b == '\r') {
+      const int after = Raw();
+      if (after == '\n') return '\n';
+      pending_ = after;  // handled on the next call, end of input included
+    }
+    return b;
+  }
+
+ private:
+  int Raw() {
+    if (pending_ != kNone) {
+      const int b = pending_;
+      pending_ = kNone;
+      return b;
+    }
+    if (pos_ == len_) {
+      if (ended_) return kEndOfInput;
+      ssize_t got;
+      do {
+        got = read(fd_, buffer_, sizeof buffer_);
+      } while (got < 0 && errno == EINTR);
+      if (got <= 0) {
+        ended_ = true;
+        return kEndOfInput;
+      }
+      pos_ = 0;
+      len_ = static_cast<std::size_t>(got);
+    }
+    return buffer_[pos_++];
+  }
+
+  static constexpr int kNone = -2;
+  int fd_;
+  unsigned char buffer_[16384];
+  std::size_t pos_ = 0;
+  std::size_t len_ = 0;
+  int pending_ = kNone;
+  bool ended_ = false;
+};
+
+// Collects the next value token into token (NUL-terminated). Returns false at the end of the
+// input before the value's comma, or when the token would exceed its capacity.
+bool ReadToken(ByteSource& in, char (&token)[kTokenCapacity + 1]) {
+  int length = 0;
+  for (;;) {
+    int c = in.Next();
+    if (c == kEndOfInput) return false;
+    if (c == '#') {
+      // Comment up to a newline (skipped) or a 0xFF byte (ends the value); the token keeps
+      // what it held.
+      do {
+        c = in.Next();
+        if (c == kEndOfInput) return false;
+      } while (c != '\n' && c != 0xFF);
+    } else if (c == ':') {
+      // Drops a line number; the character right after the colon is never a comment or
+      // another colon, it goes to the token like any other.
+      length = 0;
+      c = in.Next();
+      if (c == kEndOfInput) return false;
+    }
+    if (c == ',' || c == 0xFF) break;
+    if (c == '\n' || c == ' ') continue;
+    if (length == kTokenCapacity) return false;
+    token[length++] = static_cast<char>(c);
+  }
+  token[length] = '\0';
+  return true;
+}
+
+// Opens path for reading. Only regular files are data files: a directory, a FIFO or a device
+// counts as a file that cannot be opened (so nothing blocks or reads endlessly). Returns -1 on
+// failure.
+int OpenDataFile(const char* path) {
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return -1;
+  }
+  const int fl = fcntl(fd, F_GETFL);
+  if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  return fd;
+}
+
+// Reads pointCount points (x then y each) and then flagCount flags from path.
+const char* ReadBlock(const char* path, Point* points, int pointCount, int* flags, int flagCount,
+                      const SectionMessages& messages) {
+  for (int i = 0; i < pointCount; ++i) points[i] = Point{};
+  for (int i = 0; i < flagCount; ++i) flags[i] = 0;
+
+  const int fd = OpenDataFile(path);
+  if (fd < 0) return messages.open;
+  ByteSource in(fd);
+  char token[kTokenCapacity + 1];
+  const char* failure = nullptr;
+  for (int v = 0; v < 2 * pointCount && !failure; ++v) {
+    if (!ReadToken(in, token)) {
+      failure = messages.points;
+    } else {
+      const double value = ParseDoubleC(token);
+      if (v % 2 == 0) {
+        points[v / 2].x = value;
+      } else {
+        points[v / 2].y = value;
+      }
+    }
+  }
+  for (int f = 0; f < flagCount && !failure; ++f) {
+    if (!ReadToken(in, token)) {
+      failure = messages.flags;
+    } else {
+      flags[f] = ParseIntC(token);
+    }
+  }
+  close(fd);
+  return failure;
+}
+
+void CopyHaegiwaValues(const HaegiwaData& from, HaegiwaData& to) {
+  for (int i = 0; i < kHaegiwaPointCount; ++i) to.absolute[i] = from.absolute[i];
+  for (int i = 0; i < kHaegiwaFlagCount; ++i) to.flags[i] = from.flags[i];
+}
+
+void CopyKamiyousoValues(const KamiyousoData& from, KamiyousoData& to) {
+  for (int i = 0; i < kKamiyousoPointCount; ++i) to.absolute[i] = from.absolute[i];
+  for (int i = 0; i < kKamiyousoFlagCount; ++i) to.flags[i] = from.flags[i];
+}
+
+std::string DataPath(const char* dataDir, int faceNumber, const char* fileName) {
+  return std::string(dataDir) + "/facedata" + std::to_string(faceNumber) + "/" + fileName;
+}
+
+}  // namespace
+
+// The normalisation divides by the height between feature points 154 and 167; a face file in
+// which they are level is refused right here, with the message of its point section.
+const char* ReadFaceFile(const char* path, FaceFeatures& face) {
+  const char* failure =
+      ReadBlock(path, face.absolute, kFacePointCount, face.flags, kFaceFlagCount, kFaceMessages);
+  if (!failure && face.absolute[154].y == face.absolute[167].y) failure = kFaceMessages.points;
+  return failure;
+}
+
+// The normalisation divides by the x of haegiwa point 0; a hairline file with x = 0 there is
+// refused right here, with the message of its point section.
+const char* ReadHaegiwaFile(const char* path, HaegiwaData& haegiwa) {
+  const char* failure = ReadBlock(path, haegiwa.absolute, kHaegiwaPointCount, haegiwa.flags,
+                                  kHaegiwaFlagCount, kHaegiwaMessages);
+  if (!failure && haegiwa.absolute[0].x == 0.0) failure = kHaegiwaMessages.points;
+  return failure;
+}
+
+const char* ReadKamiyousoFile(const char* path, KamiyousoData& kamiyouso) {
+  return ReadBlock(path, kamiyouso.absolute, kKamiyousoPointCount, kamiyouso.flags,
+                   kKamiyousoFlagCount, kKamiyousoMessages);
+}
+
+const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
+  constexpr int kFaces = 24;
+  for (int n = 1; n <= kFaces; ++n) {
+    const std::string path = DataPath(dataDir, n, "face.txt");
+    if (const char* failure = ReadFaceFile(path.c_str(), generation0[n - 1].face)) return failure;
+  }
+  for (int i = kFaces; i < kGenerationSize; ++i) generation0[i].face = generation0[1].face;
+
+  for (int n = 1; n <= kFaces; ++n) {
+    const std::string path = DataPath(dataDir, n, "haegiwa.txt");
+    if (const char* failure = ReadHaegiwaFile(path.c_str(), generation0[n - 1].hair.haegiwa)) {
+      return failure;
+    }
+  }
+  for (int i = kFaces; i < kGenerationSize; ++i) {
+    CopyHaegiwaValues(generation0[1].hair.haegiwa, generation0[i].hair.haegiwa);
+  }
+
+  const std::string path = DataPath(dataDir, 1, "kamiyouso.txt");
+  if (const char* failure = ReadKamiyousoFile(path.c_str(), generation0[0].hair.kamiyouso)) {
+    return failure;
+  }
+  for (int i = 1; i < kGenerationSize; ++i) {
+    CopyKamiyousoValues(generation0[0].hair.kamiyouso, generation0[i].hair.kamiyouso);
+  }
+
+  NormalizeLoadedFaces(generation0);
+  for (int i = 0; i < kGenerationSize; ++i) MakeRelative(generation0[i]);
+  return nullptr;
+}
+
+// Plain double arithmetic throughout: values the reader let through (inf, nan, huge numbers)
+// give inf or nan here, never undefined behaviour. The two divisors are known to be non-zero
+// from the readers' checks.
+void NormalizeLoadedFaces(Individual* generation0) {
+  for (int i = 0; i < kGenerationSize; ++i) {
+    Point* p = generation0[i].face.absolute;
+    const double a = p[154].y;
+    const double b = p[167].y;
+    const double m = (a + b) * 0.5;
+    const double s = 210.0 / (a - b);
+    for (int k = 0; k < kFacePointCount; ++k) {
+      p[k].y -= m;
+      p[k].x *= s;
+      p[k].y *= s;
+    }
+  }
+  for (int i = 0; i < kGenerationSize; ++i) {
+    Point* h = generation0[i].hair.haegiwa.absolute;
+    const double r = generation0[i].face.absolute[166].x / h[0].x;
+    for (int k = 0; k < kHaegiwaPointCount; ++k) {
+      h[k].x *= r;
+      h[k].y *= r;
+    }
+  }
+  for (int i = 0; i < kGenerationSize; ++i) {
+    Point* e = generation0[i].hair.kamiyouso.absolute;
+    for (int k = 0; k < kKamiyousoPointCount; ++k) {
+      if (IsAxisEntry(k)) continue;
+      e[k].x *= 0.6;
+      if (!IsWidthEntry(k)) e[k].y *= 0.6;
+    }
+  }
+}
