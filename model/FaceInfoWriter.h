@@ -1,9 +1,33 @@
 // Writer of one face as text (face.txt, haegiwa.txt, kamiyouso.txt) and of the colour file.
+// The face files are in the layout the data-file reader reads, so a written face can serve as
+// a starting face; the generator of the Data folder writes its files with the same functions.
 #pragma once
 
 #include "ColorSet.h"
 #include "Individual.h"
 #include "Message.h"
+
+// The messages shown when a text file cannot be opened or closed (UTF-8 source text, and the
+// compiler's execution character set is UTF-8).
+inline constexpr const char* kTextOpenFailedMessage = "テキストファイルopenに失敗しました";
+inline constexpr const char* kTextCloseFailedMessage = "テキストファイルcloseに失敗しました";
+
+enum class TextWriteStatus {
+  kOk,
+  kOpenFailed,   // the file could not be created; nothing was written
+  kCloseFailed,  // written, but flushing or closing failed (a full device, a write error)
+};
+
+// One text file each, created anew, CR LF line ends, numbers in the "C" locale.
+// Face and haegiwa files hold the absolute points and the flags as they stand.
+TextWriteStatus WriteFaceText(const char* path, const FaceFeatures& face);
+TextWriteStatus WriteHaegiwaText(const char* path, const HaegiwaData& haegiwa);
+// The kamiyouso file holds the absolute entries multiplied by 5/3, the inverse of the 0.6 the
+// loader applies: positions in both coordinates, width entries in x only, axis entries not
+// at all (and their line has one blank less before the x).
+TextWriteStatus WriteKamiyousoText(const char* path, const KamiyousoData& kamiyouso);
+// Slots 0..9 with their Shift-JIS labels and red, green, blue parts.
+TextWriteStatus WriteColorText(const char* path, const ColorSet& colors);
 
 // Writes outputDir/face.txt, haegiwa.txt and kamiyouso.txt from the record's absolute sets
 // and flags. An open or close failure is reported through show and ends the writing.

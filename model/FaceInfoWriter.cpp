@@ -1,0 +1,140 @@
+// Writer of the face text files and the colour file: printf formats in the "C" locale, CR LF
+// written explicitly, colour labels in Shift-JIS.
+#include "FaceInfoWriter.h"
+
+#include <cstdio>
+#include <string>
+
+#include "CNumbers.h"
+#include "ShiftJis.h"
+
+namespace {
+
+// 5/3 as the nearest double; undoes the 0.6 of the load-time normalisation.
+constexpr double kFiveThirds = 5.0 / 3.0;
+
+// An open text file for writing. Close() reports a failed flush, an earlier write error (the
+// stream's error flag) or a failed fclose, so a full device shows up as a close failure.
+class TextFile {
+ public:
+  explicit TextFile(const char* path) : file_(std::fopen(path, "wb")) {}
+  ~TextFile() {
+    if (file_) std::fclose(file_);
+  }
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  bool IsOpen() const { return file_ != nullptr; }
+  std::FILE* Stream() { return file_; }
+
+  bool Close() {
+    bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
+    if (std::fclose(file_) != 0) ok = false;
+    file_ = nullptr;
+    return ok;
+  }
+
+ private:
+  std::FILE* file_;
+};
+
+void WritePointLine(std::FILE* f, int number, Point p) {
+  std::fprintf(f, " %3d : ", number);
+  std::fprintf(f, " %12f, ", p.x);
+  std::fprintf(f, "%12f,\r\n", p.y);
+}
+
+void WriteFlagLines(std::FILE* f, const int* flags, int count) {
+  for (int i = 0; i < count; ++i) std::fprintf(f, " %3d : %2d,\r\n", i + 1, flags[i]);
+}
+
+// Points, then flags, under the two headings of the block.
+template <typename Block, typename PointWriter>
+TextWriteStatus WriteBlockText(const char* path, const char* pointHeading, const char* flagHeading,
+                               int pointCount, const Block& block, int flagCount,
+                               PointWriter writePoint) {
+  TextFile file(path);
+  if (!file.IsOpen()) return TextWriteStatus::kOpenFailed;
+  std::FILE* f = file.Stream();
+  {
+    CLocaleScope cLocale;
+    std::fprintf(f, "## %s ##\r\n\r\n", pointHeading);
+    for (int i = 0; i < pointCount; ++i) writePoint(f, i);
+    std::fprintf(f, "\r\n## %s ##\r\n\r\n", flagHeading);
+    WriteFlagLines(f, block.flags, flagCount);
+  }
+  return file.Close() ? TextWriteStatus::kOk : TextWriteStatus::kCloseFailed;
+}
+
+// Reports a failure of one file; true when the writing may go on.
+bool Report(TextWriteStatus status, const MessageFn& show) {
+  const char* message = status == TextWriteStatus::kOpenFailed    ? kTextOpenFailedMessage
+                        : status == TextWriteStatus::kCloseFailed ? kTextCloseFailedMessage
+                                                                  : nullptr;
+  if (message && show) show(message);
+  return message == nullptr;
+}
+
+}  // namespace
+
+TextWriteStatus WriteFaceText(const char* path, const FaceFeatures& face) {
+  return WriteBlockText(
+      path, "feature points", "feature flag", kFacePointCount, face, kFaceFlagCount,
+      [&face](std::FILE* f, int i) { WritePointLine(f, i + 1, face.absolute[i]); });
+}
+
+TextWriteStatus WriteHaegiwaText(const char* path, const HaegiwaData& haegiwa) {
+  return WriteBlockText(
+      path, "haegiwa points", "haegiwa flag", kHaegiwaPointCount, haegiwa, kHaegiwaFlagCount,
+      [&haegiwa](std::FILE* f, int i) { WritePointLine(f, i + 1, haegiwa.absolute[i]); });
+}
+
+TextWriteStatus WriteKamiyousoText(const char* path, const KamiyousoData& kamiyouso) {
+  return WriteBlockText(path, "kamiyouso points", "kamiyouso flag", kKamiyousoPointCount, kamiyouso,
+                        kKamiyousoFlagCount, [&kamiyouso](std::FILE* f, int i) {
+                          const Point p = kamiyouso.absolute[i];
+                          std::fprintf(f, " %3d : ", i + 1);
+                          if (IsAxisEntry(i)) {
+                            std::fprintf(f, "%12f, ", p.x);
+                            std::fprintf(f, "%12f,\r\n", p.y);
+                          } else {
+                            std::fprintf(f, " %12f, ", p.x * kFiveThirds);
+                            std::fprintf(f, "%12f,\r\n", IsWidthEntry(i) ? p.y : p.y * kFiveThirds);
+                          }
+                        });
+}
+
+TextWriteStatus WriteColorText(const char* path, const ColorSet& colors) {
+  // Each label is 8 bytes in Shift-JIS: the name, a blank, a colon, blanks to fill.
+  static const char* const kLabels[kEditableColorSlots] = {
+      "線 :    ", "髪 :    ", "肌 :    ", "黒目 :  ", "目の光 :",
+      "白目 :  ", "眉 :    ", "唇 :    ", "口の中 :", "背景 :  ",
+  };
+  TextFile file(path);
+  if (!file.IsOpen()) return TextWriteStatus::kOpenFailed;
+  std::FILE* f = file.Stream();
+  {
+    CLocaleScope cLocale;
+    std::fputs("## color data (RGB value) ##\r\n\r\n", f);
+    for (int slot = 0; slot < kEditableColorSlots; ++slot) {
+      const std::string label = Utf8ToCp932(kLabels[slot]);
+      std::fwrite(label.data(), 1, label.size(), f);
+      const ColorRef c = colors[slot];
+      std::fprintf(f, " %3d, %3d, %3d,\r\n", RedOf(c), GreenOf(c), BlueOf(c));
+    }
+  }
+  return file.Close() ? TextWriteStatus::kOk : TextWriteStatus::kCloseFailed;
+}
+
+void WriteFaceInformation(Individual record, const MessageFn& show, const char* outputDir) {
+  const std::string dir(outputDir);
+  if (!Report(WriteFaceText((dir + "/face.txt").c_str(), record.face), show)) return;
+  if (!Report(WriteHaegiwaText((dir + "/haegiwa.txt").c_str(), record.hair.haegiwa), show)) {
+    return;
+  }
+  Report(WriteKamiyousoText((dir + "/kamiyouso.txt").c_str(), record.hair.kamiyouso), show);
+}
+
+void WriteColorData(ColorSet colors, const MessageFn& show, const char* outputDir) {
+  Report(WriteColorText((std::string(outputDir) + "/colordata.txt").c_str(), colors), show);
+}
