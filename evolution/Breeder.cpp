@@ -1,0 +1,104 @@
+// Choice of elites and parents and the two passes (faces, then hair) of one breeding step.
+#include "Breeder.h"
+
+#include "RandomSource.h"
+
+namespace {
+
+constexpr int kMaxElites = 5;
+// With two or more selected, this many slots after the elites are pure crossovers.
+constexpr int kPureCrossoverSlots = 7;
+
+bool AlreadyChosen(const SelectionList& chosen, int count, const SelectionList& list, int k) {
+  for (int i = 0; i < count; ++i) {
+    if (chosen.SameEntry(i, list, k)) return true;
+  }
+  return false;
+}
+
+void CopyEntry(SelectionList& to, int i, const SelectionList& from, int k) {
+  to.generation[i] = from.generation[k];
+  to.position[i] = from.position[k];
+}
+
+}  // namespace
+
+MutationStrength MutationScheduleFor(int selectedCount, int eliteCount, int slot) {
+  if (selectedCount == 1) return {0.8, 0.2, 0.8, 0.2, true};
+  if (slot >= eliteCount + kPureCrossoverSlots) return {0.3, 0.05, 1.0, 0.01, true};
+  return {};
+}
+
+Breeder::Breeder(const SelectionList& list) : selection(list) {
+  parents.count = 3;
+}
+
+void Breeder::ChooseElites() {
+  const int n = selection.count;
+  if (n <= kMaxElites) {
+    elites = selection;
+    return;
+  }
+  elites.count = kMaxElites;
+  CopyEntry(elites, 0, selection, RandomIndex(n));
+  for (int i = 1; i < kMaxElites; ++i) {
+    int k = RandomIndex(n);
+    while (AlreadyChosen(elites, i, selection, k)) k = RandomIndex(n);
+    CopyEntry(elites, i, selection, k);
+  }
+}
+
+void Breeder::ChooseParents() {
+  const int n = selection.count;
+  if (n < 3) {
+    for (int i = 0; i < n; ++i) CopyEntry(parents, i, selection, i);
+    for (int i = n; i < 3; ++i) CopyEntry(parents, i, selection, RandomIndex(n));
+    return;
+  }
+  CopyEntry(parents, 0, selection, RandomIndex(n));
+  for (int i = 1; i < 3; ++i) {
+    int k = RandomIndex(n);
+    while (AlreadyChosen(parents, i, selection, k)) k = RandomIndex(n);
+    CopyEntry(parents, i, selection, k);
+  }
+}
+
+void Breeder::BreedFaces(GenerationArchive& archive, int g) {
+  ChooseElites();
+  const int e = elites.count;
+  for (int i = 0; i < e; ++i) {
+    archive.At(g, i).face = archive.At(elites.generation[i], elites.position[i]).face;
+  }
+  for (int i = e; i < kPopulationSize; ++i) {
+    ChooseParents();
+    currentSlot = i;
+    Individual& child = archive.At(g, i);
+    CrossFacePoints(archive, child);
+    CrossFaceFlags(archive, child);
+    const MutationStrength m = MutationScheduleFor(selection.count, e, i);
+    if (m.mutate) {
+      MutateFacePoints(child, m.facePoints);
+      MutateFaceFlags(child, m.faceFlags);
+    }
+  }
+}
+
+void Breeder::BreedHair(GenerationArchive& archive, int g) {
+  ChooseElites();
+  const int e = elites.count;
+  for (int i = 0; i < e; ++i) {
+    archive.At(g, i).hair = archive.At(elites.generation[i], elites.position[i]).hair;
+  }
+  for (int i = e; i < kPopulationSize; ++i) {
+    ChooseParents();
+    currentSlot = i;
+    Individual& child = archive.At(g, i);
+    CrossHaegiwaPoints(archive, child);
+    CrossHaegiwaFlags(archive, child);
+    const MutationStrength m = MutationScheduleFor(selection.count, e, i);
+    if (m.mutate) {
+      MutateHaegiwaPoints(child, m.haegiwaPoints);
+      MutateHaegiwaFlags(child, m.haegiwaFlags);
+    }
+  }
+}

@@ -1,0 +1,56 @@
+// The state of one breeding step and the operations that fill the new generation.
+#pragma once
+
+#include "GenerationArchive.h"
+#include "Individual.h"
+#include "SelectionList.h"
+
+// Per-coordinate and per-flag probabilities of the mutations of one bred slot.
+struct MutationStrength {
+  double facePoints = 0.0;
+  double faceFlags = 0.0;
+  double haegiwaPoints = 0.0;
+  double haegiwaFlags = 0.0;
+  bool mutate = false;  // false: the slot is a pure crossover
+};
+
+// Which mutations slot i gets when n individuals were selected and e of them are elites.
+MutationStrength MutationScheduleFor(int selectedCount, int eliteCount, int slot);
+
+// A plain local of one breeding step; it owns nothing and allocates nothing.
+struct Breeder {
+  SelectionList selection;  // the list given to the step (count 1..48)
+  SelectionList elites;     // copied unchanged into the first slots (count up to 5)
+  SelectionList parents;    // the three parents of the slot being bred
+  int currentSlot = 0;
+  // Per slot, the parent whose face gave points 158..164; its hairline goes to the child.
+  RecordAddress hairParents[kPopulationSize]{};
+
+  explicit Breeder(const SelectionList& list);
+
+  // Up to five elites: the first five in list order, or five distinct ones drawn at random.
+  void ChooseElites();
+  // Three parents: the list itself topped up by draws (fewer than three selected), or three
+  // distinct ones drawn at random.
+  void ChooseParents();
+  // The face pass and the hair pass over the 48 slots of generation g.
+  void BreedFaces(GenerationArchive& archive, int g);
+  void BreedHair(GenerationArchive& archive, int g);
+
+  // Face operators: relative feature points and face flags of the child.
+  void CrossFacePoints(const GenerationArchive& archive, Individual& child);
+  void CrossFaceFlags(const GenerationArchive& archive, Individual& child);
+  void MutateFacePoints(Individual& child, double p);
+  void MutateFaceFlags(Individual& child, double p);
+
+  // Hairline operators: relative haegiwa points and haegiwa flags of the child.
+  void CrossHaegiwaPoints(const GenerationArchive& archive, Individual& child);
+  void CrossHaegiwaFlags(const GenerationArchive& archive, Individual& child);
+  void MutateHaegiwaPoints(Individual& child, double p);
+  void MutateHaegiwaFlags(Individual& child, double p);
+
+ private:
+  const Individual& Parent(const GenerationArchive& archive, int j) const {
+    return archive.At(parents.generation[j], parents.position[j]);
+  }
+};

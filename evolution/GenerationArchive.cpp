@@ -1,0 +1,52 @@
+// The archive of generations: storage, generation 0 from the data files, and the breeding step
+// that adds a generation.
+#include "GenerationArchive.h"
+
+#include "Breeder.h"
+#include "FaceDataReader.h"
+
+namespace {
+
+// A list the step can breed from: 1..48 distinct entries naming existing records. The
+// population view only ever builds such lists; anything else is refused before any draw.
+bool IsBreedable(const SelectionList& list, const GenerationArchive& archive) {
+  if (list.count < 1 || list.count > kPopulationSize) return false;
+  for (int i = 0; i < list.count; ++i) {
+    if (!archive.Exists(list.generation[i], list.position[i])) return false;
+    for (int j = 0; j < i; ++j) {
+      if (list.SameEntry(i, list, j)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+GenerationArchive::GenerationArchive()
+    : records_(new Individual[kMaxGenerations * kPopulationSize]) {}
+
+const char* GenerationArchive::LoadGenerationZero(const char* dataDir) {
+  generationCounter_ = 0;
+  return LoadStartPopulation(&At(0, 0), dataDir);
+}
+
+void GenerationArchive::SetColors(const ColorSet* colors) {
+  for (int i = 0; i < kMaxGenerations * kPopulationSize; ++i) records_[i].colors = colors;
+}
+
+BreedResult GenerationArchive::BreedNextGeneration(const SelectionList& list,
+                                                   const MessageFn& showError,
+                                                   const MessageFn& showNotice) {
+  const int c = generationCounter_;
+  if (c >= kLastGeneration) {
+    if (showError) showError(kGenerationLimitText);
+    return BreedResult::kGenerationLimit;
+  }
+  if (!IsBreedable(list, *this)) return BreedResult::kRefused;
+  if (c >= kLastGeneration - 1 && showNotice) showNotice(kLastGenerationText);
+  Breeder breeder(list);
+  breeder.BreedFaces(*this, c + 1);
+  breeder.BreedHair(*this, c + 1);
+  generationCounter_ = c + 1;
+  return BreedResult::kBred;
+}

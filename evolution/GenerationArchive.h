@@ -1,0 +1,63 @@
+// Every generation of one run: 100 x 48 face records, generation 0 loaded from the data files.
+#pragma once
+
+#include <memory>
+
+#include "DrawSurface.h"
+#include "Individual.h"
+#include "Message.h"
+#include "SelectionList.h"
+
+enum class BreedResult {
+  kBred,             // generation counter + 1 written, counter raised
+  kGenerationLimit,  // breeding from the last generation: refused after the error message
+  kRefused,          // an empty list or an entry naming no existing record: nothing done
+};
+
+// Texts of the two generation-limit messages (UTF-8); the caller shows the first with the
+// caption "error" and then ends the process with -1, the second with an empty caption.
+inline constexpr const char* kGenerationLimitText = "許容された世代数を超えました";
+inline constexpr const char* kLastGenerationText = "これが最後の世代です";
+
+class GenerationArchive {
+ public:
+  // Allocates the 4800 records once (tens of megabytes, all zero); generation 0 is empty until
+  // LoadGenerationZero fills it.
+  GenerationArchive();
+  GenerationArchive(const GenerationArchive&) = delete;
+  GenerationArchive& operator=(const GenerationArchive&) = delete;
+
+  // Fills generation 0 from dataDir/facedata1..24 and sets the counter to 0. Returns nullptr,
+  // or the loader's message; the caller shows it and ends the process with -1.
+  const char* LoadGenerationZero(const char* dataDir = "Data");
+
+  int GenerationCounter() const { return generationCounter_; }
+  Individual& At(int g, int p) { return records_[g * kPopulationSize + p]; }
+  const Individual& At(int g, int p) const { return records_[g * kPopulationSize + p]; }
+  Individual& At(RecordAddress a) { return At(a.generation, a.position); }
+  const Individual& At(RecordAddress a) const { return At(a.generation, a.position); }
+  // True when (g, p) names a record of an existing generation.
+  bool Exists(int g, int p) const {
+    return g >= 0 && g <= generationCounter_ && p >= 0 && p < kPopulationSize;
+  }
+
+  // Points every record at the document's working colours.
+  void SetColors(const ColorSet* colors);
+
+  // Draws records (g, page*24 + k), k = 0..23, row by row into the 6 x 4 grid of cells of side
+  // cellSize, each through the face renderer (which rewrites parts of the records).
+  void DrawPage(DrawSurface& surface, int g, int page, int cellSize, int lineWidth);
+
+  // Breeds generation counter + 1 from the list and raises the counter. From generation 98 the
+  // notice is shown first (and breeding goes on); from generation 99 the error is shown and
+  // kGenerationLimit returned. Either function may be empty.
+  BreedResult BreedNextGeneration(const SelectionList& list, const MessageFn& showError,
+                                  const MessageFn& showNotice);
+
+  // For tests and tools that set up an archive without the data files.
+  void SetGenerationCounter(int g) { generationCounter_ = g; }
+
+ private:
+  std::unique_ptr<Individual[]> records_;
+  int generationCounter_ = 0;
+};

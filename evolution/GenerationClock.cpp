@@ -1,0 +1,103 @@
+// The generation clock and the run log "Rireki.txt".
+#include "GenerationClock.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "ShiftJis.h"
+
+std::int32_t SystemClockSeconds() {
+  return static_cast<std::int32_t>(std::time(nullptr));
+}
+
+GenerationClock::GenerationClock(ClockSource clock) : clock_(clock), mark_(clock_()) {}
+
+void GenerationClock::AddTimeSinceMark() {
+  // A clock set back gives a negative stretch, which is added unchanged.
+  generationSeconds_[generationIndex_] += static_cast<double>(std::int64_t{now_} - mark_);
+}
+
+void GenerationClock::EndGenerationTime() {
+  now_ = clock_();
+  AddTimeSinceMark();
+  // Breeding stops at the last generation, so the index never needs to pass it.
+  if (generationIndex_ < kLastGeneration) ++generationIndex_;
+  mark_ = clock_();
+}
+
+namespace {
+
+// Formats one piece of the log (UTF-8 literal, ASCII numbers) and writes it in Shift-JIS.
+template <typename... Args>
+void Put(std::FILE* file, const char* format, Args... args) {
+  char text[256];
+  std::snprintf(text, sizeof text, format, args...);
+  const std::string bytes = Utf8ToCp932(text);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+}
+
+void LineBreaks(std::FILE* file, int n) {
+  for (int i = 0; i < n; ++i) std::fputs("\r\n", file);
+}
+
+void PutEntry(std::FILE* file, int position, int generation) {
+  Put(file, "　　　No.%2d(%2d世代目)", position + 1, generation);
+  LineBreaks(file, 1);
+}
+
+}  // namespace
+
+void GenerationClock::WriteRunLog(const SelectionRecord& record, const MessageFn& show,
+                                  const char* outputDir) {
+  now_ = clock_();
+  AddTimeSinceMark();
+  mark_ = now_;
+
+  const std::string path = std::string(outputDir) + "/Rireki.txt";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    if (show) show(kLogOpenFailedText);
+    return;
+  }
+
+  const int lastGeneration = generationIndex_;
+  int total = 0;
+  for (int i = 0; i <= lastGeneration; ++i) total += static_cast<int>(generationSeconds_[i]);
+
+  Put(file, "完成までにかかった世代数 : %3d世代", lastGeneration);
+  LineBreaks(file, 1);
+  Put(file, "完成までにかかった時間 : %d時間%2d分%2d秒", total / 3600, (total % 3600) / 60,
+      total % 60);
+  LineBreaks(file, 3);
+
+  for (int i = 0; i <= lastGeneration; ++i) {
+    const int s = static_cast<int>(generationSeconds_[i]);
+    Put(file, " -------");
+    Put(file, "%2d世代目 ", i);
+    Put(file, "（%d分%d秒）-------", s / 60, s % 60);
+    LineBreaks(file, 2);
+    if (i < lastGeneration) {
+      const SelectionList& list = record.lists[i];
+      if (list.count <= 0) {
+        Put(file, "　　選択した個体なし");
+        LineBreaks(file, 1);
+      } else {
+        Put(file, "　　選択した個体(%d個)", list.count);
+        LineBreaks(file, 1);
+        for (int k = 0; k < list.count && k < kPopulationSize; ++k) {
+          PutEntry(file, list.position[k], list.generation[k]);
+        }
+      }
+    } else {
+      Put(file, "　　最後に出力した個体");
+      LineBreaks(file, 1);
+      PutEntry(file, record.lastOutput.position[0], record.lastOutput.generation[0]);
+    }
+    LineBreaks(file, 2);
+  }
+
+  const bool writeFailed = std::ferror(file) != 0;
+  const bool closeFailed = std::fclose(file) != 0;
+  if ((writeFailed || closeFailed) && show) show(kLogCloseFailedText);
+}

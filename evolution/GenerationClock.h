@@ -1,0 +1,43 @@
+// Seconds spent on each generation, and the run log written with every output.
+#pragma once
+
+#include <cstdint>
+
+#include "Message.h"
+#include "SelectionList.h"
+#include "SelectionRecord.h"
+
+// The calendar clock in whole seconds since 1970 (32 bits); replaceable for exact tests.
+using ClockSource = std::int32_t (*)();
+std::int32_t SystemClockSeconds();
+
+// Texts of the two run-log failures (UTF-8), shown with the application's message box.
+inline constexpr const char* kLogOpenFailedText = "テキストファイルopenに失敗しました";
+inline constexpr const char* kLogCloseFailedText = "テキストファイルcloseに失敗しました";
+
+class GenerationClock {
+ public:
+  // Starts timing generation 0 now.
+  explicit GenerationClock(ClockSource clock = SystemClockSeconds);
+
+  // Enter, after the breeding step: closes the current generation's time and starts the next.
+  void EndGenerationTime();
+
+  // Counts the time up to now in the current generation, then writes outputDir/Rireki.txt in
+  // Shift-JIS with CR LF line ends. Open and close failures go to `show`; the time stays
+  // counted either way.
+  void WriteRunLog(const SelectionRecord& record, const MessageFn& show,
+                   const char* outputDir = "Output");
+
+  int GenerationIndex() const { return generationIndex_; }
+  double GenerationSeconds(int g) const { return generationSeconds_[g]; }
+
+ private:
+  void AddTimeSinceMark();
+
+  ClockSource clock_;
+  int generationIndex_ = 0;
+  double generationSeconds_[kMaxGenerations]{};
+  std::int32_t mark_ = 0;
+  std::int32_t now_ = 0;
+};
