@@ -1,0 +1,171 @@
+// Device-context drawing on a QImage with the raster routines of this folder.
+#include "RasterSurface.h"
+
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+
+#include "EllipseScan.h"
+#include "ThinLine.h"
+
+RasterSurface::RasterSurface(int width, int height)
+    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
+  if (!image_.isNull()) {
+    target_.bits = reinterpret_cast<std::uint32_t*>(image_.bits());
+    target_.width = image_.width();
+    target_.height = image_.height();
+    target_.stride = image_.bytesPerLine() / 4;
+  }
+  Clear(0xFFFFFF);
+}
+
+void RasterSurface::Clear(ColorRef color) {
+  if (!image_.isNull()) image_.fill(PixelOf(color));
+}
+
+void RasterSurface::BitBlt(QPainter& painter, int x, int y) const {
+  if (image_.isNull()) return;
+  const QPainter::CompositionMode mode = painter.compositionMode();
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QPoint(x, y), image_);
+  painter.setCompositionMode(mode);
+}
+
+bool RasterSurface::SaveImage(const char* path) const {
+  if (image_.isNull() || path == nullptr) return false;
+  const QString name = QString::fromLocal8Bit(path);
+  const char* format = name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
+  return image_.save(name, format);
+}
+
+ColorRef RasterSurface::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= target_.width || y >= target_.height) return 0;
+  const std::uint32_t p = target_.Row(y)[x];
+  return MakeColorRef((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+int RasterSurface::PenWidth() {
+  const PenState& pen = SelectedPen();
+  if (pen.isNull) return 0;
+  if (pen.width <= 1) return 1;
+  widePen_.SetWidth(pen.width);
+  return widePen_.Width();
+}
+
+void RasterSurface::DrawLine(IntPoint from, IntPoint to) {
+  const int width = PenWidth();
+  if (width == 0) return;
+  const std::uint32_t pixel = PixelOf(SelectedPen().color);
+  if (width == 1) {
+    DrawThinLine(target_, from, to, pixel);
+  } else {
+    widePen_.Segment(target_, filler_, from, to, pixel);
+  }
+}
+
+void RasterSurface::DrawPolyline(const IntPoint* points, int count) {
+  if (count < 2) return;
+  const int width = PenWidth();
+  if (width == 0) return;
+  if (width == 1) {
+    const std::uint32_t pixel = PixelOf(SelectedPen().color);
+    for (int i = 0; i + 1 < count; ++i) DrawThinLine(target_, points[i], points[i + 1], pixel);
+  } else {
+    StrokeWide(points, count, false);
+  }
+}
+
+void RasterSurface::StrokeWide(const IntPoint* points, int count, bool closed) {
+  const std::uint32_t pixel = PixelOf(SelectedPen().color);
+  for (int i = 0; i < count; ++i) {
+    widePen_.Dot(target_, points[i], pixel);
+    const IntPoint& next = i + 1 < count ? points[i + 1] : points[0];
+    if (i + 1 < count || closed) widePen_.Body(target_, filler_, points[i], next, pixel);
+  }
+}
+
+void RasterSurface::DrawPolygon(const IntPoint* points, int count) {
+  if (count < 2) return;
+  const BrushState& brush = SelectedBrush();
+  if (!brush.isNull) filler_.Fill(target_, points, count, PixelOf(brush.color));
+  const int width = PenWidth();
+  if (width == 0) return;
+  if (width == 1) {
+    const std::uint32_t pixel = PixelOf(SelectedPen().color);
+    for (int i = 0; i < count; ++i) {
+      DrawThinLine(target_, points[i], points[i + 1 < count ? i + 1 : 0], pixel);
+    }
+  } else {
+    StrokeWide(points, count, true);
+  }
+}
+
+void RasterSurface::DrawEllipse(int left, int top, int right, int bottom) {
+  std::int64_t l = std::min(left, right);
+  std::int64_t r = std::max(left, right);
+  std::int64_t t = std::min(top, bottom);
+  std::int64_t b = std::max(top, bottom);
+  if (l == r || t == b) return;
+  const int width = PenWidth();
+  if (width > 1) {
+    WideEllipse(l, t, r, b);
+    return;
+  }
+  const BrushState& brush = SelectedBrush();
+  const bool fill = !brush.isNull;
+  if (width == 0 && !fill) return;
+  const std::uint32_t penPixel = PixelOf(SelectedPen().color);
+  const std::uint32_t brushPixel = PixelOf(brush.color);
+  const PixelTarget& target = target_;
+  ScanEllipse(l, t, r - 1, b - 1, 0, target.height - 1,
+              [&](std::int64_t y, std::int64_t outerL, std::int64_t innerL, std::int64_t innerR,
+                  std::int64_t outerR) {
+                if (y < 0 || y >= target.height) return;
+                const int row = static_cast<int>(y);
+                if (width == 0) {
+                  target.FillSpan(row, outerL, outerR, brushPixel);
+                  return;
+                }
+                if (fill) target.FillSpan(row, innerL + 1, innerR - 1, brushPixel);
+                target.FillSpan(row, outerL, innerL, penPixel);
+                target.FillSpan(row, innerR, outerR, penPixel);
+              });
+}
+
+void RasterSurface::WideEllipse(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+  // Experimental: brush inside the one-pixel outline, then the pen dot along the outline.
+  const BrushState& brush = SelectedBrush();
+  const std::uint32_t penPixel = PixelOf(SelectedPen().color);
+  const std::uint32_t brushPixel = PixelOf(brush.color);
+  const PixelTarget& target = target_;
+  const std::int64_t reach = widePen_.Width();
+  ScanEllipse(l, t, r - 1, b - 1, -reach, target.height - 1 + reach,
+              [&](std::int64_t y, std::int64_t outerL, std::int64_t innerL, std::int64_t innerR,
+                  std::int64_t outerR) {
+                if (!brush.isNull && y >= 0 && y < target.height) {
+                  target.FillSpan(static_cast<int>(y), innerL + 1, innerR - 1, brushPixel);
+                }
+              });
+  ScanEllipse(l, t, r - 1, b - 1, -reach, target.height - 1 + reach,
+              [&](std::int64_t y, std::int64_t outerL, std::int64_t innerL, std::int64_t innerR,
+                  std::int64_t outerR) {
+                if (y < -reach || y >= target.height + reach) return;
+                for (std::int64_t x = outerL; x <= innerL; ++x) {
+                  widePen_.Dot(target, {int(x), int(y)}, penPixel);
+                }
+                for (std::int64_t x = innerR; x <= outerR; ++x) {
+                  widePen_.Dot(target, {int(x), int(y)}, penPixel);
+                }
+              });
+}
+
+void RasterSurface::DrawFillRect(int left, int top, int right, int bottom,
+                                 const BrushState& brush) {
+  if (brush.isNull) return;
+  const std::int64_t x0 = std::min(left, right);
+  const std::int64_t x1 = std::int64_t{std::max(left, right)} - 1;
+  const std::int64_t y0 = std::max(std::min(top, bottom), 0);
+  const std::int64_t y1 = std::min(std::max(top, bottom), target_.height);
+  const std::uint32_t pixel = PixelOf(brush.color);
+  for (std::int64_t y = y0; y < y1; ++y) target_.FillSpan(static_cast<int>(y), x0, x1, pixel);
+}

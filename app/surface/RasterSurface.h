@@ -1,0 +1,58 @@
+// A drawing surface over an in-memory picture that paints the pixels the device context would:
+// the off-screen bitmap of the views and the exported pictures.
+#pragma once
+
+// clang-format off
+// The model headers come before Qt's: ColorSet has a member named like Qt's `slots` keyword.
+#include "DrawSurface.h"
+#include "PixelTarget.h"
+#include "PolygonFill.h"
+#include "WidePen.h"
+#include <QImage>
+// clang-format on
+
+class QPainter;
+
+class RasterSurface final : public DrawSurface {
+ public:
+  // A width x height picture (Format_RGB32), white. Negative sizes count as 0.
+  RasterSurface(int width, int height);
+
+  int Width() const { return target_.width; }
+  int Height() const { return target_.height; }
+  const QImage& Image() const { return image_; }
+
+  // Paints every pixel with the colour.
+  void Clear(ColorRef color);
+  // Copies the whole picture, unchanged, to the painter with its top left at (x, y).
+  void BitBlt(QPainter& painter, int x, int y) const;
+  // Writes the picture: PNG when the path ends in ".png" (any case), otherwise an uncompressed
+  // 24-bit BMP. False when the file cannot be written or the picture is empty.
+  bool SaveImage(const char* path) const;
+
+  // The colour of a pixel as a COLORREF; 0 outside the picture.
+  ColorRef PixelAt(int x, int y) const;
+
+  static std::uint32_t PixelOf(ColorRef color) {
+    return 0xFF000000u | (std::uint32_t(RedOf(color)) << 16) |
+           (std::uint32_t(GreenOf(color)) << 8) | std::uint32_t(BlueOf(color));
+  }
+
+ protected:
+  void DrawLine(IntPoint from, IntPoint to) override;
+  void DrawPolyline(const IntPoint* points, int count) override;
+  void DrawPolygon(const IntPoint* points, int count) override;
+  void DrawEllipse(int left, int top, int right, int bottom) override;
+  void DrawFillRect(int left, int top, int right, int bottom, const BrushState& brush) override;
+
+ private:
+  // Width of the selected pen as drawn: 0 for the null pen, 1 for widths 0 and 1.
+  int PenWidth();
+  void StrokeWide(const IntPoint* points, int count, bool closed);
+  void WideEllipse(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b);
+
+  QImage image_;
+  PixelTarget target_;
+  PolygonFiller filler_;
+  WidePen widePen_;
+};

@@ -1,0 +1,97 @@
+// Clipped one-pixel line walk.
+#include "ThinLine.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "IntMath.h"
+
+namespace {
+
+// The line in major/minor form: major m = m0 + sm*i for i in [0, dm), minor n = n0 + sn*k(i)
+// with k(i) = floor((2*i*dn + bias) / (2*dm)).
+struct Walk {
+  bool xMajor;
+  std::int64_t m0, n0;
+  int sm, sn;
+  std::int64_t dm, dn, bias;
+};
+
+void Run(const PixelTarget& t, const Walk& w, std::uint32_t pixel) {
+  const std::int64_t mLimit = w.xMajor ? t.width : t.height;
+  const std::int64_t nLimit = w.xMajor ? t.height : t.width;
+
+  // Steps whose major coordinate lies on the grid.
+  std::int64_t iLo = 0;
+  std::int64_t iHi = w.dm - 1;
+  if (w.sm > 0) {
+    iLo = std::max(iLo, -w.m0);
+    iHi = std::min(iHi, mLimit - 1 - w.m0);
+  } else {
+    iLo = std::max(iLo, w.m0 - (mLimit - 1));
+    iHi = std::min(iHi, w.m0);
+  }
+  if (iLo > iHi) return;
+
+  // Steps whose minor coordinate lies on the grid: k(i) is non-decreasing in i.
+  const std::int64_t kLo = w.sn >= 0 ? -w.n0 : w.n0 - (nLimit - 1);
+  const std::int64_t kHi = w.sn >= 0 ? nLimit - 1 - w.n0 : w.n0;
+  if (w.dn == 0) {
+    if (kLo > 0 || kHi < 0) return;
+  } else {
+    const std::int64_t twoDn = 2 * w.dn;
+    const std::int64_t first = Clamp64(CeilDiv(Wide(2) * w.dm * kLo - w.bias, twoDn), -1, w.dm);
+    const std::int64_t last =
+        Clamp64(FloorDiv(Wide(2) * w.dm * (kHi + 1) - w.bias - 1, twoDn), -1, w.dm);
+    iLo = std::max(iLo, first);
+    iHi = std::min(iHi, last);
+    if (iLo > iHi) return;
+  }
+
+  const std::int64_t twoDm = 2 * w.dm;
+  const Wide num = Wide(2) * iLo * w.dn + w.bias;
+  const std::int64_t k = static_cast<std::int64_t>(FloorDiv(num, twoDm));
+  std::int64_t rem = static_cast<std::int64_t>(num - Wide(k) * twoDm);
+  const std::int64_t m = w.m0 + w.sm * iLo;
+  const std::int64_t n = w.n0 + w.sn * k;
+  const std::int64_t x = w.xMajor ? m : n;
+  const std::int64_t y = w.xMajor ? n : m;
+  std::ptrdiff_t at = static_cast<std::ptrdiff_t>(y * t.stride + x);
+  const std::ptrdiff_t majorStep = w.xMajor ? w.sm : w.sm * t.stride;
+  const std::ptrdiff_t minorStep = w.xMajor ? w.sn * t.stride : w.sn;
+  const std::int64_t twoDn = 2 * w.dn;
+  for (std::int64_t count = iHi - iLo + 1; count > 0; --count) {
+    t.bits[at] = pixel;
+    at += majorStep;
+    rem += twoDn;
+    if (rem >= twoDm) {
+      rem -= twoDm;
+      at += minorStep;
+    }
+  }
+}
+
+int Sign(std::int64_t v) {
+  return (v > 0) - (v < 0);
+}
+
+}  // namespace
+
+void DrawThinLine(const PixelTarget& target, IntPoint from, IntPoint to, std::uint32_t pixel) {
+  if (target.Empty()) return;
+  const std::int64_t dx = std::int64_t{to.x} - from.x;
+  const std::int64_t dy = std::int64_t{to.y} - from.y;
+  const std::int64_t adx = dx < 0 ? -dx : dx;
+  const std::int64_t ady = dy < 0 ? -dy : dy;
+  if (adx == 0 && ady == 0) return;
+  Walk w;
+  if (adx >= ady) {
+    w = Walk{true, from.x, from.y, Sign(dx), Sign(dy), adx, ady, 0};
+  } else {
+    w = Walk{false, from.y, from.x, Sign(dy), Sign(dx), ady, adx, 0};
+  }
+  // Rounding to nearest; an exact half goes to the smaller coordinate, which is a step down in
+  // k when the minor coordinate grows and a step up in k when it shrinks.
+  w.bias = w.sn > 0 ? w.dm - 1 : w.dm;
+  Run(target, w, pixel);
+}

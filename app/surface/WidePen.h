@@ -1,0 +1,33 @@
+// Geometric pens wider than one pixel: round caps and joins, solid.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "Geometry.h"
+#include "PixelTarget.h"
+#include "PolygonFill.h"
+
+class WidePen {
+ public:
+  // Widths above this are drawn at this width: a pen that wide covers any picture anyway.
+  static constexpr int kMaxWidth = 1 << 14;
+
+  WidePen();
+  void SetWidth(int width);
+  int Width() const { return width_; }
+
+  // The pen's dot centred on p: what a zero-length line, a cap or a round join paints.
+  void Dot(const PixelTarget& target, IntPoint p, std::uint32_t pixel) const;
+  // A segment with round ends at both points.
+  void Segment(const PixelTarget& target, PolygonFiller& filler, IntPoint from, IntPoint to,
+               std::uint32_t pixel) const;
+  // The straight body of a segment between its two end dots.
+  void Body(const PixelTarget& target, PolygonFiller& filler, IntPoint from, IntPoint to,
+            std::uint32_t pixel) const;
+
+ private:
+  int width_ = 0;
+  std::vector<int> dotLeft_;  // per dot row, first and last column relative to the centre
+  std::vector<int> dotRight_;
+};
