@@ -189,6 +189,16 @@ TEST(FaceInfoWriter, FullDeviceIsACloseFailure) {
   EXPECT_EQ(WriteKamiyousoText("/dev/full", KamiyousoData{}), TextWriteStatus::kCloseFailed);
 }
 
+}  // namespace
+
+// glibc's newlocale keeps the LOCPATH list it splits (40 bytes, once); not ours to free. Read
+// by the leak checker of sanitizer builds only.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:__argz_add_sep\n";
+}
+
+namespace {
+
 // A locale with a decimal comma (the GUI toolkit takes the user's) must change neither the
 // files written nor the values read.
 TEST(FaceInfoWriter, DecimalCommaLocaleChangesNothing) {
