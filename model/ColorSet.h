@@ -9,9 +9,15 @@ using ColorRef = std::int32_t;
 constexpr ColorRef MakeColorRef(int red, int green, int blue) {
   return static_cast<ColorRef>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
-constexpr int RedOf(ColorRef c) { return c & 0xFF; }
-constexpr int GreenOf(ColorRef c) { return (c >> 8) & 0xFF; }
-constexpr int BlueOf(ColorRef c) { return c >> 16; }
+constexpr int RedOf(ColorRef c) {
+  return c & 0xFF;
+}
+constexpr int GreenOf(ColorRef c) {
+  return (c >> 8) & 0xFF;
+}
+constexpr int BlueOf(ColorRef c) {
+  return c >> 16;
+}
 
 enum ColorSlot : int {
   kLineColor = 0,

@@ -18,7 +18,9 @@ inline constexpr int kAxisEntries[5] = {20, 40, 56, 69, 89};
 constexpr bool IsWidthEntry(int j) {
   return j == 8 || j == 19 || j == 39 || j == 55 || j == 68 || j == 88;
 }
-constexpr bool IsAxisEntry(int j) { return j == 20 || j == 40 || j == 56 || j == 69 || j == 89; }
+constexpr bool IsAxisEntry(int j) {
+  return j == 20 || j == 40 || j == 56 || j == 69 || j == 89;
+}
 
 // Each block holds its points twice: relative (offsets from the anchor of the point's group,
 // the genome that breeding changes) and absolute (positions in the face frame, rebuilt from
