@@ -103,3 +103,7 @@ PreparedFace PrepareFace(const Individual& source, int size) {
 PreparedFace PrepareFace(const std::string& fixture, int size) {
   return PrepareFace(LoadFaceFixture(fixture), size);
 }
+
+void MakeRelativeForTest(Individual& record) {
+  MakeRelative(record);
+}

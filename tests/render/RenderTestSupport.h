@@ -60,3 +60,6 @@ std::string TraceSteps(const FaceRenderer& base, Steps steps) {
   steps(renderer);
   return text;
 }
+
+// Derives the relative sets from the absolute ones after a test changed absolute points.
+void MakeRelativeForTest(Individual& record);
