@@ -274,13 +274,16 @@ TEST(FaceDataReader, HugeFilesAreNotReadToTheEnd) {
   TempDir dir;
   const std::string path = dir / "haegiwa.txt";
   WriteFileBytes(path, HaegiwaText(1));
-  fs::resize_file(path, 8ull << 30);
+  std::error_code error;
+  fs::resize_file(path, 8ull << 30, error);
+  if (error) GTEST_SKIP() << "no room for a sparse file here: " << error.message();
   HaegiwaData h;
   EXPECT_EQ(ReadHaegiwaFile(path.c_str(), h), nullptr);
   EXPECT_EQ(h.absolute[56].y, 56 * 0.25 - 40);
 
   WriteFileBytes(path, "");
-  fs::resize_file(path, 8ull << 30);
+  fs::resize_file(path, 8ull << 30, error);
+  ASSERT_FALSE(error);
   EXPECT_STREQ(ReadHaegiwaFile(path.c_str(), h), "can't get haegiwa feature points");
 }
 
