@@ -1,0 +1,171 @@
+// The committed starting faces: they are exactly what the generator makes from their
+// descriptions, every mutation group can move from each of them, and together they show every
+// variant of the eyes, brows, nose, mouth, lines and hairline.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "FaceBuilder.h"
+#include "FaceDataReader.h"
+#include "FaceDescription.h"
+#include "FaceFiles.h"
+#include "MutationGroups.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSource = MIMIC_SOURCE_DIR;
+
+class StartingFaces : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    records_ = std::make_unique<Individual[]>(kGenerationSize);
+    loadError_ = LoadStartPopulation(records_.get(), (kSource + "/Data").c_str());
+  }
+  static void TearDownTestSuite() { records_.reset(); }
+
+  const Individual& Face(int n) const { return records_[n - 1]; }
+
+  std::set<int> FaceFlagValues(int flag) const {
+    std::set<int> values;
+    for (int n = 1; n <= 24; ++n) values.insert(Face(n).face.flags[flag]);
+    return values;
+  }
+  std::set<int> HairFlagValues(int flag) const {
+    std::set<int> values;
+    for (int n = 1; n <= 24; ++n) values.insert(Face(n).hair.haegiwa.flags[flag]);
+    return values;
+  }
+
+  static std::unique_ptr<Individual[]> records_;
+  static const char* loadError_;
+};
+std::unique_ptr<Individual[]> StartingFaces::records_;
+const char* StartingFaces::loadError_ = nullptr;
+
+TEST(StartingFaceFiles, AreWhatTheGeneratorMakesFromTheDescriptions) {
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(kSource + "/tools/facegen/faces.txt", text));
+  FaceBook book;
+  ASSERT_EQ(ReadFaceBook(text, book), "");
+  ASSERT_EQ(book.faces.size(), 24u);
+  const fs::path out = fs::temp_directory_path() / ("facegen-test-" + std::to_string(getpid()));
+  fs::remove_all(out);
+  ASSERT_EQ(WriteStartingFaces(book, out.string()), "");
+  int compared = 0;
+  for (int n = 1; n <= 24; ++n) {
+    const std::string folder = "facedata" + std::to_string(n);
+    for (const char* name : {"face.txt", "haegiwa.txt", "kamiyouso.txt"}) {
+      const fs::path made = out / folder / name;
+      const fs::path committed = fs::path(kSource) / "Data" / folder / name;
+      const bool shared = std::string(name) == "kamiyouso.txt";
+      if (shared && n != 1) {
+        EXPECT_FALSE(fs::exists(made));
+        continue;
+      }
+      std::string a, b;
+      ASSERT_TRUE(ReadTextFile(made.string(), a)) << made;
+      ASSERT_TRUE(ReadTextFile(committed.string(), b)) << committed;
+      EXPECT_EQ(a, b) << committed << " differs from the generator's output; run mimic-facegen";
+      ++compared;
+    }
+  }
+  EXPECT_EQ(compared, 49);
+  fs::remove_all(out);
+}
+
+TEST(StartingFaceFiles, DescriptionsDrawWithoutKnownProblems) {
+  std::string text;
+  ASSERT_TRUE(ReadTextFile(kSource + "/tools/facegen/faces.txt", text));
+  FaceBook book;
+  ASSERT_EQ(ReadFaceBook(text, book), "");
+  for (const FaceDescription& d : book.faces) {
+    FaceFeatures face;
+    HaegiwaData hair;
+    BuildFace(d, face, hair);
+    for (const std::string& problem : CheckDrawing(d, face, hair)) {
+      ADD_FAILURE() << "face " << d.number << ": " << problem;
+    }
+  }
+}
+
+TEST_F(StartingFaces, EveryMutationGroupCanMoveFromEveryFace) {
+  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  for (int n = 1; n <= 24; ++n) {
+    for (int g = 1; g <= kFaceGroupCount; ++g) {
+      EXPECT_TRUE(FaceGroupTestHolds(g, Face(n).face.relative)) << "face " << n << " group " << g;
+    }
+    for (int g = 1; g <= kHaegiwaGroupCount; ++g) {
+      EXPECT_TRUE(HaegiwaGroupTestHolds(g, Face(n).hair.haegiwa.relative))
+          << "face " << n << " hairline group " << g;
+    }
+  }
+}
+
+TEST_F(StartingFaces, LoadUnscaled) {
+  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  // The files are written in the frame the loader normalises to, so loading keeps the
+  // designed whole numbers.
+  for (int n = 1; n <= 24; ++n) {
+    const FaceFeatures& f = Face(n).face;
+    EXPECT_EQ(f.absolute[167].y, -105) << n;
+    EXPECT_EQ(f.absolute[154].y, 105) << n;
+    EXPECT_EQ(f.absolute[9].x, std::round(f.absolute[9].x)) << n;
+    EXPECT_EQ(Face(n).hair.haegiwa.absolute[0].x, f.absolute[166].x) << n;
+  }
+}
+
+TEST_F(StartingFaces, ShowEveryVariant) {
+  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  auto expect = [](const std::set<int>& have, std::initializer_list<int> want, const char* what) {
+    for (int v : want) EXPECT_TRUE(have.count(v)) << what << " never takes the value " << v;
+  };
+  expect(FaceFlagValues(3), {0, 1, 2, 3, 4, 5}, "eye style (face flag 3)");
+  expect(FaceFlagValues(17), {1, 2}, "brow style (face flag 17)");
+  expect(FaceFlagValues(24), {0, 1, 2}, "bridge line (face flag 24)");
+  expect(FaceFlagValues(25), {0, 1}, "nose wings (face flag 25)");
+  expect(FaceFlagValues(26), {0, 1}, "nose flare (face flag 26)");
+  expect(FaceFlagValues(27), {0, 1}, "nostrils (face flag 27)");
+  expect(FaceFlagValues(28), {0, 1}, "nose tip (face flag 28)");
+  expect(FaceFlagValues(41), {0, 1}, "open mouth (face flag 41)");
+  expect(FaceFlagValues(42), {0, 1, 2}, "lip corners (face flag 42)");
+  expect(FaceFlagValues(44), {0, 1}, "opening width (face flag 44)");
+  expect(FaceFlagValues(45), {0, 1, 2}, "mouth line (face flag 45)");
+  expect(FaceFlagValues(50), {0, 1, 2}, "forehead lines (face flag 50)");
+  for (int flag : {51, 61, 79, 81}) expect(FaceFlagValues(flag), {0, 1}, "face lines");
+  expect(FaceFlagValues(62), {0, 1, 2, 3}, "philtrum (face flag 62)");
+  expect(HairFlagValues(0), {0, 1}, "hair (haegiwa flag 0)");
+  expect(HairFlagValues(3), {0, 1}, "hair on head (haegiwa flag 3)");
+  expect(HairFlagValues(4), {0, 1}, "hair mass in front / behind (haegiwa flag 4)");
+  expect(HairFlagValues(10), {0, 1}, "side locks (haegiwa flag 10)");
+  expect(HairFlagValues(14), {0, 1}, "locks in front / behind (haegiwa flag 14)");
+  expect(HairFlagValues(25), {0, 1}, "side patches (haegiwa flag 25)");
+  expect(HairFlagValues(30), {0, 1}, "top patch (haegiwa flag 30)");
+}
+
+TEST_F(StartingFaces, AreTwentyFourDifferentPeople) {
+  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  // Head width at the cheekbone and eye, nose and mouth placement differ widely.
+  std::map<std::tuple<double, double, double, double>, int> seen;
+  double narrowest = 1e9, widest = 0;
+  for (int n = 1; n <= 24; ++n) {
+    const Point* p = Face(n).face.absolute;
+    auto [at, added] = seen.insert({{p[169].x, p[9].y, p[58].y, p[77].y}, n});
+    EXPECT_TRUE(added) << "faces " << at->second << " and " << n
+                       << " share head width and eye, nose and mouth heights";
+    narrowest = std::min(narrowest, -p[169].x);
+    widest = std::max(widest, -p[169].x);
+  }
+  EXPECT_GE(widest - narrowest, 20);
+}
+
+}  // namespace

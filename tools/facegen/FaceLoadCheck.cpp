@@ -1,0 +1,31 @@
+// Group tests of the starting faces on their values after loading.
+#include "FaceLoadCheck.h"
+
+#include <memory>
+
+#include "FaceDataReader.h"
+#include "MutationGroups.h"
+
+std::vector<std::string> CheckStartingFaces(const std::string& dataDir) {
+  std::vector<std::string> problems;
+  auto records = std::make_unique<Individual[]>(kGenerationSize);
+  if (const char* error = LoadStartPopulation(records.get(), dataDir.c_str())) {
+    problems.push_back(error);
+    return problems;
+  }
+  for (int n = 0; n < 24; ++n) {
+    const Individual& r = records[n];
+    for (int g = 1; g <= kFaceGroupCount; ++g) {
+      if (!FaceGroupTestHolds(g, r.face.relative)) {
+        problems.push_back("face " + std::to_string(n + 1) + ": face group " + std::to_string(g));
+      }
+    }
+    for (int g = 1; g <= kHaegiwaGroupCount; ++g) {
+      if (!HaegiwaGroupTestHolds(g, r.hair.haegiwa.relative)) {
+        problems.push_back("face " + std::to_string(n + 1) + ": hairline group " +
+                           std::to_string(g));
+      }
+    }
+  }
+  return problems;
+}

@@ -1,0 +1,53 @@
+// mimic-facegen: writes the starting faces (Data/facedata1..24) from their descriptions.
+//
+//   mimic-facegen [DESCRIPTIONS [DATA_DIR]]
+//
+// DESCRIPTIONS defaults to tools/facegen/faces.txt and DATA_DIR to Data, both under the
+// current directory. Problems that would draw badly are printed as warnings; mutation groups
+// whose ordering test a face breaks after loading are printed and give exit status 1.
+#include <cstdio>
+#include <string>
+
+#include "FaceBuilder.h"
+#include "FaceDescription.h"
+#include "FaceFiles.h"
+#include "FaceLoadCheck.h"
+
+int main(int argc, char** argv) {
+  if (argc > 3 || (argc > 1 && std::string(argv[1]) == "--help")) {
+    std::fprintf(stderr, "usage: mimic-facegen [DESCRIPTIONS [DATA_DIR]]\n");
+    return 2;
+  }
+  const std::string descriptions = argc > 1 ? argv[1] : "tools/facegen/faces.txt";
+  const std::string dataDir = argc > 2 ? argv[2] : "Data";
+  std::string text;
+  if (!ReadTextFile(descriptions, text)) {
+    std::fprintf(stderr, "mimic-facegen: cannot read %s\n", descriptions.c_str());
+    return 1;
+  }
+  FaceBook book;
+  const std::string error = ReadFaceBook(text, book);
+  if (!error.empty()) {
+    std::fprintf(stderr, "mimic-facegen: %s: %s\n", descriptions.c_str(), error.c_str());
+    return 1;
+  }
+  for (const FaceDescription& d : book.faces) {
+    FaceFeatures face;
+    HaegiwaData haegiwa;
+    BuildFace(d, face, haegiwa);
+    for (const std::string& problem : CheckDrawing(d, face, haegiwa)) {
+      std::fprintf(stderr, "warning: face %d (%s): %s\n", d.number, d.title.c_str(),
+                   problem.c_str());
+    }
+  }
+  const std::string failure = WriteStartingFaces(book, dataDir);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "mimic-facegen: %s\n", failure.c_str());
+    return 1;
+  }
+  std::printf("wrote %zu faces into %s\n", book.faces.size(), dataDir.c_str());
+  // Every mutation group must be able to move from every starting face.
+  const auto broken = CheckStartingFaces(dataDir);
+  for (const std::string& line : broken) std::fprintf(stderr, "breaks: %s\n", line.c_str());
+  return broken.empty() ? 0 : 1;
+}
