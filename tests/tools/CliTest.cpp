@@ -1,0 +1,254 @@
+// mimic-cli as a user runs it: a complete set of starting-face files in a temporary folder,
+// the tool started as a separate process with -C, its exit status, stdout and stderr checked.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+
+namespace {
+
+struct Result {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ShellQuoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += (c == '\'') ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class Cli : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = new TempDir;
+    WriteOrdinaryDataFiles(data_->Path());
+  }
+  static void TearDownTestSuite() {
+    delete data_;
+    data_ = nullptr;
+  }
+
+  // Runs mimic-cli with the arguments; stdout goes to `stdoutPath` when given.
+  Result Run(const std::vector<std::string>& args, const std::string& stdoutPath = "") {
+    std::string command = ShellQuoted(MIMIC_CLI);
+    for (const std::string& a : args) command += " " + ShellQuoted(a);
+    const std::string out = stdoutPath.empty() ? scratch_ / "out" : stdoutPath;
+    command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(scratch_ / "err");
+    const int raw = std::system(command.c_str());
+    Result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    if (stdoutPath.empty()) r.out = ReadFileBytes(out);
+    r.err = ReadFileBytes(scratch_ / "err");
+    return r;
+  }
+  // Runs with -C on the data folder.
+  Result RunOnData(std::vector<std::string> args) {
+    args.insert(args.begin(), {"-C", data_->Path().string()});
+    return Run(args);
+  }
+
+  static TempDir* data_;
+  TempDir scratch_;
+};
+TempDir* Cli::data_ = nullptr;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The dump of one record without its "record G P" line.
+std::string RecordBody(const std::string& dump, int p) {
+  const std::string head = "record ";
+  size_t at = 0;
+  for (int i = 0; i <= p; ++i) at = dump.find(head, at + (i ? 1 : 0));
+  const size_t bodyStart = dump.find('\n', at) + 1;
+  const size_t next = dump.find(head, bodyStart);
+  return dump.substr(bodyStart, next == std::string::npos ? std::string::npos : next - bodyStart);
+}
+
+}  // namespace
+
+TEST_F(Cli, HelpPrintsTheUsage) {
+  const Result r = Run({"--help"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out.rfind("usage: mimic-cli [-C DIR] [--select G:P[,G:P...]]... COMMAND ARGS...", 0),
+            0u);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
+  std::string many;  // 49 distinct entries: generations 0..2 are all marked at the third Enter
+  for (int i = 0; i < 49; ++i)
+    many += (i ? "," : "") + std::to_string(i / 24) + ":" + std::to_string(i % 24);
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{}, "no command given"},
+      {{"frobnicate"}, "unknown command 'frobnicate'"},
+      {{"-x", "dump", "0"}, "unknown option '-x'"},
+      {{"-C"}, "-C needs a value"},
+      {{"dump"}, "usage: mimic-cli [options] dump G"},
+      {{"dump", "0", "1"}, "usage: mimic-cli [options] dump G"},
+      {{"dump", "x"}, "dump: 'x' is not a generation number"},
+      {{"dump", "-1"}, "dump: '-1' is not a generation number"},
+      {{"dump", "1"}, "dump: generation 1 does not exist (the newest is 0)"},
+      {{"--select", "0:1", "dump", "2"}, "dump: generation 2 does not exist (the newest is 1)"},
+      {{"trace", "0:48", "100", "1"}, "trace: record 0:48 does not exist (positions are 0..47)"},
+      {{"trace", "0-1", "100", "1"}, "trace: '0-1' is not of the form G:P"},
+      {{"trace", "0:1", "0", "1"}, "trace: SIZE '0' is not a whole number from 1 to 4096"},
+      {{"trace", "0:1", "12x", "1"}, "trace: SIZE '12x' is not a whole number from 1 to 4096"},
+      {{"trace", "0:1", "100", "-1"}, "trace: WIDTH '-1' is not a whole number from 0 to 100"},
+      {{"trace-page", "0", "99999999999", "1"},
+       "trace-page: CELL '99999999999' is not a whole number from 1 to 1000"},
+      {{"--select", "", "dump", "0"}, "--select '': the list is empty"},
+      {{"--select", "1:0", "dump", "0"},
+       "--select '1:0': generation 1 does not exist yet (the newest is 0)"},
+      {{"--select", "0:1", "--select", "2:0", "dump", "0"},
+       "--select '2:0': generation 2 does not exist yet (the newest is 1)"},
+      {{"--select", "0:24", "dump", "0"},
+       "--select '0:24': position 24 is not a cell of the grid (0..23)"},
+      {{"--select", "0:3,0:3", "dump", "0"}, "--select '0:3,0:3': 0:3 is marked twice"},
+      {{"--select", "0:1, 0:2", "dump", "0"}, "not of the form G:P[,G:P...]"},
+      {{"--select", "0:1,", "dump", "0"}, "not of the form G:P[,G:P...]"},
+      {{"--select", "0;1", "dump", "0"}, "not of the form G:P[,G:P...]"},
+      {{"--select", "0:1", "--select", "1:2", "--select", many, "dump", "0"},
+       "more than 48 entries"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunOnData(c.args);
+    std::string shown;
+    for (const auto& a : c.args) shown += a + " ";
+    EXPECT_EQ(r.status, 2) << shown;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << shown;
+  }
+  const Result missingDir = Run({"-C", (scratch_ / "nowhere"), "dump", "0"});
+  EXPECT_EQ(missingDir.status, 2);
+  EXPECT_NE(missingDir.err.find("cannot change to"), std::string::npos);
+}
+
+TEST_F(Cli, MissingDataFilesEndWithTheLoadersMessageAndStatus255) {
+  const Result r = Run({"-C", scratch_.Path().string(), "dump", "0"});
+  EXPECT_EQ(r.status, 255);
+  EXPECT_EQ(r.err, "mimic-cli: can't open face data file\n");
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(Cli, DumpPrintsEveryRecordInTheDumpFormat) {
+  const Result r = RunOnData({"dump", "0"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  const int perRecord = 2 + 178 + 96 + 57 + 35 + 100 + 29;
+  ASSERT_EQ(static_cast<int>(lines.size()), 48 * perRecord);
+  EXPECT_EQ(lines[0], "record 0 0");
+  EXPECT_EQ(lines[1], "sampling 1");
+  EXPECT_EQ(lines[2], "face-rel 0 16 -1");  // (-16, -9) from anchor 9 at (-32, -8)
+  EXPECT_EQ(lines[2 + 24], "face-rel 24 5 0");
+  EXPECT_EQ(lines[2 + 178], "face-flag 0 1");
+  EXPECT_EQ(lines[2 + 178 + 96], "haegiwa-rel 0 -74 -50");
+  EXPECT_EQ(lines[2 + 178 + 96 + 57], "haegiwa-flag 0 1");
+  EXPECT_EQ(lines[2 + 178 + 96 + 57 + 35 + 99], "kamiyouso-rel 99 0 0");
+  EXPECT_EQ(lines[perRecord - 1], "kamiyouso-flag 28 0");
+  EXPECT_EQ(lines[47 * perRecord], "record 0 47");
+}
+
+TEST_F(Cli, EachSelectIsOneEnterPressAndTheRunIsReproducible) {
+  const std::vector<std::string> script = {"--select",    "0:3",  "--select",
+                                           "1:0,1:5,0:7", "dump", "2"};
+  const Result first = RunOnData(script);
+  const Result second = RunOnData(script);
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_EQ(first.err, "");
+
+  // Generation 1 starts with an exact copy of (0, 3); generation 2 with (1, 0), (1, 5), (0, 7).
+  const Result g0 = RunOnData({"dump", "0"});
+  const Result g1 = RunOnData({"--select", "0:3", "dump", "1"});
+  EXPECT_EQ(RecordBody(g1.out, 0), RecordBody(g0.out, 3));
+  EXPECT_EQ(RecordBody(first.out, 2), RecordBody(g0.out, 7));
+  EXPECT_NE(RecordBody(g1.out, 1), RecordBody(g0.out, 3));  // a strong mutation of it
+}
+
+TEST_F(Cli, TheGenerationLimitEndsWithStatus255) {
+  std::vector<std::string> args;
+  for (int k = 0; k < 99; ++k) args.insert(args.end(), {"--select", std::to_string(k) + ":0"});
+  std::vector<std::string> last = args;
+  last.insert(last.end(), {"dump", "99"});
+  const Result bred99 = RunOnData(last);
+  EXPECT_EQ(bred99.status, 0);
+  EXPECT_EQ(bred99.err, "mimic-cli: これが最後の世代です\n");
+  EXPECT_EQ(bred99.out.rfind("record 99 0\n", 0), 0u);
+
+  args.insert(args.end(), {"--select", "99:0", "dump", "0"});
+  const Result beyond = RunOnData(args);
+  EXPECT_EQ(beyond.status, 255);
+  EXPECT_EQ(beyond.err,
+            "mimic-cli: これが最後の世代です\nmimic-cli: 許容された世代数を超えました\n");
+  EXPECT_EQ(beyond.out, "");
+}
+
+TEST_F(Cli, TracesUseTheTraceFormatAndThePageDrawsCellZeroLikeTheRecordAlone) {
+  const Result one = RunOnData({"--select", "0:2,0:9", "trace", "1:0", "150", "1"});
+  const Result page = RunOnData({"--select", "0:2,0:9", "trace-page", "1", "150", "1"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  ASSERT_EQ(page.status, 0) << page.err;
+  const std::vector<std::string> lines = Lines(one.out);
+  ASSERT_FALSE(lines.empty());
+  for (const std::string& line : lines) {
+    const std::string word = line.substr(0, line.find(' '));
+    EXPECT_TRUE(word == "fillrect" || word == "line" || word == "polyline" || word == "polygon" ||
+                word == "ellipse")
+        << line;
+  }
+  // Cell 0 of the page is centred at (75, 75) with size 150, as the single trace is.
+  EXPECT_GT(page.out.size(), one.out.size() * 10);
+  EXPECT_EQ(page.out.substr(0, one.out.size()), one.out);
+}
+
+TEST_F(Cli, AFailedWriteOfTheOutputIsStatus1) {
+  const Result r = Run({"-C", data_->Path().string(), "dump", "0"}, "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot write the output"), std::string::npos);
+}
+
+#if MIMIC_CLI_HAS_RASTER
+TEST_F(Cli, PicturesAreWrittenAsBmpOrPngBySize) {
+  const std::string bmp = scratch_ / "face.bmp";
+  const std::string png = scratch_ / "sheet.png";
+  ASSERT_EQ(RunOnData({"render", "0:4", "200", bmp}).status, 0);
+  ASSERT_EQ(RunOnData({"sheet", "0", "50", png}).status, 0);
+  const std::string b = ReadFileBytes(bmp);
+  ASSERT_GT(b.size(), 54u);
+  EXPECT_EQ(b.substr(0, 2), "BM");
+  auto le32 = [&](size_t at) {
+    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8 |
+           static_cast<unsigned char>(b[at + 2]) << 16 |
+           static_cast<unsigned char>(b[at + 3]) << 24;
+  };
+  EXPECT_EQ(le32(18), 200);  // width
+  EXPECT_EQ(le32(22) & 0xFFFF, 200);
+  EXPECT_EQ(b[28], 24);  // bits per pixel
+  const std::string p = ReadFileBytes(png);
+  ASSERT_GT(p.size(), 24u);
+  EXPECT_EQ(p.substr(1, 3), "PNG");
+  EXPECT_EQ(p.substr(16, 8), std::string("\0\0\x01\x2C\0\0\0\xC8", 8));  // 300 x 200
+  const Result bad = RunOnData({"render", "0:4", "200", scratch_ / "no/such/dir/x.png"});
+  EXPECT_EQ(bad.status, 1);
+}
+#endif

@@ -1,0 +1,198 @@
+// Reading and checking mimic-cli's arguments: options, selection lists, commands and numbers.
+#include "CliArguments.h"
+
+#include <cstring>
+
+const char* const kCliUsage =
+    "usage: mimic-cli [-C DIR] [--select G:P[,G:P...]]... COMMAND ARGS...\n"
+    "\n"
+    "Loads the starting faces from Data/ (generation 0), breeds one generation for each\n"
+    "--select as the Enter key does, then runs the command on the result.\n"
+    "\n"
+    "options:\n"
+    "  -C DIR                  make DIR the current directory first (Data/ and Output/ are\n"
+    "                          found there, and so are relative FILE names)\n"
+    "  --select G:P[,G:P...]   the faces marked before one Enter press, in marking order:\n"
+    "                          generation G (up to the newest at that point) and position P\n"
+    "                          (0..23, the cell of the 6 x 4 grid); at most 48, none twice\n"
+    "  --help                  print this text\n"
+    "\n"
+    "commands:\n"
+    "  dump G                      the 48 records of generation G as text\n"
+    "  trace G:P SIZE WIDTH        the drawing calls for record (G, P) at size SIZE, line\n"
+    "                              width WIDTH, centred in a SIZE x SIZE square\n"
+    "  trace-page G CELL WIDTH     the drawing calls for page 0 of generation G in the grid\n"
+    "                              with cell size CELL and line width WIDTH\n"
+    "  render G:P SIZE FILE        record (G, P) as a SIZE x SIZE picture (.bmp or .png)\n"
+    "  sheet G CELL FILE           page 0 of generation G as the grid paints it (.bmp or .png)\n"
+    "  output G:P                  what a right double click on that face does (not yet)\n"
+    "\n"
+    "exit status: 0 done, 2 bad command line, 255 data files missing or the generation\n"
+    "limit reached (the program's -1), 1 output could not be written.\n";
+
+namespace {
+
+// A whole decimal number without sign, in 0..limit.
+bool ReadNumber(const char* text, size_t length, int limit, int& value) {
+  if (length == 0 || length > 9) return false;
+  int v = 0;
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    v = v * 10 + (text[i] - '0');
+  }
+  if (v > limit) return false;
+  value = v;
+  return true;
+}
+
+bool ReadNumber(const char* text, int limit, int& value) {
+  return ReadNumber(text, std::strlen(text), limit, value);
+}
+
+// "G:P" with whole numbers.
+bool ReadAddress(const char* text, size_t length, RecordAddress& a) {
+  const void* colon = std::memchr(text, ':', length);
+  if (colon == nullptr) return false;
+  const size_t g = static_cast<size_t>(static_cast<const char*>(colon) - text);
+  return ReadNumber(text, g, 1000000, a.generation) &&
+         ReadNumber(text + g + 1, length - g - 1, 1000000, a.position);
+}
+
+std::string Quoted(const char* text) {
+  return std::string("'") + text + "'";
+}
+
+// The k-th --select (0-based), made when generation k is the newest.
+std::string ReadSelection(const char* text, int k, std::vector<RecordAddress>& list) {
+  const std::string where = "--select " + Quoted(text) + ": ";
+  if (*text == '\0') return where + "the list is empty";
+  const char* p = text;
+  while (true) {
+    const char* comma = std::strchr(p, ',');
+    const size_t length = comma ? static_cast<size_t>(comma - p) : std::strlen(p);
+    RecordAddress a;
+    if (!ReadAddress(p, length, a)) {
+      return where + "not of the form G:P[,G:P...] (whole numbers, no spaces)";
+    }
+    if (a.generation > k) {
+      return where + "generation " + std::to_string(a.generation) +
+             " does not exist yet (the newest is " + std::to_string(k) + ")";
+    }
+    if (a.position >= kPageSize) {
+      return where + "position " + std::to_string(a.position) +
+             " is not a cell of the grid (0..23)";
+    }
+    for (const RecordAddress& b : list) {
+      if (b.generation == a.generation && b.position == a.position) {
+        return where + std::to_string(a.generation) + ":" + std::to_string(a.position) +
+               " is marked twice";
+      }
+    }
+    if (list.size() == kPopulationSize) return where + "more than 48 entries";
+    list.push_back(a);
+    if (comma == nullptr) break;
+    p = comma + 1;
+  }
+  return "";
+}
+
+struct CommandInfo {
+  const char* name;
+  CliCommand command;
+  int argumentCount;
+  const char* arguments;
+};
+constexpr CommandInfo kCommands[] = {
+    {"dump", CliCommand::kDump, 1, "G"},
+    {"trace", CliCommand::kTrace, 3, "G:P SIZE WIDTH"},
+    {"trace-page", CliCommand::kTracePage, 3, "G CELL WIDTH"},
+    {"render", CliCommand::kRender, 3, "G:P SIZE FILE"},
+    {"sheet", CliCommand::kSheet, 3, "G CELL FILE"},
+    {"output", CliCommand::kOutput, 1, "G:P"},
+};
+
+}  // namespace
+
+std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) {
+  int i = 1;
+  for (; i < argc && argv[i][0] == '-'; ++i) {
+    const std::string option = argv[i];
+    if (option == "--help" || option == "-h") {
+      o.command = CliCommand::kHelp;
+      return "";
+    }
+    if (option != "-C" && option != "--select") return "unknown option " + Quoted(argv[i]);
+    if (i + 1 >= argc) return option + " needs a value";
+    ++i;
+    if (option == "-C") {
+      o.directory = argv[i];
+      continue;
+    }
+    std::vector<RecordAddress> list;
+    const std::string error = ReadSelection(argv[i], static_cast<int>(o.selections.size()), list);
+    if (!error.empty()) return error;
+    o.selections.push_back(list);
+  }
+  for (int k = i; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--help") == 0) {
+      o.command = CliCommand::kHelp;
+      return "";
+    }
+  }
+  if (i >= argc) return "no command given";
+
+  const CommandInfo* info = nullptr;
+  for (const CommandInfo& c : kCommands) {
+    if (std::strcmp(argv[i], c.name) == 0) info = &c;
+  }
+  if (info == nullptr) return "unknown command " + Quoted(argv[i]);
+  const int given = argc - i - 1;
+  const std::string usage = std::string(info->name) + " " + info->arguments;
+  if (given != info->argumentCount) return "usage: mimic-cli [options] " + usage;
+  o.command = info->command;
+  const char* const* a = argv + i + 1;
+
+  // The record or generation: it must exist after the selections.
+  const int newest = static_cast<int>(o.selections.size());
+  const bool addressed = o.command == CliCommand::kTrace || o.command == CliCommand::kRender ||
+                         o.command == CliCommand::kOutput;
+  if (addressed) {
+    RecordAddress r;
+    if (!ReadAddress(a[0], std::strlen(a[0]), r)) {
+      return info->name + std::string(": ") + Quoted(a[0]) + " is not of the form G:P";
+    }
+    o.generation = r.generation;
+    o.position = r.position;
+    const int positions = o.command == CliCommand::kOutput ? kPageSize : kPopulationSize;
+    if (o.position >= positions) {
+      return info->name + std::string(": record ") + a[0] + " does not exist (positions are 0.." +
+             std::to_string(positions - 1) + ")";
+    }
+  } else if (!ReadNumber(a[0], 1000000, o.generation)) {
+    return info->name + std::string(": ") + Quoted(a[0]) + " is not a generation number";
+  }
+  if (o.generation > newest) {
+    return info->name + std::string(": generation ") + std::to_string(o.generation) +
+           " does not exist (the newest is " + std::to_string(newest) + ")";
+  }
+
+  const bool cells = o.command == CliCommand::kTracePage || o.command == CliCommand::kSheet;
+  if (o.command != CliCommand::kDump && o.command != CliCommand::kOutput) {
+    const int limit = cells ? kMaxCellSize : kMaxPictureSize;
+    if (!ReadNumber(a[1], limit, o.size) || o.size < 1) {
+      return info->name + std::string(": ") + (cells ? "CELL " : "SIZE ") + Quoted(a[1]) +
+             " is not a whole number from 1 to " + std::to_string(limit);
+    }
+  }
+  if (o.command == CliCommand::kTrace || o.command == CliCommand::kTracePage) {
+    if (!ReadNumber(a[2], kMaxLineWidth, o.lineWidth)) {
+      return info->name + std::string(": WIDTH ") + Quoted(a[2]) +
+             " is not a whole number from 0 to " + std::to_string(kMaxLineWidth);
+    }
+  }
+  if (o.command == CliCommand::kRender || o.command == CliCommand::kSheet) {
+    o.file = a[2];
+    if (o.file.empty()) return info->name + std::string(": FILE is empty");
+  }
+  return "";
+}

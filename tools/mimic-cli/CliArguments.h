@@ -1,0 +1,31 @@
+// The command line of mimic-cli, read and checked completely before anything is loaded or bred.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SelectionList.h"
+
+enum class CliCommand { kNone, kHelp, kDump, kTrace, kTracePage, kRender, kSheet, kOutput };
+
+struct CliOptions {
+  std::string directory;                               // -C DIR; empty: stay where we are
+  std::vector<std::vector<RecordAddress>> selections;  // one list per --select, in order
+  CliCommand command = CliCommand::kNone;
+  int generation = 0;  // G of every command
+  int position = 0;    // P of trace, render and output
+  int size = 0;        // SIZE of trace and render, CELL of trace-page and sheet
+  int lineWidth = 0;   // WIDTH of trace and trace-page
+  std::string file;    // FILE of render and sheet
+};
+
+// Limits that keep pictures and coordinates in a sane range.
+inline constexpr int kMaxPictureSize = 4096;
+inline constexpr int kMaxCellSize = 1000;
+inline constexpr int kMaxLineWidth = 100;
+
+// Fills `options` from argv. Returns an empty string, or the message that explains what is
+// wrong (the caller prints it and ends with status 2).
+std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& options);
+
+extern const char* const kCliUsage;

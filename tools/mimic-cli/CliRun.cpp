@@ -1,0 +1,146 @@
+// mimic-cli: loads generation 0, replays the selections as Enter presses, runs the command.
+#include "CliRun.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "CliArguments.h"
+#include "CliPictures.h"
+#include "FaceRenderer.h"
+#include "GenerationArchive.h"
+#include "GenerationClock.h"
+#include "RecordDump.h"
+#include "SelectionRecord.h"
+#include "TraceSurface.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitWriteFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitFatal = 255;  // the program's exit code -1
+
+// The grid the views' first paint would use; drawing rewrites records in the face frame, so
+// the size does not change what it leaves in them.
+constexpr int kPrimingCellSize = 150;
+constexpr int kPrimingFrameWidth = kPrimingCellSize / 50 + 1;
+
+void Complain(const char* text) {
+  std::fprintf(stderr, "mimic-cli: %s\n", text);
+}
+
+// Everything a run keeps, as the document keeps it.
+struct Run {
+  GenerationArchive archive;
+  SelectionRecord selection;
+  GenerationClock clock;
+  ColorSet colors;  // the working colour set: the defaults, as no colour command runs here
+  NullSurface screen;
+
+  Run() {
+    archive.SetColors(&colors);
+    selection.colors = &colors;
+  }
+
+  // The population view paints page 0 of the newest generation.
+  void Paint() {
+    const int g = archive.GenerationCounter();
+    archive.DrawPage(screen, g, 0, kPrimingCellSize, LineWidthForSize(kPrimingCellSize));
+  }
+
+  // Double clicks on the listed faces, then Enter. False at the generation limit.
+  bool Enter(const std::vector<RecordAddress>& marks) {
+    const int newest = archive.GenerationCounter();
+    for (const RecordAddress& a : marks) {
+      selection.ToggleSelection(screen, a.generation, 0, a.position, newest, kPrimingCellSize,
+                                kPrimingFrameWidth);
+    }
+    selection.CloseList(newest);
+    const SelectionList list = selection.lists[newest];
+    const BreedResult result = archive.BreedNextGeneration(list, Complain, Complain);
+    if (result != BreedResult::kBred) return false;
+    selection.lists[archive.GenerationCounter()].count = 0;
+    clock.EndGenerationTime();
+    Paint();
+    return true;
+  }
+};
+
+int Finish() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    Complain("cannot write the output");
+    return kExitWriteFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunCli(int argc, const char* const* argv) {
+  CliOptions o;
+  const std::string error = ParseCliArguments(argc, argv, o);
+  if (!error.empty()) {
+    Complain(error.c_str());
+    std::fputs("Try 'mimic-cli --help'.\n", stderr);
+    return kExitUsage;
+  }
+  if (o.command == CliCommand::kHelp) {
+    std::fputs(kCliUsage, stdout);
+    return Finish();
+  }
+  if (o.command == CliCommand::kOutput) {
+    Complain("output is not available yet");
+    return kExitUsage;
+  }
+  if (!o.directory.empty() && chdir(o.directory.c_str()) != 0) {
+    const std::string text = "cannot change to '" + o.directory + "': " + std::strerror(errno);
+    Complain(text.c_str());
+    return kExitUsage;
+  }
+
+  auto run = std::make_unique<Run>();  // tens of megabytes: never on the stack
+  if (const char* failure = run->archive.LoadGenerationZero("Data")) {
+    Complain(failure);
+    return kExitFatal;
+  }
+  run->Paint();
+  for (const auto& marks : o.selections) {
+    if (!run->Enter(marks)) return kExitFatal;
+  }
+
+  GenerationArchive& archive = run->archive;
+  const int g = o.generation;
+  switch (o.command) {
+    case CliCommand::kDump:
+      for (int p = 0; p < kPopulationSize; ++p) DumpRecord(stdout, g, p, archive.At(g, p));
+      return Finish();
+    case CliCommand::kTrace: {
+      TraceSurface trace(stdout);
+      Individual copy = archive.At(g, o.position);
+      const double centre = o.size / 2;
+      DrawIndividual(copy, trace, centre, centre, o.size, o.lineWidth);
+      return Finish();
+    }
+    case CliCommand::kTracePage: {
+      TraceSurface trace(stdout);
+      archive.DrawPage(trace, g, 0, o.size, o.lineWidth);
+      return Finish();
+    }
+    case CliCommand::kRender:
+    case CliCommand::kSheet: {
+      const std::string failure =
+          o.command == CliCommand::kRender
+              ? WriteFacePicture(archive.At(g, o.position), o.size, o.file.c_str())
+              : WriteSheetPicture(archive, g, o.size, o.file.c_str());
+      if (failure.empty()) return Finish();
+      Complain(failure.c_str());
+      return kExitWriteFailed;
+    }
+    default:
+      return kExitUsage;
+  }
+}

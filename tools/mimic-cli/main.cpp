@@ -1,0 +1,6 @@
+// mimic-cli: the program's evolution run without a window.
+#include "CliRun.h"
+
+int main(int argc, char** argv) {
+  return RunCli(argc, argv);
+}
