@@ -1,0 +1,88 @@
+// Drawing speed: one face and a page of 24 faces at two cell sizes, on the surface that draws
+// nothing (the renderer's own computation) and, when the Qt surfaces are built, on the raster
+// surface.
+#include <benchmark/benchmark.h>
+
+#include "FaceRenderer.h"
+#include "RenderTestSupport.h"
+#ifdef MIMIC_BENCH_RASTER
+#include "RasterSurface.h"
+#endif
+
+namespace {
+
+int FaceLineWidth(int cellSize) {
+  return 1 - static_cast<int>(cellSize * (-0.005384615384615384));
+}
+
+// The test face with the hair elements and most face options on, so every step draws.
+Individual BenchFace() {
+  Individual r = LoadFaceFixture("test_face.txt");
+  int* f = r.face.flags;
+  f[2] = f[6] = f[7] = f[18] = 1;
+  f[24] = 2;
+  f[26] = f[28] = f[41] = f[51] = f[61] = f[62] = 1;
+  int* kf = r.hair.kamiyouso.flags;
+  kf[7] = kf[8] = kf[15] = kf[17] = 1;
+  return r;
+}
+
+template <typename Surface>
+void DrawOne(benchmark::State& state, Surface& surface) {
+  Individual record = BenchFace();
+  const int cell = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    DrawIndividual(record, surface, cell / 2, cell / 2, cell, FaceLineWidth(cell));
+    benchmark::ClobberMemory();
+  }
+}
+
+template <typename Surface>
+void DrawPage(benchmark::State& state, Surface& surface) {
+  static Individual page[24];
+  for (int i = 0; i < 24; ++i) {
+    page[i] = BenchFace();
+    page[i].face.flags[3] = i % 6;  // a few different eyes
+  }
+  const int cell = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    for (int i = 0; i < 24; ++i) {
+      const int column = i % 6;
+      const int row = i / 6;
+      DrawIndividual(page[i], surface, column * cell + cell / 2, row * cell + cell / 2, cell,
+                     FaceLineWidth(cell));
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * 24);
+}
+
+void BM_NullSurfaceFace(benchmark::State& state) {
+  NullSurface surface;
+  DrawOne(state, surface);
+}
+void BM_NullSurfacePage(benchmark::State& state) {
+  NullSurface surface;
+  DrawPage(state, surface);
+}
+BENCHMARK(BM_NullSurfaceFace)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NullSurfacePage)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+#ifdef MIMIC_BENCH_RASTER
+void BM_RasterSurfaceFace(benchmark::State& state) {
+  const int cell = static_cast<int>(state.range(0));
+  RasterSurface surface(cell, cell);
+  DrawOne(state, surface);
+}
+void BM_RasterSurfacePage(benchmark::State& state) {
+  const int cell = static_cast<int>(state.range(0));
+  RasterSurface surface(6 * cell, 4 * cell);
+  DrawPage(state, surface);
+}
+BENCHMARK(BM_RasterSurfaceFace)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RasterSurfacePage)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
+#endif
+
+}  // namespace
+
+BENCHMARK_MAIN();
