@@ -160,13 +160,15 @@ TEST(DrawIndividual, RecordWithoutColoursUsesTheStartColours) {
   EXPECT_EQ(TraceOf(a, 300, 2), TraceOf(b, 300, 2));
 }
 
-TEST(DrawIndividual, TestFaceAsRecorded) {
-  // Recorded after looking at the picture; a change here needs another look.
-  Individual r = LoadFaceFixture("test_face.txt");
-  const std::string recorded =
-      ReadFile(std::string(MIMIC_TEST_DATA) + "/render/test_face_300_2.trace");
-  ASSERT_FALSE(recorded.empty());
-  EXPECT_EQ(TraceOf(r, 300, 2), recorded);
+TEST(DrawIndividual, TestFacesAsRecorded) {
+  // Recorded after looking at the pictures; a change here needs another look.
+  for (const char* name : {"test_face", "test_face_long"}) {
+    Individual r = LoadFaceFixture(std::string(name) + ".txt");
+    const std::string recorded =
+        ReadFile(std::string(MIMIC_TEST_DATA) + "/render/" + name + "_300_2.trace");
+    ASSERT_FALSE(recorded.empty()) << name;
+    EXPECT_EQ(TraceOf(r, 300, 2), recorded) << name;
+  }
 }
 
 TEST(DrawIndividual, RecordsFullOfNonsenseDrawSafely) {

@@ -1,0 +1,23 @@
+// Draws a face fixture on the raster surface and saves it, for looking at the drawing:
+// render-snapshot FIXTURE SIZE FILE.png
+// clang-format off
+#include "RenderTestSupport.h"
+#include "RasterSurface.h"
+// clang-format on
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: render-snapshot FIXTURE SIZE FILE\n");
+    return 2;
+  }
+  Individual record = LoadFaceFixture(argv[1]);
+  const int size = std::atoi(argv[2]);
+  RasterSurface surface(size, size);
+  surface.Clear(kDefaultColors[kBackgroundColor]);
+  const int lineWidth = 1 - static_cast<int>(size * (-0.005384615384615384));
+  DrawIndividual(record, surface, size / 2, size / 2, size, lineWidth);
+  return surface.SaveImage(argv[3]) ? 0 : 1;
+}
