@@ -61,6 +61,24 @@ TEST(SampleCurve, WorkedSplineExample) {
   EXPECT_EQ(r.sampleY[25], 0.0);
 }
 
+TEST(SampleCurve, SixPointSplineMatchesTheNaturalSpline) {
+  // Reference values from an exact rational solve of the natural spline through these points.
+  FaceRenderer r;
+  SetControls(r, {{0, 3}, {7, -2}, {15, 5}, {26, 1}, {33, 8}, {48, 0}});
+  r.SampleCurve(0);
+  ASSERT_EQ(r.sampleSegmentCount, 48);
+  const struct {
+    int x;
+    double y;
+  } expected[] = {{1, 1.8000111082971175},  {5, -1.785686514971492},  {7, -2},
+                  {11, 1.4070359397831012}, {20, 3.3541903362228513}, {30, 4.706843217145297},
+                  {40, 8.176885688391888},  {47, 1.2133714240681546}, {48, 0}};
+  for (const auto& e : expected) {
+    EXPECT_EQ(r.sampleX[e.x], e.x);
+    EXPECT_NEAR(r.sampleY[e.x], e.y, 1e-12) << "x = " << e.x;
+  }
+}
+
 TEST(SampleCurve, AlongYSwapsTheRoles) {
   FaceRenderer r;
   SetControls(r, {{0, 0}, {5, 10}, {0, 25}});
