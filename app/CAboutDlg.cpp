@@ -1,0 +1,40 @@
+// About box.
+#include "CAboutDlg.h"
+
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Resource.h"
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+  setWindowTitle(QString::fromUtf8(kAboutCaption));
+  QFont font(QStringLiteral("IPAPGothic"));
+  font.setPointSize(kAboutFontPoints);
+  setFont(font);
+  // A dialog unit is a quarter of the average character width across and an eighth of the
+  // character height down.
+  const QFontMetrics metrics(font);
+  const double ux = metrics.averageCharWidth() / 4.0;
+  const double uy = metrics.height() / 8.0;
+  auto place = [ux, uy](QWidget* w, const DialogRect& r) {
+    w->setGeometry(int(r.x * ux), int(r.y * uy), int(r.width * ux), int(r.height * uy));
+  };
+  setFixedSize(int(kAboutBoxSize.width * ux), int(kAboutBoxSize.height * uy));
+
+  auto* icon = new QLabel(this);
+  const int iconSide = int(kAboutIcon.width * ux);
+  icon->setPixmap(QIcon(QStringLiteral(":/icons/mimic.xpm"))
+                      .pixmap(32, 32)
+                      .scaled(iconSide, iconSide, Qt::KeepAspectRatio, Qt::FastTransformation));
+  place(icon, kAboutIcon);
+  auto* product = new QLabel(QString::fromUtf8(kAboutProductLine), this);
+  place(product, kAboutProduct);
+  auto* maker = new QLabel(QString::fromUtf8(kAboutMakerLine), this);
+  place(maker, kAboutMaker);
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setDefault(true);
+  place(ok, kAboutOk);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,83 @@
+// Child frame: splitters, the three views and the active view.
+#include "CChildFrame.h"
+
+#include <QFocusEvent>
+#include <QMdiArea>
+
+#include "CChild1View.h"
+#include "CChild2View.h"
+#include "CChild3View.h"
+#include "CMimicDoc.h"
+#include "CViewExSplitWnd.h"
+
+CChildFrame::CChildFrame(std::unique_ptr<CMimicDoc> document, int desktopWidth, int desktopHeight,
+                         QWidget* parent)
+    : QMdiSubWindow(parent),
+      document_(std::move(document)),
+      layout_(ComputeChildFrameLayout(desktopWidth, desktopHeight)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/mimicdoc.xpm")));
+  OnCreateClient();
+  // The frame's outer size, decorations included.
+  resize(layout_.childWidth, layout_.childHeight);
+}
+
+CChildFrame::~CChildFrame() {
+  // The views reach the document while they go away (focus and hide events): take them down
+  // before the document.
+  delete outer_;
+  outer_ = nullptr;
+  document_.reset();
+}
+
+bool CChildFrame::OnCreateClient() {
+  // Outer splitter: 1 row x 2 columns; column 0 the population view at its ideal width.
+  outer_ = new CViewExSplitWnd(Qt::Horizontal);
+  view1_ = new CChild1View(document_.get());
+  outer_->addWidget(view1_);
+  // Inner splitter in column 1: 2 rows x 1 column, the preview on top at its ideal height.
+  inner_ = new CViewExSplitWnd(Qt::Vertical);
+  outer_->addWidget(inner_);
+  view2_ = new CChild2View(document_.get());
+  view3_ = new CChild3View(document_.get());
+  inner_->addWidget(view2_);
+  inner_->addWidget(view3_);
+  inner_->setFrameShape(QFrame::StyledPanel);
+  outer_->setStretchFactor(0, 0);
+  outer_->setStretchFactor(1, 1);
+  inner_->setStretchFactor(0, 0);
+  inner_->setStretchFactor(1, 1);
+  outer_->SetIdealFirstPane(layout_.gridPaneWidth, false);
+  inner_->SetIdealFirstPane(layout_.previewPaneHeight, true);
+  setWidget(outer_);
+  // Views are numbered in the order they join the document.
+  document_->AddView(view1_);
+  document_->AddView(view2_);
+  document_->AddView(view3_);
+  activeView_ = view1_;
+  return true;
+}
+
+CChildFrame* CChildFrame::Of(QWidget* widget) {
+  for (QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+    if (auto* frame = qobject_cast<CChildFrame*>(w)) return frame;
+  }
+  return nullptr;
+}
+
+void CChildFrame::SetActiveView(QWidget* view) {
+  activeView_ = view;
+  if (view != nullptr && mdiArea() != nullptr && mdiArea()->currentSubWindow() == this) {
+    view->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+QWidget* CChildFrame::GetActiveView() const {
+  return activeView_;
+}
+
+void CChildFrame::focusInEvent(QFocusEvent* event) {
+  // Activating the frame gives the keyboard to its active view.
+  QMdiSubWindow::focusInEvent(event);
+  if (activeView_ != nullptr) activeView_->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,373 @@
+// Main frame: toolbar, status bar, menus, accelerators and the standard commands.
+#include "CMainFrame.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "AppMessages.h"
+#include "CAboutDlg.h"
+#include "CChild1View.h"
+#include "CChild2View.h"
+#include "CChild3View.h"
+#include "CChildFrame.h"
+#include "CMimicDoc.h"
+#include "CViewExSplitWnd.h"
+#include "Resource.h"
+
+namespace {
+
+QRect DesktopArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(QWidget* parent)
+    : CMainFrame(DesktopArea().width(), DesktopArea().height(), parent) {}
+
+CMainFrame::CMainFrame(int desktopWidth, int desktopHeight, QWidget* parent)
+    : QMainWindow(parent),
+      desktopWidth_(desktopWidth),
+      desktopHeight_(desktopHeight),
+      layout_(ComputeMainFrameLayout(desktopWidth, desktopHeight)) {
+  setWindowTitle(QString::fromUtf8(kAppTitle));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/mimic.xpm")));
+  PreCreateWindow();
+  OnCreate();
+}
+
+CMainFrame::~CMainFrame() {
+  // Child frames (and with them their documents) go before the frame's status bar, which
+  // the documents write to.
+  for (CChildFrame* frame : ChildFrames()) delete frame;
+}
+
+void CMainFrame::PreCreateWindow() {
+  move(0, 0);
+  resize(layout_.width, layout_.height);
+}
+
+bool CMainFrame::OnCreate() {
+  mdiArea_ = new QMdiArea(this);
+  setCentralWidget(mdiArea_);
+  // The current subwindow stays current while a dialog or another program is active.
+  connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
+    ShowMenuFor(mdiArea_->currentSubWindow());
+    UpdateFrameTitle();
+  });
+  CreateActions();
+
+  // Toolbar: flat buttons of 16 x 15 pixels with tooltips and fly-by prompts, docked at the
+  // top, movable to any side.
+  toolBar_ = new QToolBar(QStringLiteral("ツール バー"), this);
+  toolBar_->setObjectName(QStringLiteral("toolbar"));
+  toolBar_->setIconSize(QSize(16, 15));
+  toolBar_->setMovable(true);
+  toolBar_->setAllowedAreas(Qt::AllToolBarAreas);
+  for (const ToolbarButton& button : kToolbar) {
+    if (button.id == 0) {
+      toolBar_->addSeparator();
+    } else {
+      toolBar_->addAction(actions_.value(button.id));
+    }
+  }
+  addToolBar(Qt::TopToolBarArea, toolBar_);
+  setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
+
+  // Status bar: the message pane, pane 1 and the three lock indicators.
+  QStatusBar* bar = statusBar();
+  messagePane_ = new QLabel(QString::fromUtf8(kIdleMessage));
+  bar->addWidget(messagePane_, 1);
+  generationPane_ = new QLabel(QString::fromUtf8(kGenerationPaneText));
+  generationPane_->setObjectName(QStringLiteral("generationPane"));
+  generationPane_->setFrameShape(QFrame::Panel);
+  generationPane_->setFrameShadow(QFrame::Sunken);
+  bar->addPermanentWidget(generationPane_);
+  for (const char* indicator : {kIndicatorCaps, kIndicatorNum, kIndicatorScroll}) {
+    auto* pane = new QLabel(QString::fromUtf8(indicator));
+    pane->setFrameShape(QFrame::Panel);
+    pane->setFrameShadow(QFrame::Sunken);
+    // The lock states cannot be read portably: the indicators are shown dimmed.
+    pane->setEnabled(false);
+    bar->addPermanentWidget(pane);
+  }
+
+  connect(toolBar_, &QToolBar::visibilityChanged, actions_.value(kCmdToggleToolbar),
+          &QAction::setChecked);
+  BuildMenus();
+  ShowMenuFor(nullptr);
+  return true;
+}
+
+void CMainFrame::CreateActions() {
+  auto add = [this](int id, const QString& text) {
+    auto* action = new QAction(text, this);
+    actions_.insert(id, action);
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    // Accelerators work wherever the focus is in the main frame.
+    addAction(action);
+    return action;
+  };
+  for (const ToolbarButton& button : kToolbar) {
+    if (button.id == 0) continue;
+    QAction* action = add(button.id, QString::fromUtf8(button.tip));
+    action->setIcon(QIcon(QStringLiteral(":/toolbar/%1.xpm").arg(QLatin1String(button.icon))));
+    action->setToolTip(QString::fromUtf8(button.tip));
+    action->setStatusTip(QString::fromUtf8(button.prompt));
+  }
+  add(kCmdUndo, QStringLiteral("元に戻す"));
+  add(kCmdNextPane, QStringLiteral("次のウィンドウ枠"));
+  add(kCmdPreviousPane, QStringLiteral("前のウィンドウ枠"));
+  // Nothing handles editing: copy, cut, paste and undo stay disabled.
+  for (int id : {kCmdCut, kCmdCopy, kCmdPaste, kCmdUndo}) actions_.value(id)->setEnabled(false);
+
+  for (const MenuItem* table : {kMainMenu, kDocumentMenu}) {
+    const int n = table == kMainMenu ? int(std::size(kMainMenu)) : int(std::size(kDocumentMenu));
+    for (int i = 0; i < n; ++i) {
+      const MenuItem& item = table[i];
+      if (item.kind == MenuItem::kCommand && !actions_.contains(item.id)) {
+        add(item.id, QString::fromUtf8(item.text));
+      } else if (item.kind == MenuItem::kCommand) {
+        actions_.value(item.id)->setText(QString::fromUtf8(item.text));
+      }
+    }
+  }
+  for (int id : {kCmdToggleToolbar, kCmdToggleStatusBar}) {
+    actions_.value(id)->setCheckable(true);
+    actions_.value(id)->setChecked(true);
+  }
+
+  QHash<int, QList<QKeySequence>> keys;
+  for (const Accelerator& a : kAccelerators) keys[a.id] << QKeySequence(QString::fromUtf8(a.keys));
+  for (auto it = keys.begin(); it != keys.end(); ++it)
+    actions_.value(it.key())->setShortcuts(it.value());
+}
+
+void CMainFrame::BuildMenus() {
+  // Builds the top-level entries of a menu table; popups nest until their end marker.
+  auto build = [this](const MenuItem* table, int n, QList<QAction*>* topLevel) {
+    QList<QMenu*> open;
+    for (int i = 0; i < n; ++i) {
+      const MenuItem& item = table[i];
+      if (item.kind == MenuItem::kPopup) {
+        auto* menu = new QMenu(QString::fromUtf8(item.text), this);
+        if (open.isEmpty()) {
+          topLevel->append(menu->menuAction());
+        } else {
+          open.last()->addMenu(menu);
+        }
+        open.append(menu);
+      } else if (item.kind == MenuItem::kEnd) {
+        open.removeLast();
+      } else if (item.kind == MenuItem::kSeparator) {
+        if (!open.isEmpty()) open.last()->addSeparator();
+      } else if (open.isEmpty()) {
+        topLevel->append(actions_.value(item.id));
+      } else {
+        open.last()->addAction(actions_.value(item.id));
+      }
+    }
+  };
+  build(kMainMenu, int(std::size(kMainMenu)), &mainMenu_);
+  build(kDocumentMenu, int(std::size(kDocumentMenu)), &documentMenu_);
+}
+
+void CMainFrame::ShowMenuFor(QMdiSubWindow* active) {
+  QMenuBar* bar = menuBar();
+  bar->clear();
+  for (QAction* action : active != nullptr ? documentMenu_ : mainMenu_) bar->addAction(action);
+}
+
+void CMainFrame::UpdateFrameTitle() {
+  CChildFrame* frame = ActiveChildFrame();
+  if (frame != nullptr && frame->GetDocument() != nullptr) {
+    setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - ") +
+                   frame->GetDocument()->GetTitle());
+  } else {
+    setWindowTitle(QString::fromUtf8(kAppTitle));
+  }
+}
+
+CChildFrame* CMainFrame::ActiveChildFrame() const {
+  return mdiArea_ != nullptr ? qobject_cast<CChildFrame*>(mdiArea_->currentSubWindow()) : nullptr;
+}
+
+QList<CChildFrame*> CMainFrame::ChildFrames() const {
+  QList<CChildFrame*> frames;
+  if (mdiArea_ == nullptr) return frames;
+  for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
+    if (auto* frame = qobject_cast<CChildFrame*>(w)) frames << frame;
+  }
+  return frames;
+}
+
+CChildFrame* CMainFrame::AddDocumentFrame(const QString& title, const QString& path) {
+  std::unique_ptr<CMimicDoc> doc = CMimicDoc::Create(this, dataDir_.constData());
+  if (doc == nullptr || !doc->OnNewDocument()) return nullptr;
+  doc->SetTitle(title);
+  doc->SetPathName(path);
+  auto* frame = new CChildFrame(std::move(doc), desktopWidth_, desktopHeight_);
+  frame->setWindowTitle(title);
+  mdiArea_->addSubWindow(frame);
+  // Closing the last frame brings the main menu back.
+  connect(frame, &QObject::destroyed, this, [this] {
+    ShowMenuFor(mdiArea_->currentSubWindow());
+    UpdateFrameTitle();
+  });
+  frame->show();
+  mdiArea_->setActiveSubWindow(frame);
+  ShowMenuFor(frame);
+  UpdateFrameTitle();
+  return frame;
+}
+
+CChildFrame* CMainFrame::OnFileNew() {
+  const int number = untitledCount_ + 1;
+  CChildFrame* frame =
+      AddDocumentFrame(QString::fromUtf8(kDocumentName) + QString::number(number), QString());
+  if (frame != nullptr) untitledCount_ = number;
+  return frame;
+}
+
+CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
+  // Nothing is read from the file: it only names the new run.
+  return AddDocumentFrame(QFileInfo(path).fileName(), path);
+}
+
+void CMainFrame::OnFileOpen() {
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開く"));
+  if (!path.isEmpty()) OpenDocumentFile(path);
+}
+
+void CMainFrame::OnFileSave() {
+  CChildFrame* frame = ActiveChildFrame();
+  if (frame == nullptr || frame->GetDocument() == nullptr) return;
+  CMimicDoc* doc = frame->GetDocument();
+  QString path = doc->GetPathName();
+  if (path.isEmpty()) {
+    path = QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けて保存"), doc->GetTitle());
+    if (path.isEmpty()) return;
+  }
+  if (!doc->DoSave(path)) {
+    ShowAppMessage(this, "ファイルを保存できませんでした", QMessageBox::Warning);
+    return;
+  }
+  doc->SetTitle(QFileInfo(path).fileName());
+  frame->setWindowTitle(doc->GetTitle());
+  UpdateFrameTitle();
+}
+
+bool CMainFrame::PrintActiveView(QPrinter& printer) {
+  CChildFrame* frame = ActiveChildFrame();
+  if (frame == nullptr) return false;
+  QWidget* view = frame->GetActiveView();
+  if (auto* v1 = qobject_cast<CChild1View*>(view)) {
+    v1->Print(printer);
+  } else if (auto* v2 = qobject_cast<CChild2View*>(view)) {
+    v2->Print(printer);
+  } else if (auto* v3 = qobject_cast<CChild3View*>(view)) {
+    v3->Print(printer);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void CMainFrame::OnFilePrint() {
+  if (ActiveChildFrame() == nullptr) return;
+  QPrinter printer(QPrinter::HighResolution);
+  if (QPrinterInfo::availablePrinters().isEmpty()) {
+    // No printer on this machine: print into a PDF file instead.
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("印刷 (PDF ファイルに出力)"),
+                                     QStringLiteral("Mimic.pdf"), QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+  } else {
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+  }
+  PrintActiveView(printer);
+}
+
+void CMainFrame::OnAppAbout() {
+  CAboutDlg dialog(this);
+  dialog.exec();
+}
+
+void CMainFrame::CyclePane(int step) {
+  CChildFrame* frame = ActiveChildFrame();
+  if (frame == nullptr || frame->GetDocument() == nullptr) return;
+  QWidget* pane = frame->OuterSplitter()->GetActivePane();
+  CMimicDoc* doc = frame->GetDocument();
+  int n = 1;
+  for (int i = 1; i <= 3; ++i) {
+    if (doc->View(i) == pane) n = i;
+  }
+  doc->SwitchActiveView((n - 1 + step + 3) % 3 + 1);
+}
+
+void CMainFrame::OnColorCommand(int commandId) {
+  // Only the population view handles the colour commands, and commands reach the active
+  // view: while the preview or the empty pane is active they do nothing.
+  CChildFrame* frame = ActiveChildFrame();
+  if (frame == nullptr) return;
+  if (auto* view = qobject_cast<CChild1View*>(frame->GetActiveView())) {
+    view->OnColorCommand(commandId);
+  }
+}
+
+void CMainFrame::OnCommand(int commandId) {
+  switch (commandId) {
+    case kCmdNew:
+      OnFileNew();
+      break;
+    case kCmdOpen:
+      OnFileOpen();
+      break;
+    case kCmdSave:
+      OnFileSave();
+      break;
+    case kCmdPrint:
+      OnFilePrint();
+      break;
+    case kCmdAbout:
+      OnAppAbout();
+      break;
+    case kCmdNextPane:
+      CyclePane(1);
+      break;
+    case kCmdPreviousPane:
+      CyclePane(-1);
+      break;
+    case kCmdToggleToolbar:
+      toolBar_->setVisible(!toolBar_->isVisible());
+      break;
+    case kCmdToggleStatusBar:
+      statusBar()->setVisible(!statusBar()->isVisible());
+      actions_.value(kCmdToggleStatusBar)->setChecked(statusBar()->isVisible());
+      break;
+    default:
+      if (commandId >= kCmdColorLine && commandId <= kCmdColorReset) OnColorCommand(commandId);
+      break;
+  }
+}
+
+void CMainFrame::SetGenerationPaneText(const QString& text) {
+  generationPane_->setFixedWidth(kStatusPaneWidth);
+  generationPane_->setText(text);
+}

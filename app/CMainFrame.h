@@ -1,0 +1,83 @@
+// The main frame: an MDI area with the toolbar, the status bar and its five panes, the two
+// menus (main menu without documents, colour menu with one) and the standard commands.
+#pragma once
+
+#include <QHash>
+#include <QMainWindow>
+
+#include "Layout.h"
+
+class CChildFrame;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QPrinter;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Reads the desktop size now (the screen's available area), as every frame does once.
+  explicit CMainFrame(QWidget* parent = nullptr);
+  // For tests: a frame laid out for the given desktop size.
+  CMainFrame(int desktopWidth, int desktopHeight, QWidget* parent = nullptr);
+  ~CMainFrame() override;
+
+  int DesktopWidth() const { return desktopWidth_; }
+  int DesktopHeight() const { return desktopHeight_; }
+
+  // Documents. OnFileNew and OpenDocumentFile return the new frame, or nullptr when the run
+  // could not be made. dataDir is where the starting faces are read from.
+  CChildFrame* OnFileNew();
+  CChildFrame* OpenDocumentFile(const QString& path);
+  void OnFileOpen();
+  void OnFileSave();
+  void OnFilePrint();
+  void OnAppAbout();
+  // Prints the active view of the active document to the printer.
+  bool PrintActiveView(QPrinter& printer);
+
+  CChildFrame* ActiveChildFrame() const;
+  QList<CChildFrame*> ChildFrames() const;
+  QMdiArea* MdiArea() const { return mdiArea_; }
+
+  // The command's action (toolbar, menus, accelerators), or nullptr.
+  QAction* Action(int commandId) const { return actions_.value(commandId, nullptr); }
+  // Runs a command as its menu item, toolbar button or accelerator would.
+  void OnCommand(int commandId);
+
+  // Status pane 1 (the generation counters).
+  void SetGenerationPaneText(const QString& text);
+  QLabel* GenerationPane() const { return generationPane_; }
+  QToolBar* ToolBar() const { return toolBar_; }
+
+  // Where new documents read their starting faces ("Data" under the current directory).
+  void SetDataDir(const QByteArray& dataDir) { dataDir_ = dataDir; }
+
+ private:
+  void PreCreateWindow();
+  bool OnCreate();
+  void CreateActions();
+  void BuildMenus();
+  void ShowMenuFor(QMdiSubWindow* active);
+  CChildFrame* AddDocumentFrame(const QString& title, const QString& path);
+  void UpdateFrameTitle();
+  void CyclePane(int step);
+  void OnColorCommand(int commandId);
+
+  int desktopWidth_ = 0;
+  int desktopHeight_ = 0;
+  MainFrameLayout layout_;
+  QMdiArea* mdiArea_ = nullptr;
+  QToolBar* toolBar_ = nullptr;
+  QLabel* messagePane_ = nullptr;
+  QLabel* generationPane_ = nullptr;
+  QHash<int, QAction*> actions_;
+  QList<QAction*> mainMenu_;      // top-level entries of menu 128
+  QList<QAction*> documentMenu_;  // top-level entries of menu 129
+  QByteArray dataDir_ = "Data";
+  int untitledCount_ = 0;
+};

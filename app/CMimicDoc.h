@@ -1,0 +1,69 @@
+// The document: one evolution run (RunState, held by value) and what ties it to its windows:
+// its views in the order they joined, its title and file name, the status pane, the colour
+// chooser and the output command.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "Individual.h"
+#include "RunState.h"
+
+class CMainFrame;
+
+class CMimicDoc {
+ public:
+  // Makes a run from dataDir. A loading failure shows its message box (caption "error") and
+  // ends the process with -1; should the process go on (a test's hook), returns nullptr.
+  static std::unique_ptr<CMimicDoc> Create(CMainFrame* mainFrame, const char* dataDir = "Data");
+
+  CMimicDoc(const CMimicDoc&) = delete;
+  CMimicDoc& operator=(const CMimicDoc&) = delete;
+
+  RunState& Run() { return run_; }
+  const RunState& Run() const { return run_; }
+  CMainFrame* MainFrame() const { return mainFrame_; }
+
+  // Framework document operations: nothing is stored in or read from a document file.
+  bool OnNewDocument() { return true; }
+  const QString& GetTitle() const { return title_; }
+  void SetTitle(const QString& title) { title_ = title; }
+  const QString& GetPathName() const { return path_; }
+  void SetPathName(const QString& path) { path_ = path; }
+  // Saving writes an empty file at path and makes it the document's file; false if the file
+  // cannot be written.
+  bool DoSave(const QString& path);
+
+  // Views 1 (population), 2 (preview), 3 (empty pane) in the order they were added.
+  void AddView(QWidget* view);
+  QWidget* View(int n) const;
+
+  // Formats the status text and shows it in pane 1 of the main frame's status bar.
+  void UpdateStatusText();
+  // Makes view n the active view of its frame (and the keyboard's target).
+  void SwitchActiveView(int n);
+  // Repaint of view n (1 or 2) at the next opportunity, without erasing its background.
+  void InvalidateView(int n);
+  void RedrawFaceViews();
+
+  // Colour commands.
+  void EditColorSlot(int slot);
+  void ResetColors();
+
+  // Writes the face: two pictures, the face text files, the colour file and the run log, then
+  // says so in a message box.
+  void OutputFace(Individual record);
+
+ private:
+  CMimicDoc(CMainFrame* mainFrame, const char* dataDir);
+
+  // The whole run by value; documents are made on the heap only (Create).
+  RunState run_;
+  CMainFrame* mainFrame_ = nullptr;
+  QString title_;
+  QString path_;
+  QPointer<QWidget> views_[3];
+  int viewCount_ = 0;
+};

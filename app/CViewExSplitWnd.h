@@ -1,0 +1,33 @@
+// The splitter of a child frame: a static splitter whose first pane starts at an ideal size
+// and whose active pane is the frame's active view.
+#pragma once
+
+#include <QSplitter>
+
+class CViewExSplitWnd : public QSplitter {
+  Q_OBJECT
+
+ public:
+  explicit CViewExSplitWnd(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+  // The first pane's ideal extent (width of column 0 or height of row 0); the last pane takes
+  // the rest. Applied at every resize until the user drags the splitter bar; from then on
+  // the user's sizes stay.
+  // With square set, an ideal extent that does not fit gives a first pane as large as the
+  // splitter is wide (a square preview); otherwise the layout rule for the grid applies.
+  void SetIdealFirstPane(int extent, bool square);
+
+  // The active view of the splitter's frame; when the frame has none, the widget that has the
+  // keyboard focus. It names no row or column.
+  QWidget* GetActivePane() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ApplyIdealSizes();
+
+  int idealFirst_ = 0;
+  bool square_ = false;
+  bool pending_ = false;  // false once the user has dragged the bar
+};

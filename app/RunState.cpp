@@ -1,0 +1,125 @@
+// The run state and the window-independent part of the views' handlers.
+#include "RunState.h"
+
+#include "FaceRenderer.h"
+
+RunState::RunState(const char* dataDir, ClockSource clockSource) {
+  loadError_ = archive.LoadGenerationZero(dataDir);
+  // The clock times generation 0 from the end of loading, as the document is made.
+  clock = GenerationClock(clockSource);
+  viewedGeneration = archive.GenerationCounter();
+  page = 0;
+  initialColors = kDefaultColors;
+  selection.colors = &colors;
+  activeView = 1;
+  colors = initialColors;
+  archive.SetColors(&colors);
+  previewIndividual.colors = &colors;
+}
+
+bool RunState::NewestListFull() const {
+  return selection.lists[Newest()].count >= kPopulationSize;
+}
+
+void RunState::SetGridGeometry(const GridGeometry& g) {
+  gridWidth = g.width;
+  gridHeight = g.height;
+  cellSize = g.cellSize;
+  frameLineWidth = g.frameLineWidth;
+  faceLineWidth = g.faceLineWidth;
+}
+
+void RunState::SetPreviewGeometry(const PreviewGeometry& p) {
+  previewWidth = p.width;
+  previewHeight = p.height;
+  previewSize = p.size;
+  previewLineWidth = p.lineWidth;
+}
+
+namespace {
+
+void FillBackground(DrawSurface& surface, ColorRef background, int width, int height) {
+  const GdiHandle brush = surface.CreateSolidBrush(background);
+  surface.FillRect(0, 0, width, height, brush);
+  surface.DeleteObject(brush);
+}
+
+}  // namespace
+
+void RunState::DrawGrid(DrawSurface& surface) {
+  FillBackground(surface, colors[kBackgroundColor], gridWidth, gridHeight);
+  archive.DrawPage(surface, viewedGeneration, page, cellSize, faceLineWidth);
+  selection.DrawSelectionFrames(surface, viewedGeneration, page, Newest(), cellSize,
+                                frameLineWidth);
+}
+
+void RunState::DrawPreview(DrawSurface& surface) {
+  FillBackground(surface, colors[kBackgroundColor], previewWidth, previewHeight);
+  previewIndividual = archive.At(PreviewTarget());
+  previewIndividual.colors = &colors;
+  DrawIndividual(previewIndividual, surface, static_cast<double>(previewWidth / 2),
+                 static_cast<double>(previewHeight / 2), previewSize, previewLineWidth);
+}
+
+void RunState::StatusText(char (&out)[kStatusTextCapacity]) const {
+  FormatStatusText(out, Newest(), viewedGeneration);
+}
+
+bool RunState::HoverAt(int x, int y) {
+  const int cell = CellAt(x, y);
+  if (cell < 0) return false;
+  return selection.SetHover(viewedGeneration, page, cell);
+}
+
+int RunState::ToggleAt(DrawSurface& surface, int x, int y) {
+  if (NewestListFull()) return -1;
+  const int cell = CellAt(x, y);
+  if (cell < 0) return -1;
+  selection.ToggleSelection(surface, viewedGeneration, page, cell, Newest(), cellSize,
+                            frameLineWidth);
+  return cell;
+}
+
+KeyEffect RunState::KeyDown(GridKey key, bool shiftHeld, const MessageFn& showError,
+                            const MessageFn& showNotice) {
+  KeyEffect effect = KeyEffect::kNothing;
+  if (key == GridKey::kEnter && selection.lists[Newest()].count >= 1) {
+    selection.CloseList(Newest());
+    const SelectionList parents = selection.lists[Newest()];
+    const BreedResult result = archive.BreedNextGeneration(parents, showError, showNotice);
+    if (result == BreedResult::kGenerationLimit) return KeyEffect::kEndProcess;
+    if (result != BreedResult::kBred) return KeyEffect::kNothing;
+    selection.lists[Newest()].count = 0;
+    viewedGeneration = Newest();
+    page = 0;
+    clock.EndGenerationTime();
+    effect = KeyEffect::kRepaintGrid;
+  }
+  if (!shiftHeld) {
+    if (key == GridKey::kUp && viewedGeneration > 0) {
+      --viewedGeneration;
+      page = 0;
+      effect = KeyEffect::kRepaintGrid;
+    } else if (key == GridKey::kDown && viewedGeneration < Newest()) {
+      ++viewedGeneration;
+      page = 0;
+      effect = KeyEffect::kRepaintGrid;
+    }
+  }
+  return effect;
+}
+
+bool RunState::OutputTargetAt(int x, int y, RecordAddress* target) {
+  if (NewestListFull()) return false;
+  const int cell = CellAt(x, y);
+  if (cell < 0) return false;
+  const int position = cell + kPageSize * page;
+  selection.lastOutput.generation[0] = viewedGeneration;
+  selection.lastOutput.position[0] = position;
+  *target = {viewedGeneration, position};
+  return true;
+}
+
+RecordAddress RunState::PreviewTarget() const {
+  return {selection.hover.generation[0], selection.hover.position[0]};
+}

@@ -1,0 +1,98 @@
+// One evolution run as a document holds it: the archive, the marks, the clock, the colours and
+// the little view state shared by the three views, with the window-independent part of every
+// view handler. No window system here: the views pass client coordinates and surfaces in and
+// do what the results ask for (repaint a view, end the process).
+#pragma once
+
+#include "ColorSet.h"
+#include "DrawSurface.h"
+#include "GenerationArchive.h"
+#include "GenerationClock.h"
+#include "Individual.h"
+#include "Layout.h"
+#include "Message.h"
+#include "SelectionRecord.h"
+#include "StatusText.h"
+
+// The keys the population view acts on.
+enum class GridKey { kEnter, kUp, kDown, kOther };
+
+// What a key press asks the window layer to do.
+enum class KeyEffect {
+  kNothing,
+  kRepaintGrid,  // the viewed generation changed: repaint the population view
+  kEndProcess,   // breeding past the last generation: the error was shown, end with -1
+};
+
+struct RunState {
+  // Fields in the document's order. About 55 MB (the archive's records); allocate on the heap.
+  GenerationArchive archive;
+  SelectionRecord selection;
+  GenerationClock clock;
+  Individual previewIndividual;
+  int activeView = 1;  // 1 population view, 2 preview view, 3 empty pane
+  int gridWidth = 0;
+  int gridHeight = 0;
+  int cellSize = 0;
+  int faceLineWidth = 0;
+  int frameLineWidth = 0;
+  int previewWidth = 0;
+  int previewHeight = 0;
+  int previewSize = 0;
+  int previewLineWidth = 0;
+  ColorSet colors;         // the working colours every drawing uses
+  ColorSet initialColors;  // the start colours, copied back by ResetColors
+  int viewedGeneration = 0;
+  int page = 0;  // always 0: only the first 24 records of a generation are shown
+
+  // Loads generation 0 from dataDir, then starts the clock and sets up the colours. Check
+  // LoadError() before using the run.
+  explicit RunState(const char* dataDir = "Data", ClockSource clockSource = SystemClockSeconds);
+  RunState(const RunState&) = delete;
+  RunState& operator=(const RunState&) = delete;
+
+  // nullptr, or the loader's message (the caller shows it and ends the process).
+  const char* LoadError() const { return loadError_; }
+  int Newest() const { return archive.GenerationCounter(); }
+  // True when the newest generation's list holds 48 entries: no double click works then.
+  bool NewestListFull() const;
+
+  // Geometry written at the start of each paint.
+  void SetGridGeometry(const GridGeometry& g);
+  void SetPreviewGeometry(const PreviewGeometry& p);
+  int CellAt(int x, int y) const { return ::CellAt(x, y, cellSize); }
+
+  // Population view painting after the geometry: background, the 24 faces of the viewed
+  // generation, the frames of the marked ones. The surface is gridWidth x gridHeight.
+  void DrawGrid(DrawSurface& surface);
+  // Preview painting after the geometry: background, then a copy of the hovered record drawn
+  // into previewIndividual at the centre of the previewWidth x previewHeight surface.
+  void DrawPreview(DrawSurface& surface);
+  // " 現在までにかかった世代数：..." for status pane 1.
+  void StatusText(char (&out)[kStatusTextCapacity]) const;
+
+  // Mouse move over the population view: records the hovered face; true when it changed (the
+  // preview must repaint).
+  bool HoverAt(int x, int y);
+  // Left double click: marks or unmarks the face at (x, y) and draws or erases its frame on
+  // the surface, which shows the grid at the current geometry. Returns the cell, or -1 when
+  // nothing happened (list full, no cell).
+  int ToggleAt(DrawSurface& surface, int x, int y);
+  // Key press in the population view. Enter breeds when the newest list holds an entry (the
+  // generation-limit messages go to showError and showNotice); Up and Down browse unless
+  // shiftHeld.
+  KeyEffect KeyDown(GridKey key, bool shiftHeld, const MessageFn& showError,
+                    const MessageFn& showNotice);
+  // Right double click in the population view: when it outputs, records the last-output entry
+  // and returns true with the face to output in *target.
+  bool OutputTargetAt(int x, int y, RecordAddress* target);
+  // Right double click in the preview: the face the preview shows (the hover entry).
+  RecordAddress PreviewTarget() const;
+
+  // Colour commands.
+  void SetColor(int slot, ColorRef colour) { colors[slot] = colour; }
+  void ResetColors() { colors = initialColors; }
+
+ private:
+  const char* loadError_ = nullptr;
+};

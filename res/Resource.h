@@ -1,0 +1,177 @@
+// Identifiers and texts of the program's resources: command numbers, the string table and the
+// menu, toolbar and accelerator tables that the main frame builds its menus from.
+#pragma once
+
+// Resource numbers.
+inline constexpr int kMainFrameResource = 128;  // main menu, toolbar, accelerators, icon, title
+inline constexpr int kDocumentResource = 129;   // document menu, document strings, document icon
+inline constexpr int kAboutBoxResource = 100;
+inline constexpr int kGenerationPaneId = 1;  // status pane 1
+
+// Standard commands.
+inline constexpr int kCmdNew = 57600;
+inline constexpr int kCmdOpen = 57601;
+inline constexpr int kCmdSave = 57603;
+inline constexpr int kCmdPrint = 57607;
+inline constexpr int kCmdCopy = 57634;
+inline constexpr int kCmdCut = 57635;
+inline constexpr int kCmdPaste = 57637;
+inline constexpr int kCmdUndo = 57643;
+inline constexpr int kCmdAbout = 57664;
+inline constexpr int kCmdNextPane = 57680;
+inline constexpr int kCmdPreviousPane = 57681;
+inline constexpr int kCmdToggleToolbar = 59392;
+inline constexpr int kCmdToggleStatusBar = 59393;
+
+// Colour commands of the document menu.
+inline constexpr int kCmdColorLine = 32806;
+inline constexpr int kCmdColorHair = 32807;
+inline constexpr int kCmdColorBackground = 32808;
+inline constexpr int kCmdColorSkin = 32809;
+inline constexpr int kCmdColorIris = 32810;
+inline constexpr int kCmdColorHighlight = 32811;
+inline constexpr int kCmdColorEyeWhite = 32812;
+inline constexpr int kCmdColorBrow = 32813;
+inline constexpr int kCmdColorLips = 32814;
+inline constexpr int kCmdColorMouthInside = 32815;
+inline constexpr int kCmdColorReset = 32816;
+
+// String table (UTF-8).
+inline constexpr const char* kAppTitle = "Mimic";      // 128, 57344
+inline constexpr const char* kDocumentName = "Mimic";  // new-file name base
+inline constexpr const char* kDocumentStrings =        // 129
+    "\nMimic\nMimic\n\n\nMimic.Document\nMimic.Document";
+inline constexpr const char* kGenerationPaneText = "表示されている顔集団が何世代目か";  // 1
+inline constexpr const char* kIdleMessage = "レディ";
+inline constexpr const char* kSettingsKey =
+    "アプリケーション ウィザードで生成されたローカル アプリケーション";
+inline constexpr const char* kAboutCaption = "バージョン情報 Mimic";
+inline constexpr const char* kAboutProductLine = "Mimic Version 1.0";
+inline constexpr const char* kAboutMakerLine = "似顔絵を育てる対話型進化プログラム";
+inline constexpr const char* kIndicatorCaps = "CAP";
+inline constexpr const char* kIndicatorNum = "NUM";
+inline constexpr const char* kIndicatorScroll = "SCRL";
+inline constexpr const char* kErrorCaption = "error";
+inline constexpr const char* kOutputDoneMessage = "顔情報を出力しました";
+
+// One entry of a menu table. A popup starts with kind kPopup and ends with kEnd; a command
+// with an id of 0 is a separator.
+struct MenuItem {
+  enum Kind : unsigned char { kCommand, kPopup, kEnd, kSeparator };
+  Kind kind;
+  int id;
+  const char* text;
+};
+
+// Main menu 128: shown while no document is open.
+inline constexpr MenuItem kMainMenu[] = {
+    {MenuItem::kPopup, 0, "表示(&V)"},
+    {MenuItem::kCommand, kCmdToggleToolbar, "ツール バー(&T)"},
+    {MenuItem::kCommand, kCmdToggleStatusBar, "ステータス バー(&S)"},
+    {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kPopup, 0, "ヘルプ(&H)"},
+    {MenuItem::kCommand, kCmdAbout, "バージョン情報 Mimic(&A)..."},
+    {MenuItem::kEnd, 0, nullptr},
+};
+
+// Document menu 129: the colour commands, shown while a document's child frame is active.
+inline constexpr MenuItem kDocumentMenu[] = {
+    {MenuItem::kCommand, kCmdColorLine, "線の色変更"},
+    {MenuItem::kCommand, kCmdColorHair, "髪の色変更"},
+    {MenuItem::kPopup, 0, "顔内部の色変更"},
+    {MenuItem::kCommand, kCmdColorSkin, "肌"},
+    {MenuItem::kPopup, 0, "目"},
+    {MenuItem::kCommand, kCmdColorIris, "黒目"},
+    {MenuItem::kCommand, kCmdColorHighlight, "目の光"},
+    {MenuItem::kCommand, kCmdColorEyeWhite, "白目"},
+    {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kCommand, kCmdColorBrow, "眉"},
+    {MenuItem::kPopup, 0, "口"},
+    {MenuItem::kCommand, kCmdColorLips, "唇"},
+    {MenuItem::kCommand, kCmdColorMouthInside, "口の中"},
+    {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kCommand, kCmdColorBackground, "背景の色変更"},
+    {MenuItem::kCommand, kCmdColorReset, "最初の色に戻す"},
+};
+
+// The colour slot each colour command edits, or -1 for the reset command.
+inline constexpr int ColorSlotOfCommand(int id) {
+  switch (id) {
+    case kCmdColorLine:
+      return 0;
+    case kCmdColorHair:
+      return 1;
+    case kCmdColorSkin:
+      return 2;
+    case kCmdColorIris:
+      return 3;
+    case kCmdColorHighlight:
+      return 4;
+    case kCmdColorEyeWhite:
+      return 5;
+    case kCmdColorBrow:
+      return 6;
+    case kCmdColorLips:
+      return 7;
+    case kCmdColorMouthInside:
+      return 8;
+    case kCmdColorBackground:
+      return 9;
+    default:
+      return -1;
+  }
+}
+
+// Toolbar 128, left to right; id 0 is a separator. Icons are ":/toolbar/<name>.xpm".
+struct ToolbarButton {
+  int id;
+  const char* icon;
+  const char* tip;     // tooltip
+  const char* prompt;  // fly-by text of the status bar's message pane
+};
+inline constexpr ToolbarButton kToolbar[] = {
+    {kCmdNew, "new", "新規作成", "新しい系列を始めます"},
+    {kCmdOpen, "open", "開く", "ファイルを選んで新しい系列を始めます"},
+    {kCmdSave, "save", "上書き保存", "文書を保存します"},
+    {0, nullptr, nullptr, nullptr},
+    {kCmdCut, "cut", "切り取り", "選択範囲を切り取ります"},
+    {kCmdCopy, "copy", "コピー", "選択範囲をコピーします"},
+    {kCmdPaste, "paste", "貼り付け", "クリップボードの内容を貼り付けます"},
+    {0, nullptr, nullptr, nullptr},
+    {kCmdPrint, "print", "印刷", "表示されている顔を印刷します"},
+    {kCmdAbout, "about", "バージョン情報", "プログラムの情報を表示します"},
+};
+
+// Accelerator table 128 (Qt key sequence texts).
+struct Accelerator {
+  const char* keys;
+  int id;
+};
+inline constexpr Accelerator kAccelerators[] = {
+    {"Ctrl+C", kCmdCopy},
+    {"Ctrl+Ins", kCmdCopy},
+    {"Shift+Del", kCmdCut},
+    {"Ctrl+X", kCmdCut},
+    {"Ctrl+V", kCmdPaste},
+    {"Shift+Ins", kCmdPaste},
+    {"Alt+Backspace", kCmdUndo},
+    {"Ctrl+Z", kCmdUndo},
+    {"Ctrl+N", kCmdNew},
+    {"Ctrl+O", kCmdOpen},
+    {"Ctrl+P", kCmdPrint},
+    {"F6", kCmdNextPane},
+    {"Shift+F6", kCmdPreviousPane},
+};
+
+// About box 100, in dialog units (one unit is a quarter of the font's average character width
+// horizontally and an eighth of its height vertically).
+struct DialogRect {
+  int x, y, width, height;
+};
+inline constexpr DialogRect kAboutBoxSize = {0, 0, 235, 55};
+inline constexpr DialogRect kAboutIcon = {11, 17, 20, 20};
+inline constexpr DialogRect kAboutProduct = {40, 5, 116, 8};
+inline constexpr DialogRect kAboutMaker = {40, 25, 133, 8};
+inline constexpr DialogRect kAboutOk = {178, 5, 50, 16};
+inline constexpr int kAboutFontPoints = 9;

@@ -1,0 +1,86 @@
+// Window test support.
+#include "GuiTestSupport.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTest>
+
+#include "AppMessages.h"
+
+namespace {
+
+std::vector<int> g_endCodes;
+
+void RecordEnd(int code) {
+  g_endCodes.push_back(code);
+}
+
+}  // namespace
+
+void EnsureQtApplication() {
+  if (QApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "mimic_gui_test";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
+}
+
+void InstallEndProcessRecorder() {
+  SetEndProcessHook(&RecordEnd);
+}
+const std::vector<int>& EndCodes() {
+  return g_endCodes;
+}
+void ClearEndCodes() {
+  g_endCodes.clear();
+}
+
+ModalWatcher::ModalWatcher() {
+  timer_.setInterval(10);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+  timer_.start();
+}
+
+ModalWatcher::~ModalWatcher() {
+  timer_.stop();
+}
+
+void ModalWatcher::Poll() {
+  QWidget* w = QApplication::activeModalWidget();
+  if (w == nullptr || !w->isVisible()) return;
+  titles << w->windowTitle();
+  if (auto* box = qobject_cast<QMessageBox*>(w)) {
+    texts << box->text();
+    icons << int(box->icon());
+    box->done(QMessageBox::Ok);
+  } else if (auto* colour = qobject_cast<QColorDialog*>(w)) {
+    ++colorDialogs;
+    colorShown = colour->currentColor();
+    if (pickColor.isValid()) {
+      colour->setCurrentColor(pickColor);
+      colour->accept();
+    } else {
+      colour->reject();
+    }
+  } else if (auto* file = qobject_cast<QFileDialog*>(w)) {
+    ++fileDialogs;
+    if (fileName.isEmpty()) {
+      file->reject();
+    } else {
+      file->selectFile(fileName);
+      static_cast<QDialog*>(file)->accept();  // public in the base class
+    }
+  } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
+    ++otherDialogs;
+    dialog->reject();
+  }
+}
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::processEvents();
+    QTest::qWait(5);
+  }
+}

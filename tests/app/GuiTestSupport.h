@@ -1,0 +1,46 @@
+// Support for the window tests: the Qt application, a watcher that answers modal dialogs as
+// they open, and the end-process hook that records instead of exiting.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <vector>
+
+class QWidget;
+
+// Creates the one QApplication of the test binary (offscreen platform, set by CTest).
+void EnsureQtApplication();
+
+// Exit codes passed to EndProcess since the last ClearEndCodes; the hook records them.
+void InstallEndProcessRecorder();
+const std::vector<int>& EndCodes();
+void ClearEndCodes();
+
+// Answers every modal dialog while it lives: message boxes are recorded and closed with OK,
+// colour dialogs get pickColor (or are cancelled when it is invalid), file dialogs get
+// fileName (or are cancelled when it is empty), other dialogs are recorded and closed.
+class ModalWatcher {
+ public:
+  ModalWatcher();
+  ~ModalWatcher();
+
+  QColor pickColor;
+  QString fileName;
+
+  QStringList texts;   // message box texts, in order
+  QStringList titles;  // window titles of every dialog answered, in order
+  QList<int> icons;    // message box icons (QMessageBox::Icon)
+  int colorDialogs = 0;
+  QColor colorShown;  // the colour a colour dialog opened with
+  int fileDialogs = 0;
+  int otherDialogs = 0;
+
+ private:
+  void Poll();
+  QTimer timer_;
+};
+
+// Lets pending events (paints, updates) run.
+void Settle();

@@ -1,0 +1,226 @@
+// The run state's handlers without windows: hover, marking, breeding and browsing keys, the
+// output gesture's checks, colours, and the failure of a missing data folder.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FixtureData.h"
+#include "RunState.h"
+
+namespace {
+
+class RunStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.Ok());
+    run_ = std::make_unique<RunState>("Data");
+    ASSERT_EQ(run_->LoadError(), nullptr);
+    run_->SetGridGeometry(ComputeGridGeometry(900, 600));  // cell size 150
+  }
+
+  // Centre of a grid cell.
+  static int X(int cell) { return (cell % 6) * 150 + 75; }
+  static int Y(int cell) { return (cell / 6) * 150 + 75; }
+
+  KeyEffect Key(GridKey key, bool shift = false) {
+    return run_->KeyDown(
+        key, shift, [this](const char* t) { errors_.emplace_back(t); },
+        [this](const char* t) { notices_.emplace_back(t); });
+  }
+  void Mark(int cell) { ASSERT_EQ(run_->ToggleAt(surface_, X(cell), Y(cell)), cell); }
+  const SelectionList& NewestList() const { return run_->selection.lists[run_->Newest()]; }
+
+  ScratchWorkDir dir_;
+  std::unique_ptr<RunState> run_;
+  NullSurface surface_;
+  std::vector<std::string> errors_;
+  std::vector<std::string> notices_;
+};
+
+TEST_F(RunStateTest, StartsAtGenerationZeroWithTheDefaultColours) {
+  EXPECT_EQ(run_->Newest(), 0);
+  EXPECT_EQ(run_->viewedGeneration, 0);
+  EXPECT_EQ(run_->page, 0);
+  EXPECT_EQ(run_->activeView, 1);
+  EXPECT_EQ(run_->colors, kDefaultColors);
+  EXPECT_EQ(run_->initialColors, kDefaultColors);
+  EXPECT_EQ(run_->archive.At(0, 5).colors, &run_->colors);
+  EXPECT_EQ(run_->archive.At(99, 47).colors, &run_->colors);
+  EXPECT_EQ(run_->selection.colors, &run_->colors);
+  const RecordAddress preview = run_->PreviewTarget();
+  EXPECT_EQ(preview.generation, 0);
+  EXPECT_EQ(preview.position, 0);
+  char text[kStatusTextCapacity];
+  run_->StatusText(text);
+  EXPECT_STREQ(text, " 現在までにかかった世代数：  0世代，　現在閲覧している世代：  0世代目");
+}
+
+TEST_F(RunStateTest, HoverReportsOnlyChangesAndIgnoresPointsOffTheGrid) {
+  EXPECT_FALSE(run_->HoverAt(X(0), Y(0)));  // (0, 0) is the start entry
+  EXPECT_TRUE(run_->HoverAt(X(8), Y(8)));
+  EXPECT_FALSE(run_->HoverAt(X(8) + 20, Y(8) - 30));
+  EXPECT_FALSE(run_->HoverAt(905, 10));  // right strip: no cell, no change
+  EXPECT_EQ(run_->PreviewTarget().position, 8);
+  // The same cell of another generation is another face.
+  Mark(1);
+  ASSERT_EQ(Key(GridKey::kEnter), KeyEffect::kRepaintGrid);
+  EXPECT_TRUE(run_->HoverAt(X(8), Y(8)));
+  EXPECT_EQ(run_->PreviewTarget().generation, 1);
+}
+
+TEST_F(RunStateTest, DoubleClicksMarkAndUnmark) {
+  Mark(2);
+  Mark(5);
+  Mark(9);
+  ASSERT_EQ(NewestList().count, 3);
+  Mark(2);  // unmark: the last entry moves into the freed place
+  ASSERT_EQ(NewestList().count, 2);
+  EXPECT_EQ(NewestList().position[0], 9);
+  EXPECT_EQ(NewestList().position[1], 5);
+  EXPECT_EQ(run_->ToggleAt(surface_, 950, 10), -1);
+  EXPECT_EQ(NewestList().count, 2);
+}
+
+TEST_F(RunStateTest, NoCellBeforeTheFirstPaint) {
+  run_->SetGridGeometry(ComputeGridGeometry(0, 0));
+  EXPECT_FALSE(run_->HoverAt(10, 10));
+  EXPECT_EQ(run_->ToggleAt(surface_, 10, 10), -1);
+  RecordAddress target;
+  EXPECT_FALSE(run_->OutputTargetAt(10, 10, &target));
+}
+
+TEST_F(RunStateTest, EnterWithoutMarksDoesNothing) {
+  EXPECT_EQ(Key(GridKey::kEnter), KeyEffect::kNothing);
+  EXPECT_EQ(run_->Newest(), 0);
+  EXPECT_EQ(run_->clock.GenerationIndex(), 0);
+  // Marking and unmarking again leaves an empty list: still nothing.
+  Mark(3);
+  Mark(3);
+  EXPECT_EQ(Key(GridKey::kEnter), KeyEffect::kNothing);
+  EXPECT_EQ(run_->Newest(), 0);
+}
+
+TEST_F(RunStateTest, EnterBreedsAndShowsTheNewGeneration) {
+  Mark(0);
+  Mark(4);
+  EXPECT_EQ(Key(GridKey::kEnter, /*shift=*/true), KeyEffect::kRepaintGrid);
+  EXPECT_EQ(run_->Newest(), 1);
+  EXPECT_EQ(run_->viewedGeneration, 1);
+  EXPECT_EQ(run_->clock.GenerationIndex(), 1);
+  EXPECT_EQ(run_->selection.lists[0].count, 2);  // kept for the run log
+  EXPECT_EQ(NewestList().count, 0);
+  EXPECT_EQ(run_->selection.fresh, 1);
+  // The first two slots are the two marked faces, copied.
+  EXPECT_EQ(run_->archive.At(1, 1).face.flags[3], run_->archive.At(0, 4).face.flags[3]);
+  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(notices_.empty());
+}
+
+TEST_F(RunStateTest, UpAndDownBrowseUnlessShiftIsHeld) {
+  for (int i = 0; i < 3; ++i) {
+    Mark(i);
+    ASSERT_EQ(Key(GridKey::kEnter), KeyEffect::kRepaintGrid);
+  }
+  EXPECT_EQ(Key(GridKey::kDown), KeyEffect::kNothing);  // already the newest
+  EXPECT_EQ(Key(GridKey::kUp, /*shift=*/true), KeyEffect::kNothing);
+  EXPECT_EQ(run_->viewedGeneration, 3);
+  EXPECT_EQ(Key(GridKey::kUp), KeyEffect::kRepaintGrid);
+  char text[kStatusTextCapacity];
+  run_->StatusText(text);
+  EXPECT_NE(std::string(text).find("：  3世代，"), std::string::npos);
+  EXPECT_NE(std::string(text).find("：  2世代目"), std::string::npos);
+  for (int i = 0; i < 5; ++i) Key(GridKey::kUp);
+  EXPECT_EQ(run_->viewedGeneration, 0);
+  EXPECT_EQ(Key(GridKey::kUp), KeyEffect::kNothing);
+  EXPECT_EQ(Key(GridKey::kDown, /*shift=*/true), KeyEffect::kNothing);
+  EXPECT_EQ(Key(GridKey::kDown), KeyEffect::kRepaintGrid);
+  EXPECT_EQ(run_->viewedGeneration, 1);
+  EXPECT_EQ(Key(GridKey::kOther), KeyEffect::kNothing);
+}
+
+TEST_F(RunStateTest, MarksInAnOlderGenerationGoToTheNewestList) {
+  for (int i = 0; i < 2; ++i) {
+    Mark(i);
+    ASSERT_EQ(Key(GridKey::kEnter), KeyEffect::kRepaintGrid);
+  }
+  Key(GridKey::kUp);
+  Mark(7);  // (1, 7) into lists[2]
+  ASSERT_EQ(NewestList().count, 1);
+  EXPECT_EQ(NewestList().generation[0], 1);
+  EXPECT_EQ(NewestList().position[0], 7);
+  Key(GridKey::kDown);
+  Mark(7);  // (2, 7) is another entry
+  EXPECT_EQ(NewestList().count, 2);
+  EXPECT_EQ(Key(GridKey::kEnter), KeyEffect::kRepaintGrid);
+  EXPECT_EQ(run_->Newest(), 3);
+  EXPECT_EQ(run_->selection.lists[2].count, 2);
+}
+
+TEST_F(RunStateTest, FortyEightMarksBlockMarkingAndGridOutput) {
+  Mark(0);
+  ASSERT_EQ(Key(GridKey::kEnter), KeyEffect::kRepaintGrid);
+  for (int cell = 0; cell < 24; ++cell) Mark(cell);
+  Key(GridKey::kUp);
+  for (int cell = 0; cell < 24; ++cell) Mark(cell);
+  ASSERT_EQ(NewestList().count, 48);
+  EXPECT_TRUE(run_->NewestListFull());
+  EXPECT_EQ(run_->ToggleAt(surface_, X(3), Y(3)), -1);  // not even unmarking
+  EXPECT_EQ(NewestList().count, 48);
+  RecordAddress target{-1, -1};
+  EXPECT_FALSE(run_->OutputTargetAt(X(3), Y(3), &target));
+  EXPECT_EQ(run_->selection.lastOutput.position[0], 0);
+  EXPECT_EQ(Key(GridKey::kEnter), KeyEffect::kRepaintGrid);
+  EXPECT_EQ(run_->Newest(), 2);
+}
+
+TEST_F(RunStateTest, OutputGestureRecordsTheLastOutputFace) {
+  Mark(0);
+  Key(GridKey::kEnter);
+  Key(GridKey::kUp);
+  RecordAddress target;
+  ASSERT_TRUE(run_->OutputTargetAt(X(10), Y(10), &target));
+  EXPECT_EQ(target.generation, 0);
+  EXPECT_EQ(target.position, 10);
+  EXPECT_EQ(run_->selection.lastOutput.generation[0], 0);
+  EXPECT_EQ(run_->selection.lastOutput.position[0], 10);
+  // Below the fourth row: nothing, and the entry stays.
+  EXPECT_FALSE(run_->OutputTargetAt(X(3), 650, &target));
+  EXPECT_EQ(run_->selection.lastOutput.position[0], 10);
+}
+
+TEST_F(RunStateTest, GenerationLimit) {
+  Mark(0);
+  run_->archive.SetGenerationCounter(98);
+  run_->selection.lists[98] = run_->selection.lists[0];
+  run_->selection.fresh = 0;
+  EXPECT_EQ(Key(GridKey::kEnter), KeyEffect::kRepaintGrid);
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_EQ(notices_[0], "これが最後の世代です");
+  EXPECT_EQ(run_->Newest(), 99);
+  Mark(0);
+  EXPECT_EQ(Key(GridKey::kEnter), KeyEffect::kEndProcess);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(errors_[0], "許容された世代数を超えました");
+  EXPECT_EQ(run_->Newest(), 99);
+}
+
+TEST_F(RunStateTest, ColoursChangeAndResetToTheStartColours) {
+  run_->SetColor(kLineColor, 0x123456);
+  run_->SetColor(kBackgroundColor, 0x000000);
+  run_->colors[kSelectionFrameColor] = 0x00FF00;
+  EXPECT_EQ(run_->archive.At(0, 3).colors->slots[kLineColor], 0x123456);
+  run_->ResetColors();
+  EXPECT_EQ(run_->colors, kDefaultColors);
+}
+
+TEST(RunStateLoadTest, MissingDataFolderGivesTheLoaderMessage) {
+  ScratchWorkDir dir;
+  ASSERT_TRUE(dir.Ok());
+  auto run = std::make_unique<RunState>("NoSuchFolder");
+  ASSERT_NE(run->LoadError(), nullptr);
+  EXPECT_STREQ(run->LoadError(), "can't open face data file");
+}
+
+}  // namespace
