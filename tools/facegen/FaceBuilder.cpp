@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "NaturalSpline.h"
+
 namespace {
 
 double Round(double v) {
@@ -33,6 +35,18 @@ struct FaceBuild {
   double v(FaceParameter k) const { return d[k]; }
 };
 
+// Highest point (smallest y) of the head's top curve 166-174-167-mirror as the renderer draws
+// it: a natural spline along x.
+double TopCurvePeak(Point temple, Point crown) {
+  const double t[5] = {temple.x, crown.x, 0, -crown.x, -temple.x};
+  const double v[5] = {temple.y, crown.y, -105, crown.y, temple.y};
+  double sampleT[201], sampleV[201];
+  SampleNaturalSpline(t, v, 5, 200, sampleT, sampleV);
+  double peak = v[2];
+  for (double y : sampleV) peak = std::min(peak, y);
+  return peak;
+}
+
 void BuildHead(FaceBuild& b) {
   Point* p = b.p;
   const double temple = b.v(k_temple), cheek = b.v(k_cheek), jaw = b.v(k_jaw), chin = b.v(k_chin);
@@ -40,7 +54,13 @@ void BuildHead(FaceBuild& b) {
   const double chinY = b.v(k_chin_y);
   p[166] = At(-temple, templeY);
   p[167] = At(0, -105);
-  p[174] = At(-b.v(k_crown), b.v(k_crown_y));
+  // The crown point as high as it can go with the top still one smooth bump (a higher one
+  // makes the curve rise beside the midline and dip at 167), then crown_margin lower so that
+  // bred children keep that shape while the point mutates.
+  Point crown = At(-b.v(k_crown) * temple, -104);
+  while (crown.y < 0 && TopCurvePeak(p[166], crown) < -105.5) crown.y += 1;
+  crown.y += b.v(k_crown_margin);
+  p[174] = crown;
   p[168] = At(-b.v(k_head_width), 0.45 * templeY + 0.55 * cheekY);
   p[169] = At(-cheek, cheekY);
   p[170] = At(-(cheek + (jaw - cheek) * 0.35), (cheekY + jawY) / 2);
@@ -303,8 +323,11 @@ void BuildHairline(const FaceDescription& d, const Point* face, HaegiwaData& hai
   h[3] = Mirror(h[1]);
   h[4] = Mirror(h[0]);
   h[7] = At(0, -105 - d[k_hair_top]);
-  h[6] = At(face[174].x - d[k_hair_crown], h[7].y + d[k_hair_crown_drop]);
   h[5] = At(face[166].x - d[k_hair_side], d[k_hair_side_y]);
+  // The crown point sits on the parabola from the side point over the top, pushed out by
+  // hair_crown. A curve through points on one parabola stays one smooth bump, also when a
+  // bred child's side point moves onto the temple.
+  h[6] = At(0.6 * h[5].x - d[k_hair_crown], h[7].y + (h[5].y - h[7].y) * 0.36 - d[k_hair_crown]);
   h[8] = Mirror(h[6]);
   h[9] = Mirror(h[5]);
   // Side locks: outer edge from the temple over a point just inside the face beside the eyes

@@ -16,8 +16,8 @@
   X(temple_y, -50, "height of the temple point")                                                   \
   X(cheek, 76, "half-width at the cheekbone; must exceed temple")                                  \
   X(cheek_y, 12, "height of the cheekbone point")                                                  \
-  X(crown, 52, "half-width of the head top, at crown_y: small = pointed, large = flat top")        \
-  X(crown_y, -93, "height of the crown point")                                                     \
+  X(crown, 0.7, "half-width of the head top as a share of temple (0.55 pointed .. 0.75 broad)")    \
+  X(crown_margin, 3, "how far the crown point lies below the highest smooth head top")             \
   X(jaw, 59, "half-width at the jaw angle")                                                        \
   X(jaw_y, 66, "height of the jaw angle")                                                          \
   X(chin, 30, "half-width where the jaw line meets the chin")                                      \
@@ -98,8 +98,8 @@
   /* hairline */                                                                                   \
   X(hair, 1, "h0: 1 draws the hairline fill and the hair mass")                                    \
   X(hair_top, 21, "height of the hair above the head top")                                         \
-  X(hair_crown, -2, "how far the hair's crown point stands out beside the head's crown point")     \
-  X(hair_crown_drop, 6, "how far the crown point lies below the hair top")                         \
+  X(hair_crown, 0,                                                                                 \
+    "how far the hair's crown point stands out from a round arc (positive: squarer top)")          \
   X(hair_side, 6, "how far the hair stands out beside the temple")                                 \
   X(hair_side_y, -90, "height of the hair's side point")                                           \
   X(hair_top_style, 0, "h1: top of the hair 0 one curve, 1 two curves, 2 straight pieces")         \
