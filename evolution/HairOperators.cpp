@@ -65,7 +65,7 @@ constexpr HaegiwaFlagEntry kHaegiwaFlagEntries[] = {
     Entry(13, {0.8, 0.2}),
     Entry(14, {0.9, 0.1}),
     Entry(20, {0.2, 0.8}),
-    Entry(25, {0.1, 0.9}),  // side patches, drawn like the hairline fill (0) and locks (10)
+    Entry(25, {0.1, 0.9}),  // the side patches
     Entry(31, {0.2, 0.8}),
     Entry(32, {0.5, 0.5}),
 };
