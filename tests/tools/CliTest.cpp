@@ -252,3 +252,35 @@ TEST_F(Cli, PicturesAreWrittenAsBmpOrPngBySize) {
   EXPECT_EQ(bad.status, 1);
 }
 #endif
+
+#if MIMIC_CLI_HAS_OUTPUT
+TEST_F(Cli, OutputWritesTheSevenFilesAndNamesTheFaceInTheRunLog) {
+  TempDir work;
+  WriteOrdinaryDataFiles(work.Path());
+  const std::filesystem::path out = work.Path() / "Output";
+  std::filesystem::create_directory(out);
+  const Result r = Run({"-C", work.Path().string(), "--select", "0:3,0:5", "output", "1:7"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const char* name : {"mimicesakuhin.bmp", "mimicesakuhin_big.bmp", "face.txt", "haegiwa.txt",
+                           "kamiyouso.txt", "colordata.txt", "Rireki.txt"}) {
+    EXPECT_TRUE(std::filesystem::exists(out / name)) << name;
+  }
+  const std::string log = ReadFileBytes((out / "Rireki.txt").string());
+  // "No. 8( 1" in the last-output lines: position 7 printed from 1, generation 1.
+  EXPECT_NE(log.find("No. 8( 1"), std::string::npos);
+  EXPECT_NE(r.err.find("顔情報を出力しました"), std::string::npos);
+
+  // Without the folder every text file reports its open failure and the output still ends
+  // with the final message.
+  std::filesystem::remove_all(out);
+  const Result missing = Run({"-C", work.Path().string(), "output", "0:0"});
+  EXPECT_EQ(missing.status, 0);
+  size_t failures = 0;
+  for (size_t at = missing.err.find("テキストファイルopenに失敗しました"); at != std::string::npos;
+       at = missing.err.find("テキストファイルopenに失敗しました", at + 1)) {
+    ++failures;
+  }
+  EXPECT_EQ(failures, 3u);  // face files, colour file, run log
+  EXPECT_NE(missing.err.find("顔情報を出力しました"), std::string::npos);
+}
+#endif

@@ -25,7 +25,7 @@ const char* const kCliUsage =
     "                              with cell size CELL and line width WIDTH\n"
     "  render G:P SIZE FILE        record (G, P) as a SIZE x SIZE picture (.bmp or .png)\n"
     "  sheet G CELL FILE           page 0 of generation G as the grid paints it (.bmp or .png)\n"
-    "  output G:P                  what a right double click on that face does (not yet)\n"
+    "  output G:P                  what a right double click on that face does (cell size 150)\n"
     "\n"
     "exit status: 0 done, 2 bad command line, 255 data files missing or the generation\n"
     "limit reached (the program's -1), 1 output could not be written.\n";

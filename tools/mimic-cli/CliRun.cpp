@@ -16,6 +16,9 @@
 #include "RecordDump.h"
 #include "SelectionRecord.h"
 #include "TraceSurface.h"
+#ifdef MIMIC_CLI_HAS_OUTPUT
+#include "OutputFace.h"
+#endif
 
 namespace {
 
@@ -92,10 +95,12 @@ int RunCli(int argc, const char* const* argv) {
     std::fputs(kCliUsage, stdout);
     return Finish();
   }
+#ifndef MIMIC_CLI_HAS_OUTPUT
   if (o.command == CliCommand::kOutput) {
-    Complain("output is not available yet");
+    Complain("output needs the build with the Qt side");
     return kExitUsage;
   }
+#endif
   if (!o.directory.empty() && chdir(o.directory.c_str()) != 0) {
     const std::string text = "cannot change to '" + o.directory + "': " + std::strerror(errno);
     Complain(text.c_str());
@@ -140,6 +145,22 @@ int RunCli(int argc, const char* const* argv) {
       Complain(failure.c_str());
       return kExitWriteFailed;
     }
+#ifdef MIMIC_CLI_HAS_OUTPUT
+    case CliCommand::kOutput: {
+      // A right double click on cell P of the viewed generation G: it becomes the last output
+      // face, then the seven files go to Output/; messages that would be boxes go to stderr.
+      run->selection.lastOutput.generation[0] = g;
+      run->selection.lastOutput.position[0] = o.position;
+      OutputContext context;
+      context.colors = run->colors;
+      context.cellSize = kPrimingCellSize;
+      context.previewSize = 0;
+      context.clock = &run->clock;
+      context.selection = &run->selection;
+      OutputFace(archive.At(g, o.position), context, Complain, Complain);
+      return Finish();
+    }
+#endif
     default:
       return kExitUsage;
   }
