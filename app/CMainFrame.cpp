@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <span>
 
 #include "AppMessages.h"
 #include "CAboutDlg.h"
@@ -85,7 +86,6 @@ bool CMainFrame::OnCreate() {
     }
   }
   addToolBar(Qt::TopToolBarArea, toolBar_);
-  setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
 
   // Status bar: the message pane, pane 1 and the three lock indicators.
   QStatusBar* bar = statusBar();
@@ -134,17 +134,19 @@ void CMainFrame::CreateActions() {
   // Nothing handles editing: copy, cut, paste and undo stay disabled.
   for (int id : {kCmdCut, kCmdCopy, kCmdPaste, kCmdUndo}) actions_.value(id)->setEnabled(false);
 
-  for (const MenuItem* table : {kMainMenu, kDocumentMenu}) {
-    const int n = table == kMainMenu ? int(std::size(kMainMenu)) : int(std::size(kDocumentMenu));
-    for (int i = 0; i < n; ++i) {
-      const MenuItem& item = table[i];
-      if (item.kind == MenuItem::kCommand && !actions_.contains(item.id)) {
+  // Menu commands not on the toolbar; the menus' texts win over the toolbar tips.
+  auto addMenuCommands = [this, &add](std::span<const MenuItem> table) {
+    for (const MenuItem& item : table) {
+      if (item.kind != MenuItem::kCommand) continue;
+      if (QAction* existing = actions_.value(item.id)) {
+        existing->setText(QString::fromUtf8(item.text));
+      } else {
         add(item.id, QString::fromUtf8(item.text));
-      } else if (item.kind == MenuItem::kCommand) {
-        actions_.value(item.id)->setText(QString::fromUtf8(item.text));
       }
     }
-  }
+  };
+  addMenuCommands(kMainMenu);
+  addMenuCommands(kDocumentMenu);
   for (int id : {kCmdToggleToolbar, kCmdToggleStatusBar}) {
     actions_.value(id)->setCheckable(true);
     actions_.value(id)->setChecked(true);
@@ -158,10 +160,9 @@ void CMainFrame::CreateActions() {
 
 void CMainFrame::BuildMenus() {
   // Builds the top-level entries of a menu table; popups nest until their end marker.
-  auto build = [this](const MenuItem* table, int n, QList<QAction*>* topLevel) {
+  auto build = [this](std::span<const MenuItem> table, QList<QAction*>* topLevel) {
     QList<QMenu*> open;
-    for (int i = 0; i < n; ++i) {
-      const MenuItem& item = table[i];
+    for (const MenuItem& item : table) {
       if (item.kind == MenuItem::kPopup) {
         auto* menu = new QMenu(QString::fromUtf8(item.text), this);
         if (open.isEmpty()) {
@@ -181,8 +182,8 @@ void CMainFrame::BuildMenus() {
       }
     }
   };
-  build(kMainMenu, int(std::size(kMainMenu)), &mainMenu_);
-  build(kDocumentMenu, int(std::size(kDocumentMenu)), &documentMenu_);
+  build(kMainMenu, &mainMenu_);
+  build(kDocumentMenu, &documentMenu_);
 }
 
 void CMainFrame::ShowMenuFor(QMdiSubWindow* active) {
