@@ -237,12 +237,12 @@ void BuildLines(FaceBuild& b) {
 
   // Forehead: an arch (91-92) above a line across (93-95); 96 raises its double.
   const double fy = b.v(k_forehead_y), fw = b.v(k_forehead_width);
-  p[92] = At(0, fy);
-  p[91] = At(-fw, fy + 3);
+  p[92] = At(0, fy - 5);
+  p[91] = At(-fw, fy + 1);
   p[93] = At(-(fw + 4), fy + 9);
   p[94] = At(-0.55 * fw, fy + 7);
   p[95] = At(0, fy + 6);
-  p[96] = At(6, 0);
+  p[96] = At(5, 0);
 
   // Cheek points 98-113 and 127-146 are never drawn: kept clear of the nose and mouth.
   const Point c = At(-std::max(30.0, noseW + 12), noseY + 2);

@@ -1,6 +1,7 @@
 // mimic-facegen: writes the starting faces (Data/facedata1..24) from their descriptions.
 //
 //   mimic-facegen [DESCRIPTIONS [DATA_DIR]]
+//   mimic-facegen --parameters      prints the parameter tables (Markdown) for the docs
 //
 // DESCRIPTIONS defaults to tools/facegen/faces.txt and DATA_DIR to Data, both under the
 // current directory. Problems that would draw badly are printed as warnings; mutation groups
@@ -13,7 +14,22 @@
 #include "FaceFiles.h"
 #include "FaceLoadCheck.h"
 
+namespace {
+void PrintTable(const FaceParameterInfo* table, int count) {
+  std::printf("| name | default | meaning |\n|---|---|---|\n");
+  for (int i = 0; i < count; ++i) {
+    std::printf("| `%s` | %g | %s |\n", table[i].name, table[i].defaultValue, table[i].meaning);
+  }
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--parameters") {
+    PrintTable(kFaceParameterTable, kFaceParameterCount);
+    std::printf("\nHair elements (the `[hair elements]` section):\n\n");
+    PrintTable(kHairElementParameterTable, kHairElementParameterCount);
+    return 0;
+  }
   if (argc > 3 || (argc > 1 && std::string(argv[1]) == "--help")) {
     std::fprintf(stderr, "usage: mimic-facegen [DESCRIPTIONS [DATA_DIR]]\n");
     return 2;
