@@ -2,11 +2,25 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 using Wide = __int128;
 
-// floor(a / b) for b > 0.
+inline bool FitsIn64(Wide v) {
+  return v >= std::numeric_limits<std::int64_t>::min() &&
+         v <= std::numeric_limits<std::int64_t>::max();
+}
+
+// floor(a / b) for b > 0. Values within 64 bits, the usual case, divide in 64 bits: a 128-bit
+// division is a library call many times slower.
 inline Wide FloorDiv(Wide a, Wide b) {
+  if (FitsIn64(a) && FitsIn64(b)) {
+    const auto a64 = static_cast<std::int64_t>(a);
+    const auto b64 = static_cast<std::int64_t>(b);
+    std::int64_t q = a64 / b64;
+    if (a64 % b64 != 0 && a64 < 0) --q;
+    return q;
+  }
   Wide q = a / b;
   if (a % b != 0 && a < 0) --q;
   return q;
@@ -14,9 +28,7 @@ inline Wide FloorDiv(Wide a, Wide b) {
 
 // ceil(a / b) for b > 0.
 inline Wide CeilDiv(Wide a, Wide b) {
-  Wide q = a / b;
-  if (a % b != 0 && a > 0) ++q;
-  return q;
+  return -FloorDiv(-a, b);
 }
 
 // v limited to lo..hi, as a 64-bit value.

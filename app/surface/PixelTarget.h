@@ -3,6 +3,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Sets count pixels from p on; four at a time where the processor has 128-bit stores.
+inline void Fill(std::uint32_t* p, std::int64_t count, std::uint32_t pixel) {
+#if defined(__SSE2__)
+  if (count >= 8) {
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; count >= 4; count -= 4, p += 4) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+    }
+  }
+#endif
+  while (count-- > 0) *p++ = pixel;
+}
 
 struct PixelTarget {
   std::uint32_t* bits = nullptr;
@@ -19,8 +35,6 @@ struct PixelTarget {
     if (x0 < 0) x0 = 0;
     if (x1 >= width) x1 = width - 1;
     if (x0 > x1) return;
-    std::uint32_t* p = Row(y) + x0;
-    std::uint32_t* const end = Row(y) + x1 + 1;
-    while (p != end) *p++ = pixel;
+    Fill(Row(y) + x0, x1 - x0 + 1, pixel);
   }
 };

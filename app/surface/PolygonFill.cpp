@@ -1,68 +1,97 @@
-// Scanline fill: an edge table sorted by first row, an active list, and per row the sorted
-// crossings taken in pairs.
+// Scanline fill: an edge table sorted by first row, an active list kept in crossing order, and
+// per row the crossings taken in pairs.
 #include "PolygonFill.h"
 
 #include <algorithm>
 
 #include "IntMath.h"
 
+bool ScanEdge::Start(LongPoint a, LongPoint b, std::int64_t height) {
+  if (a.y == b.y) return false;
+  if (a.y > b.y) std::swap(a, b);
+  rowStart = std::max<std::int64_t>(a.y, 0);
+  rowEnd = std::min<std::int64_t>(b.y, height);
+  if (rowStart >= rowEnd) return false;
+  const std::int64_t dx = b.x - a.x;
+  const std::int64_t dy = b.y - a.y;
+  den = dy;
+  // Divisions are the slow part of a short edge: skip them where the answer is plain.
+  if (rowStart == a.y) {
+    q = a.x;
+    r = 0;
+  } else {
+    const Wide num = Wide(rowStart - a.y) * dx;
+    const auto whole = static_cast<std::int64_t>(FloorDiv(num, dy));
+    r = static_cast<std::int64_t>(num - Wide(whole) * dy);
+    q = a.x + whole;
+  }
+  if (dx >= 0 && dx < dy) {
+    stepQ = 0;
+    stepR = dx;
+  } else if (dx < 0 && -dx <= dy) {
+    stepQ = -1;
+    stepR = dx + dy;
+  } else {
+    stepQ = static_cast<std::int64_t>(FloorDiv(dx, dy));
+    stepR = dx - stepQ * dy;
+  }
+  return true;
+}
+
+void FillConvexPolygon(const PixelTarget& t, const LongPoint* points, int count,
+                       std::uint32_t pixel) {
+  constexpr int kMax = 8;
+  if (t.Empty() || points == nullptr || count < 3 || count > kMax) return;
+  ScanEdge edges[kMax];
+  int n = 0;
+  std::int64_t top = t.height;
+  std::int64_t bottom = 0;
+  for (int i = 0; i < count; ++i) {
+    ScanEdge& e = edges[n];
+    if (!e.Start(points[i], points[i + 1 < count ? i + 1 : 0], t.height)) continue;
+    top = std::min(top, e.rowStart);
+    bottom = std::max(bottom, e.rowEnd);
+    ++n;
+  }
+  for (std::int64_t y = top; y < bottom; ++y) {
+    // A row crosses a convex outline twice: inside is from the first crossing to the second.
+    std::int64_t lo = INT64_MAX;
+    std::int64_t hi = INT64_MIN;
+    for (int i = 0; i < n; ++i) {
+      ScanEdge& e = edges[i];
+      if (y < e.rowStart || y >= e.rowEnd) continue;
+      const std::int64_t c = e.Crossing();
+      lo = std::min(lo, c);
+      hi = std::max(hi, c);
+      e.Step();
+    }
+    if (lo < hi) t.FillSpan(static_cast<int>(y), lo, hi - 1, pixel);
+  }
+}
+
 PolygonFiller::PolygonFiller(int edgeCapacity) {
   edges_.reserve(edgeCapacity);
   active_.reserve(edgeCapacity);
 }
 
-void PolygonFiller::Fill(const PixelTarget& t, const IntPoint* points, int count, int scale,
-                         int offsetX, int offsetY, std::uint32_t pixel) {
-  Scan(t, points, count, scale, offsetX, offsetY, pixel);
-}
-
-void PolygonFiller::Fill(const PixelTarget& t, const LongPoint* points, int count,
+void PolygonFiller::Fill(const PixelTarget& t, const IntPoint* points, int count,
                          std::uint32_t pixel) {
-  Scan(t, points, count, 1, 0, 0, pixel);
-}
-
-template <typename P>
-void PolygonFiller::Scan(const PixelTarget& t, const P* points, int count, int scale, int offsetX,
-                         int offsetY, std::uint32_t pixel) {
-  if (t.Empty() || points == nullptr || count < 3 || scale < 1) return;
+  if (t.Empty() || points == nullptr || count < 3) return;
   edges_.clear();
   std::int64_t firstRow = t.height;
   std::int64_t endRow = 0;
   for (int i = 0; i < count; ++i) {
-    LongPoint a{points[i].x, points[i].y};
-    const P& pb = points[i + 1 < count ? i + 1 : 0];
-    LongPoint b{pb.x, pb.y};
-    if (a.y == b.y) continue;
-    if (a.y > b.y) std::swap(a, b);
-    // Rows whose sample height Y = scale*y + offsetY satisfies a.y <= Y < b.y.
-    std::int64_t rowStart = static_cast<std::int64_t>(CeilDiv(Wide(a.y) - offsetY, scale));
-    std::int64_t rowEnd = static_cast<std::int64_t>(CeilDiv(Wide(b.y) - offsetY, scale));
-    rowStart = std::max<std::int64_t>(rowStart, 0);
-    rowEnd = std::min<std::int64_t>(rowEnd, t.height);
-    if (rowStart >= rowEnd) continue;
-    const std::int64_t dx = b.x - a.x;
-    const std::int64_t dy = b.y - a.y;
-    // Pixel column x is at or right of the edge when scale*x + offsetX >= X(Y), that is
-    // x >= ceil(((a.x - offsetX)*dy + (Y - a.y)*dx) / (scale*dy)).
-    const std::int64_t den = std::int64_t{scale} * dy;
-    const Wide y0 = Wide(scale) * rowStart + offsetY;
-    const Wide num = (Wide(a.x) - offsetX) * dy + (y0 - a.y) * dx;
-    Edge e;
-    e.rowStart = rowStart;
-    e.rowEnd = rowEnd;
-    e.den = den;
-    e.q = static_cast<std::int64_t>(FloorDiv(num, den));
-    e.r = static_cast<std::int64_t>(num - Wide(e.q) * den);
-    const std::int64_t step = std::int64_t{scale} * dx;  // numerator change per row
-    e.stepQ = static_cast<std::int64_t>(FloorDiv(step, den));
-    e.stepR = step - e.stepQ * den;
+    const IntPoint& a = points[i];
+    const IntPoint& b = points[i + 1 < count ? i + 1 : 0];
+    ScanEdge e;
+    if (!e.Start({a.x, a.y}, {b.x, b.y}, t.height)) continue;
     edges_.push_back(e);
-    firstRow = std::min(firstRow, rowStart);
-    endRow = std::max(endRow, rowEnd);
+    firstRow = std::min(firstRow, e.rowStart);
+    endRow = std::max(endRow, e.rowEnd);
   }
   if (edges_.size() < 2) return;
   std::sort(edges_.begin(), edges_.end(),
-            [](const Edge& a, const Edge& b) { return a.rowStart < b.rowStart; });
+            [](const ScanEdge& a, const ScanEdge& b) { return a.rowStart < b.rowStart; });
 
   active_.clear();
   std::size_t next = 0;
@@ -78,14 +107,9 @@ void PolygonFiller::Scan(const PixelTarget& t, const P* points, int count, int s
       ++next;
     }
     for (int index : active_) {
-      Edge& e = edges_[index];
-      e.crossing = e.q + (e.r > 0 ? 1 : 0);
-      e.q += e.stepQ;
-      e.r += e.stepR;
-      if (e.r >= e.den) {
-        e.r -= e.den;
-        ++e.q;
-      }
+      ScanEdge& e = edges_[index];
+      e.crossing = e.Crossing();
+      e.Step();
     }
     // Insertion sort kept from row to row, where the order barely changes.
     for (std::size_t i = 1; i < active_.size(); ++i) {

@@ -59,7 +59,7 @@ void RasterSurface::DrawLine(IntPoint from, IntPoint to) {
   if (width == 1) {
     DrawThinLine(target_, from, to, pixel);
   } else {
-    widePen_.Segment(target_, filler_, from, to, pixel);
+    widePen_.Segment(target_, from, to, pixel);
   }
 }
 
@@ -80,7 +80,7 @@ void RasterSurface::StrokeWide(const IntPoint* points, int count, bool closed) {
   for (int i = 0; i < count; ++i) {
     widePen_.Dot(target_, points[i], pixel);
     const IntPoint& next = i + 1 < count ? points[i + 1] : points[0];
-    if (i + 1 < count || closed) widePen_.Body(target_, filler_, points[i], next, pixel);
+    if (i + 1 < count || closed) widePen_.Body(target_, points[i], next, pixel);
   }
 }
 
@@ -133,29 +133,28 @@ void RasterSurface::DrawEllipse(int left, int top, int right, int bottom) {
 }
 
 void RasterSurface::WideEllipse(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-  // Experimental: brush inside the one-pixel outline, then the pen dot along the outline.
-  const BrushState& brush = SelectedBrush();
-  const std::uint32_t penPixel = PixelOf(SelectedPen().color);
-  const std::uint32_t brushPixel = PixelOf(brush.color);
+  // The brush inside the one-pixel outline, then the pen's dot along every outline pixel.
   const PixelTarget& target = target_;
   const std::int64_t reach = widePen_.Width();
-  ScanEllipse(l, t, r - 1, b - 1, -reach, target.height - 1 + reach,
-              [&](std::int64_t y, std::int64_t outerL, std::int64_t innerL, std::int64_t innerR,
-                  std::int64_t outerR) {
-                if (!brush.isNull && y >= 0 && y < target.height) {
-                  target.FillSpan(static_cast<int>(y), innerL + 1, innerR - 1, brushPixel);
-                }
-              });
+  const BrushState& brush = SelectedBrush();
+  if (!brush.isNull) {
+    const std::uint32_t brushPixel = PixelOf(brush.color);
+    ScanEllipse(
+        l, t, r - 1, b - 1, 0, target.height - 1,
+        [&](std::int64_t y, std::int64_t, std::int64_t innerL, std::int64_t innerR, std::int64_t) {
+          if (y >= 0 && y < target.height) {
+            target.FillSpan(static_cast<int>(y), innerL + 1, innerR - 1, brushPixel);
+          }
+        });
+  }
+  const std::uint32_t penPixel = PixelOf(SelectedPen().color);
+  const WidePen& pen = widePen_;
   ScanEllipse(l, t, r - 1, b - 1, -reach, target.height - 1 + reach,
               [&](std::int64_t y, std::int64_t outerL, std::int64_t innerL, std::int64_t innerR,
                   std::int64_t outerR) {
                 if (y < -reach || y >= target.height + reach) return;
-                for (std::int64_t x = outerL; x <= innerL; ++x) {
-                  widePen_.Dot(target, {int(x), int(y)}, penPixel);
-                }
-                for (std::int64_t x = innerR; x <= outerR; ++x) {
-                  widePen_.Dot(target, {int(x), int(y)}, penPixel);
-                }
+                pen.Run(target, y, outerL, innerL, penPixel);
+                pen.Run(target, y, innerR, outerR, penPixel);
               });
 }
 

@@ -71,6 +71,29 @@ void Run(const PixelTarget& t, const Walk& w, std::uint32_t pixel) {
   }
 }
 
+// The same walk for a line whose two ends lie on the grid, so every step does too: the usual
+// case, with no clipping arithmetic.
+void RunInside(const PixelTarget& t, const Walk& w, std::uint32_t pixel) {
+  const std::int64_t x = w.xMajor ? w.m0 : w.n0;
+  const std::int64_t y = w.xMajor ? w.n0 : w.m0;
+  std::uint32_t* p = t.bits + y * t.stride + x;
+  const std::ptrdiff_t majorStep = w.xMajor ? w.sm : w.sm * t.stride;
+  const std::ptrdiff_t minorStep = w.xMajor ? w.sn * t.stride : w.sn;
+  const std::int64_t twoDm = 2 * w.dm;
+  const std::int64_t twoDn = 2 * w.dn;
+  std::int64_t rem = w.bias;  // k(0) = 0 since bias < 2*dm
+  for (std::int64_t count = w.dm;;) {
+    *p = pixel;
+    if (--count == 0) break;
+    p += majorStep;
+    rem += twoDn;
+    if (rem >= twoDm) {
+      rem -= twoDm;
+      p += minorStep;
+    }
+  }
+}
+
 int Sign(std::int64_t v) {
   return (v > 0) - (v < 0);
 }
@@ -93,5 +116,12 @@ void DrawThinLine(const PixelTarget& target, IntPoint from, IntPoint to, std::ui
   // Rounding to nearest; an exact half goes to the smaller coordinate, which is a step down in
   // k when the minor coordinate grows and a step up in k when it shrinks.
   w.bias = w.sn > 0 ? w.dm - 1 : w.dm;
-  Run(target, w, pixel);
+  const bool inside = from.x >= 0 && from.y >= 0 && to.x >= 0 && to.y >= 0 &&
+                      from.x < target.width && to.x < target.width && from.y < target.height &&
+                      to.y < target.height;
+  if (inside) {
+    RunInside(target, w, pixel);
+  } else {
+    Run(target, w, pixel);
+  }
 }

@@ -32,27 +32,25 @@ void WidePen::SetWidth(int width) {
       });
 }
 
-void WidePen::Dot(const PixelTarget& t, IntPoint p, std::uint32_t pixel) const {
-  const std::int64_t top = std::int64_t{p.y} - width_ / 2;
-  std::int64_t first = std::max<std::int64_t>(0, -top);
-  std::int64_t last = std::min<std::int64_t>(width_ - 1, std::int64_t{t.height} - 1 - top);
+void WidePen::Run(const PixelTarget& t, std::int64_t y, std::int64_t x0, std::int64_t x1,
+                  std::uint32_t pixel) const {
+  const std::int64_t top = y - width_ / 2;
+  const std::int64_t first = std::max<std::int64_t>(0, -top);
+  const std::int64_t last = std::min<std::int64_t>(width_ - 1, std::int64_t{t.height} - 1 - top);
   for (std::int64_t i = first; i <= last; ++i) {
-    t.FillSpan(static_cast<int>(top + i), std::int64_t{p.x} + dotLeft_[i],
-               std::int64_t{p.x} + dotRight_[i], pixel);
+    t.FillSpan(static_cast<int>(top + i), x0 + dotLeft_[i], x1 + dotRight_[i], pixel);
   }
 }
 
-void WidePen::Segment(const PixelTarget& t, PolygonFiller& filler, IntPoint from, IntPoint to,
-                      std::uint32_t pixel) const {
+void WidePen::Segment(const PixelTarget& t, IntPoint from, IntPoint to, std::uint32_t pixel) const {
   Dot(t, from, pixel);
   if (from.x != to.x || from.y != to.y) {
-    Body(t, filler, from, to, pixel);
+    Body(t, from, to, pixel);
     Dot(t, to, pixel);
   }
 }
 
-void WidePen::Body(const PixelTarget& t, PolygonFiller& filler, IntPoint from, IntPoint to,
-                   std::uint32_t pixel) const {
+void WidePen::Body(const PixelTarget& t, IntPoint from, IntPoint to, std::uint32_t pixel) const {
   const int w = width_;
   if (from.y == to.y) {
     const std::int64_t top = std::int64_t{from.y} - w / 2;
@@ -78,7 +76,9 @@ void WidePen::Body(const PixelTarget& t, PolygonFiller& filler, IntPoint from, I
   // of an odd split going to the side above the line (x right of it when it rises).
   const double dx = double(to.x) - from.x;
   const double dy = double(to.y) - from.y;
-  const double length = std::hypot(dx, dy);
+  // Below 2^26 the squares are exact and sqrt is the quicker call.
+  const bool small = std::fabs(dx) < 67108864.0 && std::fabs(dy) < 67108864.0;
+  const double length = small ? std::sqrt(dx * dx + dy * dy) : std::hypot(dx, dy);
   const double wx = w * std::fabs(dy) / length;
   const double wy = w * std::fabs(dx) / length;
   auto round = [](double v) { return static_cast<std::int64_t>(std::floor(v + 0.5)); };
@@ -102,5 +102,5 @@ void WidePen::Body(const PixelTarget& t, PolygonFiller& filler, IntPoint from, I
       {std::int64_t{to.x} + wideX, std::int64_t{to.y} - wideY},
       {std::int64_t{to.x} - narrowX, std::int64_t{to.y} + narrowY},
   };
-  filler.Fill(t, quad, 4, pixel);
+  FillConvexPolygon(t, quad, 4, pixel);
 }

@@ -18,13 +18,16 @@ class WidePen {
   int Width() const { return width_; }
 
   // The pen's dot centred on p: what a zero-length line, a cap or a round join paints.
-  void Dot(const PixelTarget& target, IntPoint p, std::uint32_t pixel) const;
+  void Dot(const PixelTarget& target, IntPoint p, std::uint32_t pixel) const {
+    Run(target, p.y, p.x, p.x, pixel);
+  }
+  // The dots centred on (x, y) for every x from x0 to x1.
+  void Run(const PixelTarget& target, std::int64_t y, std::int64_t x0, std::int64_t x1,
+           std::uint32_t pixel) const;
   // A segment with round ends at both points.
-  void Segment(const PixelTarget& target, PolygonFiller& filler, IntPoint from, IntPoint to,
-               std::uint32_t pixel) const;
+  void Segment(const PixelTarget& target, IntPoint from, IntPoint to, std::uint32_t pixel) const;
   // The straight body of a segment between its two end dots.
-  void Body(const PixelTarget& target, PolygonFiller& filler, IntPoint from, IntPoint to,
-            std::uint32_t pixel) const;
+  void Body(const PixelTarget& target, IntPoint from, IntPoint to, std::uint32_t pixel) const;
 
  private:
   int width_ = 0;

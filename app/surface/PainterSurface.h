@@ -1,0 +1,32 @@
+// A drawing surface over any QPainter (printer, PDF, widget), following the device context's
+// conventions as far as QPainter allows: for printing and for drawing straight onto a window.
+#pragma once
+
+// clang-format off
+// The model headers come before Qt's: ColorSet has a member named like Qt's `slots` keyword.
+#include "DrawSurface.h"
+#include <QPen>
+// clang-format on
+
+class QPainter;
+
+class PainterSurface final : public DrawSurface {
+ public:
+  // Draws through the painter, which must outlive the surface; turns its antialiasing off.
+  explicit PainterSurface(QPainter& painter);
+
+ protected:
+  void DrawLine(IntPoint from, IntPoint to) override;
+  void DrawPolyline(const IntPoint* points, int count) override;
+  void DrawPolygon(const IntPoint* points, int count) override;
+  void DrawEllipse(int left, int top, int right, int bottom) override;
+  void DrawFillRect(int left, int top, int right, int bottom, const BrushState& brush) override;
+
+ private:
+  // Sets the painter's pen from the selected one; false for the null pen.
+  bool UsePen();
+  // A one-pixel pen on a painter that only translates: lines can leave their end pixel out.
+  bool ThinAndUntransformed() const;
+
+  QPainter& painter_;
+};
