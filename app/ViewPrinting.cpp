@@ -1,25 +1,28 @@
 // Printing through the printer's painter.
 #include "ViewPrinting.h"
 
+// clang-format off
+#include "PainterSurface.h"  // before Qt's headers: ColorSet has a member named `slots`
 #include <QPainter>
 #include <QPrinter>
+// clang-format on
 #include <algorithm>
-
-#include "RasterSurface.h"
 
 bool PrintDrawing(QPrinter& printer, int clientWidth, int clientHeight,
                   const std::function<void(DrawSurface&)>& draw) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
+  // The drawing is made for the view's client size in pixels; the page has many more device
+  // pixels, so the painter scales it to the page, keeping its proportions.
   const QRect page = painter.viewport();
   if (clientWidth > 0 && clientHeight > 0) {
     const double scale =
         std::min(double(page.width()) / clientWidth, double(page.height()) / clientHeight);
     painter.scale(scale, scale);
   }
-  RasterSurface surface(clientWidth, clientHeight);
+  painter.setClipRect(QRect(0, 0, clientWidth, clientHeight));
+  PainterSurface surface(painter);
   draw(surface);
-  surface.BitBlt(painter, 0, 0);
   painter.end();
   return true;
 }

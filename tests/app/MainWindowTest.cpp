@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTest>
 #include <QToolBar>
 #include <QtEndian>
@@ -502,6 +503,18 @@ TEST_F(MainWindowTest, PrintingThePopulationViewToPdf) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdf.read(4), QByteArray("%PDF"));
   EXPECT_GT(pdf.size(), 1000);
+}
+
+TEST_F(MainWindowTest, PrintCommandOffersAPdfFileWithoutAPrinter) {
+  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  ModalWatcher watcher;
+  watcher.fileName = QDir::current().absoluteFilePath("printed.pdf");
+  frame_->Action(kCmdPrint)->trigger();
+  Settle();
+  EXPECT_EQ(watcher.fileDialogs, 1);
+  QFile pdf(watcher.fileName);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pdf.read(4), QByteArray("%PDF"));
 }
 
 TEST_F(MainWindowTest, AboutBox) {
