@@ -431,8 +431,14 @@ std::vector<std::string> CheckDrawing(const FaceDescription& d, const FaceFeatur
   if (d[k_side_hair] != 0 && (d[k_locks] == 0 || d[k_lock_face] != 0)) {
     add("side_hair needs locks = 1 and lock_face = 0");
   }
+  auto outside = [](Point q) { return std::fabs(q.x) > 150 || std::fabs(q.y) > 150; };
+  for (int k = 0; k < kHaegiwaPointCount; ++k) {
+    const bool drawn = k <= 17 || (k >= 24 && k <= 35 && d[k_side_hair] != 0) ||
+                       (k >= 40 && k <= 48 && d[k_back_hair] != 0);
+    if (drawn && outside(h[k])) add("hairline point " + std::to_string(k) + " outside the cell");
+  }
   for (int k = 0; k < kFacePointCount; ++k) {
-    if (std::fabs(p[k].x) > 150 || std::fabs(p[k].y) > 150) {
+    if (outside(p[k])) {
       add("feature point " + std::to_string(k) + " outside the cell");
     }
   }
