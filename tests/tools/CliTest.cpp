@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "RandomSource.h"
 #include "TestSupport.h"
 
 namespace {
@@ -78,6 +81,77 @@ std::string RecordBody(const std::string& dump, int p) {
   const size_t bodyStart = dump.find('\n', at) + 1;
   const size_t next = dump.find(head, bodyStart);
   return dump.substr(bodyStart, next == std::string::npos ? std::string::npos : next - bodyStart);
+}
+
+// The run the tool promises, done in this process: generation 0 loaded from dir/Data, page 0
+// of the newest generation drawn before the first Enter and after every breeding step (when
+// `draw` is set), one breeding step per list, all from the program's starting random state.
+std::unique_ptr<GenerationArchive> Replay(const std::filesystem::path& dir,
+                                          const std::vector<std::vector<RecordAddress>>& lists,
+                                          bool draw) {
+  auto archive = std::make_unique<GenerationArchive>();
+  ColorSet colors;
+  archive->SetColors(&colors);
+  if (archive->LoadGenerationZero((dir / "Data").c_str()) != nullptr) return nullptr;
+  NullSurface screen;
+  auto paint = [&] {
+    if (draw) archive->DrawPage(screen, archive->GenerationCounter(), 0, 150, 1);
+  };
+  SetRandomState(1);
+  paint();
+  for (const auto& entries : lists) {
+    SelectionList list;
+    for (RecordAddress a : entries) {
+      list.generation[list.count] = a.generation;
+      list.position[list.count] = a.position;
+      ++list.count;
+    }
+    if (archive->BreedNextGeneration(list, {}, {}) != BreedResult::kBred) return nullptr;
+    paint();
+  }
+  archive->SetColors(nullptr);
+  return archive;
+}
+
+// Lines of a dump of generation g whose value differs from the archive's record.
+int DumpDifferences(const std::string& dump, const GenerationArchive& archive, int g) {
+  std::istringstream in(dump);
+  std::string line;
+  const Individual* r = nullptr;
+  int differences = 0;
+  while (std::getline(in, line)) {
+    char name[32];
+    int a = 0, b = 0;
+    double x = 0, y = 0;
+    if (std::sscanf(line.c_str(), "record %d %d", &a, &b) == 2) {
+      r = a == g ? &archive.At(a, b) : nullptr;
+      differences += r == nullptr;
+      continue;
+    }
+    if (r == nullptr) continue;
+    if (std::sscanf(line.c_str(), "sampling %lf", &x) == 1) {
+      differences += r->samplingStep != x;
+      continue;
+    }
+    const int n = std::sscanf(line.c_str(), "%31s %d %lf %lf", name, &a, &x, &y);
+    const std::string kind = name;
+    const Point* points = kind == "face-rel"        ? r->face.relative
+                          : kind == "haegiwa-rel"   ? r->hair.haegiwa.relative
+                          : kind == "kamiyouso-rel" ? r->hair.kamiyouso.relative
+                                                    : nullptr;
+    const int* flags = kind == "face-flag"        ? r->face.flags
+                       : kind == "haegiwa-flag"   ? r->hair.haegiwa.flags
+                       : kind == "kamiyouso-flag" ? r->hair.kamiyouso.flags
+                                                  : nullptr;
+    if (points != nullptr && n == 4) {
+      differences += points[a].x != x || points[a].y != y;
+    } else if (flags != nullptr && n == 3) {
+      differences += flags[a] != static_cast<int>(x);
+    } else {
+      ++differences;
+    }
+  }
+  return differences;
 }
 
 }  // namespace
@@ -183,6 +257,22 @@ TEST_F(Cli, EachSelectIsOneEnterPressAndTheRunIsReproducible) {
   EXPECT_EQ(RecordBody(g1.out, 0), RecordBody(g0.out, 3));
   EXPECT_EQ(RecordBody(first.out, 2), RecordBody(g0.out, 7));
   EXPECT_NE(RecordBody(g1.out, 1), RecordBody(g0.out, 3));  // a strong mutation of it
+}
+
+TEST_F(Cli, PageZeroIsDrawnBeforeTheFirstEnterAndAfterEveryStep) {
+  // Drawing rewrites flags that the next step reads, so the dump agrees with the in-process
+  // run only when the tool draws exactly where the window would.
+  const std::vector<std::vector<RecordAddress>> lists = {
+      {{0, 3}}, {{1, 0}, {1, 5}, {0, 7}}, {{2, 1}, {2, 2}, {2, 3}, {1, 4}, {2, 9}, {0, 11}}};
+  const Result r = RunOnData({"--select", "0:3", "--select", "1:0,1:5,0:7", "--select",
+                              "2:1,2:2,2:3,1:4,2:9,0:11", "dump", "3"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto drawn = Replay(data_->Path(), lists, true);
+  const auto undrawn = Replay(data_->Path(), lists, false);
+  ASSERT_NE(drawn, nullptr);
+  ASSERT_NE(undrawn, nullptr);
+  EXPECT_EQ(DumpDifferences(r.out, *drawn, 3), 0);
+  EXPECT_GT(DumpDifferences(r.out, *undrawn, 3), 0);
 }
 
 TEST_F(Cli, TheGenerationLimitEndsWithStatus255) {
