@@ -132,8 +132,9 @@ void PainterSurface::DrawEllipse(int left, int top, int right, int bottom) {
     // The outline runs through the centres of columns l..r-1 and rows t..b-1.
     painter_.drawEllipse(QRect(l, t, r - l - 1, b - t - 1));
   } else if (!brush.isNull) {
-    // Without a pen the fill covers the same columns and rows: pixel centres inside l..r.
-    painter_.drawEllipse(QRect(l, t, r - l, b - t));
+    // Without a pen the fill covers the same columns and rows. QPainter's aliased ellipse fill
+    // reaches exactly l..r-1 and t..b-1 with this rectangle (measured over many sizes).
+    painter_.drawEllipse(QRectF(l - 0.25, t - 0.25, double(r) - l + 0.75, double(b) - t + 0.75));
   }
 }
 

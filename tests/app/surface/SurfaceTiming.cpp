@@ -101,7 +101,7 @@ double MillisecondsPer(int rounds, Draw draw) {
 
 TEST(SurfaceTiming, DISABLED_PageOfFaces) {
   Individual face;
-  ASSERT_TRUE(LoadFace(&face));
+  if (!LoadFace(&face)) GTEST_SKIP() << "no test face";
   for (auto [cell, width] : {std::pair{150, 1}, std::pair{300, 2}, std::pair{300, 4}}) {
     CountingSurface counts;
     DrawPage(face, counts, cell, width);
