@@ -79,6 +79,88 @@ TEST(SampleCurve, SixPointSplineMatchesTheNaturalSpline) {
   }
 }
 
+// The natural spline written out step by step, each formula evaluated left to right as it
+// reads, to hold the renderer's samples to the last bit: another order of the same
+// operations can move a sample across a whole number and so change a drawn coordinate.
+static void SplineAsWritten(const double* t, const double* v, int n, int S, double* st,
+                            double* sv) {
+  double mu[6] = {}, lambda[6] = {}, d[6] = {};
+  for (int i = 1; i <= n - 2; ++i) {
+    double h0 = t[i] - t[i - 1];
+    double h1 = t[i + 1] - t[i];
+    mu[i] = h0 / (h0 + h1);
+    lambda[i] = 1 - mu[i];
+    if (std::fabs(h1) < 1e-10) h1 = 1e-10;
+    if (std::fabs(h0) < 1e-10) h0 = 1e-10;
+    d[i] = 6 * ((v[i + 1] - v[i]) / h1 - (v[i] - v[i - 1]) / h0) / (h1 + h0);
+  }
+  // Forward elimination of mu below the diagonal, then back substitution.
+  double diag[6] = {}, rhs[6] = {}, M[6] = {};
+  for (int i = 1; i <= n - 2; ++i) {
+    diag[i] = 2;
+    rhs[i] = d[i];
+    if (i > 1) {
+      const double w = mu[i] / diag[i - 1];
+      diag[i] = 2 - w * lambda[i - 1];
+      rhs[i] = d[i] - w * rhs[i - 1];
+    }
+  }
+  for (int i = n - 2; i >= 1; --i) M[i] = (rhs[i] - lambda[i] * M[i + 1]) / diag[i];
+  double b1[6] = {}, b2[6] = {}, b3[6] = {};
+  for (int i = 0; i <= n - 2; ++i) {
+    double h = t[i + 1] - t[i];
+    if (std::fabs(h) < 1e-10) h = 1e-10;
+    b2[i] = M[i] / 2;
+    b3[i] = (M[i + 1] - M[i]) / (6 * h);
+    b1[i] = (v[i + 1] - v[i]) / h - h * b2[i] - h * (h * b3[i]);
+  }
+  int c = 0;
+  for (int k = 0; k <= S; ++k) {
+    const double tau = t[0] + k * (t[n - 1] - t[0]) / S;
+    if (c + 1 < n && tau >= t[c + 1]) ++c;
+    const double delta = tau - t[c];
+    sv[k] = ((b3[c] * delta + b2[c]) * delta + b1[c]) * delta + v[c];
+    st[k] = tau;
+  }
+  st[0] = t[0];
+  sv[0] = v[0];
+}
+
+TEST(SampleCurve, SplineSamplesAreTheFormulasToTheLastBit) {
+  const struct {
+    std::initializer_list<Point> points;
+    double step;
+  } cases[] = {
+      {{{0, 3}, {7, -2}, {15, 5}, {26, 1}, {33, 8}, {48, 0}}, 1.0},
+      {{{-83, 12.37}, {-61, -4.91}, {-40, 7.5}, {-2, 0.3}}, 1.0},
+      {{{-30, -91.6}, {-11, -70.25}, {4, -88.1}, {19, -60.7}, {37, -79.3}}, 0.7},
+      {{{5, 1.5}, {6, 7.25}, {90, -3.75}}, 3.7},
+      {{{-140, 0}, {-3, 55.5}, {160, -20.125}}, 1.0},  // 99 segments over 300
+  };
+  for (const auto& c : cases) {
+    FaceRenderer r;
+    r.samplingStep = c.step;
+    SetControls(r, c.points);
+    const int n = r.controlCount;
+    double t[6], v[6];
+    for (int i = 0; i < n; ++i) {
+      t[i] = r.controlX[i];
+      v[i] = r.controlY[i];
+    }
+    r.SampleCurve(0);
+    int S = static_cast<int>((t[n - 1] - t[0]) / c.step);
+    if (S < n) S = n - 1;
+    if (S > 99) S = 99;
+    ASSERT_EQ(r.sampleSegmentCount, S);
+    double st[100], sv[100];
+    SplineAsWritten(t, v, n, S, st, sv);
+    for (int k = 0; k <= S; ++k) {
+      EXPECT_EQ(r.sampleX[k], st[k]) << "t[0] " << t[0] << " sample " << k;
+      EXPECT_EQ(r.sampleY[k], sv[k]) << "t[0] " << t[0] << " sample " << k;
+    }
+  }
+}
+
 TEST(SampleCurve, AlongYSwapsTheRoles) {
   FaceRenderer r;
   SetControls(r, {{0, 0}, {5, 10}, {0, 25}});
@@ -122,6 +204,41 @@ TEST(SampleCurve, DuplicatesAlongYKeepTheXNearestTheFirstPoint) {
   r.SampleCurve(1);
   ASSERT_EQ(r.controlCount, 3);
   EXPECT_EQ(r.sampleX[1], 2.0);
+}
+
+TEST(SampleCurve, TiesAlongYAreMetInTheOrderTheExchangeSortLeaves) {
+  // Sorting (6, 5a, 5b, 0) by exchanging every later smaller point into place leaves
+  // (0, 5b, 5a, 6): 5b (x = -2) is met first and stays, although 5a (x = 2) came first in the
+  // input and is as near to the x of the first point.
+  FaceRenderer r;
+  SetWorkingPoints(r, {{0, 6}, {2, 5}, {-2, 5}, {0, 0}});
+  const std::string text = TraceSteps(r, [](FaceRenderer& f) { f.StrokeCurve(1, {0, 1, 2, 3}); });
+  EXPECT_EQ(text,
+            "line pen=stock 0 0 -2 5\n"
+            "line pen=stock -2 5 0 6\n");
+}
+
+TEST(SampleCurve, SamplePositionsAreFirstPlusStepTimesSpanOverSegments) {
+  // A span of 135 in 99 segments: k * 135 / 99 lands exactly on 15, 30, 60, 105 and 120 for
+  // k = 11, 22, 44, 77, 88, where k * (135 / 99) falls just short and would truncate one lower.
+  FaceRenderer r;
+  SetWorkingPoints(r, {{0, 0}, {60, 20}, {135, 0}});
+  std::string text = TraceSteps(r, [](FaceRenderer& f) {
+    f.AppendCurve(0, {0, 1, 2});
+    f.FillOutline(0x000001);
+  });
+  const auto calls = ParseTrace(text);
+  ASSERT_EQ(calls.size(), 1u);
+  ASSERT_EQ(calls[0].numbers[0], 100);
+  const struct {
+    int k;
+    int x;
+  } exact[] = {{11, 15}, {22, 30}, {44, 60}, {77, 105}, {88, 120}};
+  for (const auto& e : exact) {
+    ASSERT_NE(Truncate(e.k * (135.0 / 99)), e.x) << "not a discriminating case: " << e.k;
+    EXPECT_EQ(calls[0].numbers[1 + 2 * e.k], e.x) << "sample " << e.k;
+  }
+  EXPECT_EQ(calls[0].numbers[1 + 2 * 99], 135);
 }
 
 TEST(SampleCurve, ShortSpanStillGivesOneSegmentPerInterval) {
@@ -192,6 +309,18 @@ TEST(AppendCurve, ReversedCurveAddsTheSamePointsInOppositeOrder) {
     EXPECT_EQ(r.outline[i].x, r.outline[51 - i].x);
     EXPECT_EQ(r.outline[i].y, r.outline[51 - i].y);
   }
+}
+
+TEST(AppendCurve, EndsLevelAlongTheAxisAreNotReversed) {
+  // Only a first point strictly beyond the last reverses the loading order, and the order
+  // decides which of two tied points along y survives: here the one given first.
+  FaceRenderer r;
+  SetWorkingPoints(r, {{1, 5}, {0, 0}, {-1, 5}});
+  const std::string text = TraceSteps(r, [](FaceRenderer& f) {
+    f.AppendCurve(1, {0, 1, 2});
+    f.FillOutline(0x000001);
+  });
+  EXPECT_EQ(text, "polygon pen=stock brush=000001 2 0 0 1 5\n");
 }
 
 TEST(AppendCurve, OutlineNeverGrowsBeyondItsCapacity) {

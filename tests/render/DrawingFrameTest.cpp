@@ -111,6 +111,64 @@ TEST(FitHairToFace, PutsTheHairlineOnTheFaceContour) {
   EXPECT_EQ(r.hair.haegiwa.flags[25], 0);
 }
 
+TEST(FitHairToFace, SideLockFractionsAreProductThenQuotient) {
+  // The moves of h10 and h12 are a * n / d taken as (a * n) / d, one n and d for both
+  // coordinates of h12, read before h12 moves. These values make a * (n / d) and (a / d) * n
+  // differ from it in the last bit.
+  Individual r = LoadFaceFixture("test_face.txt");
+  ResolveAnchors(r);
+  CompleteFace(r.face);
+  Point* H = r.hair.haegiwa.absolute;
+  const Point* F = r.face.absolute;
+  ASSERT_EQ(H[0].x, F[166].x);  // scale 1, no move: the values below reach step 6 unchanged
+  ASSERT_EQ(H[0].y, F[166].y);
+  H[10] = Point{0, -23.1};  // x 0: the sum keeps the quotient's last bit
+  H[11] = Point{-87.5, -10.9};
+  H[12] = Point{0, -21.7};
+  H[5] = Point{-80, -50};
+  const double a = F[169].x - H[11].x;
+  const double b = F[169].y - H[11].y;
+  const double n10 = H[10].y - F[166].y;
+  const double d10 = H[11].y - F[166].y;
+  const double n12 = H[12].y - H[5].y;
+  const double d12 = H[11].y - H[5].y;  // h13.y takes h11.y first
+  const double expected10 = (a * n10) / d10;
+  const double expected12x = (a * n12) / d12;
+  const double expected12y = -21.7 + (b * n12) / d12;
+  ASSERT_NE(expected10, a * (n10 / d10));
+  ASSERT_NE(expected10, (a / d10) * n10);
+  ASSERT_NE(expected12x, a * (n12 / d12));
+  ASSERT_NE(expected12x, (a / d12) * n12);
+  ASSERT_NE(expected12y, -21.7 + b * (n12 / d12));
+  ASSERT_NE(expected12y, -21.7 + (b / d12) * n12);
+  FitHairToFace(r.hair, r.face);
+  EXPECT_EQ(H[10].x, expected10);
+  EXPECT_EQ(H[10].y, F[168].y);
+  EXPECT_EQ(H[12].x, expected12x);
+  EXPECT_EQ(H[12].y, expected12y);
+}
+
+TEST(FitHairToFace, HairlineLevelWithTheHeadTopCountsAsReachingIt) {
+  Individual r = LoadFaceFixture("test_face.txt");
+  ResolveAnchors(r);
+  CompleteFace(r.face);
+  Point* H = r.hair.haegiwa.absolute;
+  const Point* F = r.face.absolute;
+  ASSERT_EQ(H[0].x, F[166].x);  // scale 1, no move
+  ASSERT_EQ(H[0].y, F[166].y);
+  ASSERT_EQ(r.hair.haegiwa.flags[4], 0);
+  H[5].y = -60;
+  H[6].y = -90;
+  H[7].y = F[167].y;
+  H[2].y = F[167].y;
+  FitHairToFace(r.hair, r.face);
+  EXPECT_EQ(H[5].y, -62);
+  EXPECT_EQ(H[6].y, -92);
+  EXPECT_EQ(H[7].y, F[167].y - 2);
+  ExpectPoint(H[1], F[174].x, F[174].y + 1, "h1 on 174");
+  ExpectPoint(H[2], 0, F[167].y + 1, "h2 on 167");
+}
+
 TEST(FitHairToFace, ZeroDivisorsLeaveThePointsFinite) {
   Individual r = LoadFaceFixture("test_face.txt");
   ResolveAnchors(r);

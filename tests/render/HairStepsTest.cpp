@@ -162,6 +162,32 @@ TEST(Strand, TaperAndMode) {
   }
 }
 
+TEST(Strand, OffsetsAreWidthTimesNumeratorThenOverDenominator) {
+  // Each offset is W * (...) / (...) evaluated left to right. In these cases the offset of the
+  // middle point lands just below a whole number, where W * ((...) / (...)) and (W / ...) * (...)
+  // give the whole number itself.
+  struct Case {
+    int mode;
+    double width, taper;
+    int middleX, lastX;
+    long long middleY;
+  } cases[] = {
+      {0, 7, 0.45, 13, 35, 5},  // t < A, mode 0: 7 * (13/35 + 1 - 0.9) / 0.55
+      {1, 5, 0.2, 3, 25, 2},    // t < A, mode 1: 5 * (3/25) / 0.2
+      {0, 3, 0.1, 2, 5, 1},     // t >= A: 3 * (2/5 - 1) / (0.1 - 1)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " taper " << c.taper);
+    const auto calls = StrandTrace(
+        {{0, 0}, {static_cast<double>(c.middleX), 0}, {static_cast<double>(c.lastX), 0}}, 0, c.mode,
+        c.width, c.taper);
+    ASSERT_FALSE(calls.empty());
+    const auto& p = calls[0].numbers;
+    ASSERT_EQ(p[2 * c.middleX + 1], c.middleX);
+    EXPECT_EQ(p[2 * c.middleX + 2], c.middleY);
+  }
+}
+
 TEST(Strand, ReversedAlongTheAxisStillTapersToItsLastPoint) {
   const auto calls = StrandTrace({{0, 30}, {1, 20}, {2, 10}, {3, 0}}, 1, 0, 6, 0);
   ASSERT_FALSE(calls.empty());
