@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "EllipseScan.h"
+#include "PolygonFill.h"
 
 WidePen::WidePen() {
   dotLeft_.reserve(64);

@@ -6,7 +6,6 @@
 
 #include "Geometry.h"
 #include "PixelTarget.h"
-#include "PolygonFill.h"
 
 class WidePen {
  public:
