@@ -21,6 +21,16 @@ void CopyEntry(SelectionList& to, int i, const SelectionList& from, int k) {
   to.position[i] = from.position[k];
 }
 
+// Fills the first `count` entries of `chosen` with distinct entries of `from` in draw order:
+// each entry is drawn, and drawn again while it equals one chosen before it.
+void DrawDistinct(SelectionList& chosen, int count, const SelectionList& from) {
+  for (int i = 0; i < count; ++i) {
+    int k = RandomIndex(from.count);
+    while (AlreadyChosen(chosen, i, from, k)) k = RandomIndex(from.count);
+    CopyEntry(chosen, i, from, k);
+  }
+}
+
 }  // namespace
 
 MutationStrength MutationScheduleFor(int selectedCount, int eliteCount, int slot) {
@@ -40,12 +50,7 @@ void Breeder::ChooseElites() {
     return;
   }
   elites.count = kMaxElites;
-  CopyEntry(elites, 0, selection, RandomIndex(n));
-  for (int i = 1; i < kMaxElites; ++i) {
-    int k = RandomIndex(n);
-    while (AlreadyChosen(elites, i, selection, k)) k = RandomIndex(n);
-    CopyEntry(elites, i, selection, k);
-  }
+  DrawDistinct(elites, kMaxElites, selection);
 }
 
 void Breeder::ChooseParents() {
@@ -55,12 +60,7 @@ void Breeder::ChooseParents() {
     for (int i = n; i < 3; ++i) CopyEntry(parents, i, selection, RandomIndex(n));
     return;
   }
-  CopyEntry(parents, 0, selection, RandomIndex(n));
-  for (int i = 1; i < 3; ++i) {
-    int k = RandomIndex(n);
-    while (AlreadyChosen(parents, i, selection, k)) k = RandomIndex(n);
-    CopyEntry(parents, i, selection, k);
-  }
+  DrawDistinct(parents, 3, selection);
 }
 
 void Breeder::BreedFaces(GenerationArchive& archive, int g) {
