@@ -1,18 +1,14 @@
-// Helpers of the evolution and command-line tests: a well-formed face built in code, archives
-// filled with it, temporary folders and starting-face data files.
+// Helpers of the evolution and command-line tests: archives filled with the ordinary face and
+// what a bred child must hold. The shared test support (the ordinary face, its data files,
+// temporary folders, whole-file reads and writes) comes with this header.
 #pragma once
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
 #include "GenerationArchive.h"
 #include "Individual.h"
-
-// A plain face whose every point passes every face and hairline group test: absolute sets
-// and flags as a data file would give them (already in the normalised frame), relative sets
-// derived from them. `variant` (0..23) moves a few features by whole units so that faces differ.
-Individual OrdinaryFace(int variant = 0);
+#include "OrdinaryFace.h"
+#include "TestFiles.h"
 
 // An archive whose generation 0 holds OrdinaryFace(p % 24) at every position p.
 std::unique_ptr<GenerationArchive> MakeOrdinaryArchive();
@@ -25,24 +21,3 @@ void Tag(Individual& record, double tag, int flag);
 // hairline points a child takes from its hair parent.
 bool InFaceZeroList(int featurePoint);
 bool InHaegiwaCopiedRange(int haegiwaPoint);
-
-// A fresh folder, removed with its content at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-std::string ReadFileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, const std::string& bytes);
-
-// dir/Data/facedata1..24/{face,haegiwa}.txt and dir/Data/facedata1/kamiyouso.txt holding
-// OrdinaryFace(0..23) in the data-file form.
-void WriteOrdinaryDataFiles(const std::filesystem::path& dir);

@@ -1,35 +1,9 @@
-// Temporary folders and generated data files for the model tests.
+// Generated data files for the model tests.
 #include "ModelTestFiles.h"
 
-#include <stdlib.h>
-
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "Individual.h"
-
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "mimic-model-XXXXXX").string();
-  if (mkdtemp(pattern.data())) path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ReadFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 std::string Repeat(const std::string& text, int n) {
   std::string out;

@@ -1,26 +1,11 @@
-// Helpers of the model tests: a temporary folder per test and generated data files.
+// Helpers of the model tests: generated data files (temporary folders and whole-file reads and
+// writes come with this header from the shared test support).
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-// A fresh folder under the system's temp directory, removed with everything in it at the end.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::filesystem::path& Path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
-std::string ReadFileBytes(const std::string& path);
-void WriteFileBytes(const std::string& path, const std::string& bytes);
+#include "TestFiles.h"
 
 // n times the given text.
 std::string Repeat(const std::string& text, int n);

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <random>
-#include <sstream>
 
 #include "AnchorGroups.h"
 #include "RenderTestSupport.h"
+#include "TestFiles.h"
 #include "TraceSurface.h"
 
 namespace {
@@ -34,13 +33,6 @@ Individual BusyFace() {
   kf[16] = 1;
   r.hair.haegiwa.flags[30] = 1;
   return r;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace
@@ -165,7 +157,7 @@ TEST(DrawIndividual, TestFacesAsRecorded) {
   for (const char* name : {"test_face", "test_face_long"}) {
     Individual r = LoadFaceFixture(std::string(name) + ".txt");
     const std::string recorded =
-        ReadFile(std::string(MIMIC_TEST_DATA) + "/render/" + name + "_300_2.trace");
+        ReadFileBytes(std::string(MIMIC_TEST_DATA) + "/render/" + name + "_300_2.trace");
     ASSERT_FALSE(recorded.empty()) << name;
     EXPECT_EQ(TraceOf(r, 300, 2), recorded) << name;
   }
