@@ -1,15 +1,14 @@
-// A small set of starting faces for the program's tests, written into a folder as the data
-// files the program reads: 24 variations of one ordinary face with two hair styles.
+// A scratch working directory for the program's tests: the ordinary faces as the Data folder
+// the program reads, and an Output folder.
 #pragma once
 
 #include <string>
 
-// Writes dir/facedata1..24/{face,haegiwa}.txt and dir/facedata1/kamiyouso.txt (dir is made
-// if missing). Returns false if a file could not be written.
-bool WriteFixtureData(const std::string& dir);
+#include "TestFiles.h"
 
-// A scratch working directory holding Data/ (the fixture) and an empty Output/, made current
-// for the object's life; the previous current directory comes back afterwards.
+// A temporary folder holding Data/ (the ordinary faces' data files) and an empty Output/, made
+// the current directory for the object's life; the previous current directory comes back
+// afterwards.
 class ScratchWorkDir {
  public:
   explicit ScratchWorkDir(bool withOutput = true);
@@ -18,10 +17,10 @@ class ScratchWorkDir {
   ScratchWorkDir& operator=(const ScratchWorkDir&) = delete;
 
   bool Ok() const { return ok_; }
-  const std::string& Path() const { return path_; }
+  std::string Path() const { return dir_.Path().string(); }
 
  private:
-  std::string path_;
+  TempDir dir_;
   std::string previous_;
   bool ok_ = false;
 };
