@@ -83,13 +83,7 @@ TEST(BreedingGolden, FiveScriptedStepsMatchTheSeparateImplementation) {
   };
   SetRandomState(1);
   for (const auto& entries : selections) {
-    SelectionList list;
-    for (RecordAddress a : entries) {
-      list.generation[list.count] = a.generation;
-      list.position[list.count] = a.position;
-      ++list.count;
-    }
-    ASSERT_EQ(archive->BreedNextGeneration(list, {}, {}), BreedResult::kBred);
+    ASSERT_EQ(archive->BreedNextGeneration(SelectionOf(entries), {}, {}), BreedResult::kBred);
   }
 
   std::istringstream in(golden);

@@ -13,16 +13,6 @@
 
 namespace {
 
-SelectionList List(std::initializer_list<RecordAddress> entries) {
-  SelectionList l;
-  for (RecordAddress a : entries) {
-    l.generation[l.count] = a.generation;
-    l.position[l.count] = a.position;
-    ++l.count;
-  }
-  return l;
-}
-
 template <typename T>
 bool SameBytes(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
@@ -118,7 +108,7 @@ TEST(Breeding, OneSelectedGivesACopyAndStrongMutationsWithoutHairElements) {
   parent.hair.kamiyouso.relative[3] = {1.5, -2};
   parent.hair.kamiyouso.flags[0] = 1;
   SetRandomState(1);
-  ASSERT_EQ(archive->BreedNextGeneration(List({{0, 4}}), {}, {}), BreedResult::kBred);
+  ASSERT_EQ(archive->BreedNextGeneration(SelectionOf({{0, 4}}), {}, {}), BreedResult::kBred);
   ASSERT_EQ(archive->GenerationCounter(), 1);
 
   EXPECT_TRUE(SameBytes(archive->At(1, 0).face, parent.face));
@@ -143,7 +133,7 @@ TEST(Breeding, OneSelectedGivesACopyAndStrongMutationsWithoutHairElements) {
 
 TEST(Breeding, TwoSelectedGiveBothAsElitesThenSevenPureCrossovers) {
   auto archive = MakeOrdinaryArchive();
-  const SelectionList list = List({{0, 2}, {0, 9}});
+  const SelectionList list = SelectionOf({{0, 2}, {0, 9}});
   TagSelected(*archive, list);
   const auto parents = Selected(*archive, list);
   SetRandomState(7);
@@ -163,7 +153,7 @@ TEST(Breeding, TwoSelectedGiveBothAsElitesThenSevenPureCrossovers) {
 
 TEST(Breeding, FiveSelectedKeepListOrderAndMutateFromSlotTwelve) {
   auto archive = MakeOrdinaryArchive();
-  const SelectionList list = List({{0, 20}, {0, 3}, {0, 11}, {0, 0}, {0, 17}});
+  const SelectionList list = SelectionOf({{0, 20}, {0, 3}, {0, 11}, {0, 0}, {0, 17}});
   TagSelected(*archive, list);
   const auto parents = Selected(*archive, list);
   SetRandomState(99);
@@ -182,7 +172,7 @@ TEST(Breeding, SixOrMoreSelectedDrawFiveDistinctElitesAndThreeDistinctParents) {
   for (std::uint32_t seed = 1; seed <= 6; ++seed) {
     auto archive = MakeOrdinaryArchive();
     const SelectionList list =
-        List({{0, 1}, {0, 2}, {0, 3}, {0, 5}, {0, 8}, {0, 13}, {0, 21}, {0, 23}});
+        SelectionOf({{0, 1}, {0, 2}, {0, 3}, {0, 5}, {0, 8}, {0, 13}, {0, 21}, {0, 23}});
     TagSelected(*archive, list);
     const auto selected = Selected(*archive, list);
     SetRandomState(seed);
@@ -222,8 +212,10 @@ TEST(Breeding, SixOrMoreSelectedDrawFiveDistinctElitesAndThreeDistinctParents) {
 TEST(Breeding, AParentFromAnOlderGenerationIsUsedLikeANewOne) {
   auto archive = MakeOrdinaryArchive();
   SetRandomState(3);
-  ASSERT_EQ(archive->BreedNextGeneration(List({{0, 1}, {0, 2}}), {}, {}), BreedResult::kBred);
-  ASSERT_EQ(archive->BreedNextGeneration(List({{1, 12}, {0, 7}}), {}, {}), BreedResult::kBred);
+  ASSERT_EQ(archive->BreedNextGeneration(SelectionOf({{0, 1}, {0, 2}}), {}, {}),
+            BreedResult::kBred);
+  ASSERT_EQ(archive->BreedNextGeneration(SelectionOf({{1, 12}, {0, 7}}), {}, {}),
+            BreedResult::kBred);
   EXPECT_TRUE(SameBytes(archive->At(2, 0).face, archive->At(1, 12).face));
   EXPECT_TRUE(SameBytes(archive->At(2, 1).face, archive->At(0, 7).face));
   EXPECT_TRUE(SameBytes(archive->At(2, 1).hair, archive->At(0, 7).hair));
@@ -251,7 +243,7 @@ TEST(Breeding, GenerationLimitAt97And98And99) {
     };
     const MessageFn error = [&](const char* text) { errors.emplace_back(text); };
     SetRandomState(1);
-    EXPECT_EQ(archive->BreedNextGeneration(List({{c.counter, 0}}), error, notice), c.result);
+    EXPECT_EQ(archive->BreedNextGeneration(SelectionOf({{c.counter, 0}}), error, notice), c.result);
     EXPECT_EQ(archive->GenerationCounter(), c.counterAfter);
     ASSERT_EQ(static_cast<int>(notices.size()), c.notices) << c.counter;
     ASSERT_EQ(static_cast<int>(errors.size()), c.errors) << c.counter;
@@ -268,8 +260,8 @@ TEST(Breeding, GenerationLimitAt97And98And99) {
 
 TEST(Breeding, ListsThatNameNoRecordOrRepeatAnEntryAreRefusedBeforeAnyDraw) {
   auto archive = MakeOrdinaryArchive();
-  const SelectionList cases[] = {List({}), List({{1, 0}}), List({{0, 48}}), List({{0, 3}, {0, 3}}),
-                                 List({{0, -1}})};
+  const SelectionList cases[] = {SelectionOf({}), SelectionOf({{1, 0}}), SelectionOf({{0, 48}}),
+                                 SelectionOf({{0, 3}, {0, 3}}), SelectionOf({{0, -1}})};
   for (const SelectionList& list : cases) {
     SetRandomState(5);
     EXPECT_EQ(archive->BreedNextGeneration(list, {}, {}), BreedResult::kRefused);

@@ -1,5 +1,15 @@
-// Archives of the ordinary face and what the breeding tests know of bred children.
+// Selection lists, archives of the ordinary face and what the breeding tests know of bred children.
 #include "TestSupport.h"
+
+SelectionList SelectionOf(const std::vector<RecordAddress>& entries) {
+  SelectionList list;
+  for (RecordAddress a : entries) {
+    list.generation[list.count] = a.generation;
+    list.position[list.count] = a.position;
+    ++list.count;
+  }
+  return list;
+}
 
 std::unique_ptr<GenerationArchive> MakeOrdinaryArchive() {
   auto archive = std::make_unique<GenerationArchive>();

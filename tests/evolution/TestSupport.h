@@ -1,14 +1,18 @@
-// Helpers of the evolution and command-line tests: archives filled with the ordinary face and
-// what a bred child must hold. The shared test support (the ordinary face, its data files,
-// temporary folders, whole-file reads and writes) comes with this header.
+// Helpers of the evolution and command-line tests: selection lists, archives filled with the
+// ordinary face and what a bred child must hold. The shared test support (the ordinary face, its
+// data files, temporary folders, whole-file reads and writes) comes with this header.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "GenerationArchive.h"
 #include "Individual.h"
 #include "OrdinaryFace.h"
 #include "TestFiles.h"
+
+// A selection list holding the given entries in order.
+SelectionList SelectionOf(const std::vector<RecordAddress>& entries);
 
 // An archive whose generation 0 holds OrdinaryFace(p % 24) at every position p.
 std::unique_ptr<GenerationArchive> MakeOrdinaryArchive();

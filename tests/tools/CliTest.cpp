@@ -100,13 +100,8 @@ std::unique_ptr<GenerationArchive> Replay(const std::filesystem::path& dir,
   SetRandomState(1);
   paint();
   for (const auto& entries : lists) {
-    SelectionList list;
-    for (RecordAddress a : entries) {
-      list.generation[list.count] = a.generation;
-      list.position[list.count] = a.position;
-      ++list.count;
-    }
-    if (archive->BreedNextGeneration(list, {}, {}) != BreedResult::kBred) return nullptr;
+    if (archive->BreedNextGeneration(SelectionOf(entries), {}, {}) != BreedResult::kBred)
+      return nullptr;
     paint();
   }
   archive->SetColors(nullptr);
