@@ -2,7 +2,6 @@
 // descriptions, every mutation group can move from each of them, and together they show every
 // variant of the eyes, brows, nose, mouth, lines and hairline.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "FaceDescription.h"
 #include "FaceFiles.h"
 #include "MutationGroups.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -58,8 +58,9 @@ TEST(StartingFaceFiles, AreWhatTheGeneratorMakesFromTheDescriptions) {
   FaceBook book;
   ASSERT_EQ(ReadFaceBook(text, book), "");
   ASSERT_EQ(book.faces.size(), 24u);
-  const fs::path out = fs::temp_directory_path() / ("facegen-test-" + std::to_string(getpid()));
-  fs::remove_all(out);
+  const TempDir dir;
+  ASSERT_FALSE(dir.Path().empty());
+  const fs::path out = dir.Path() / "Data";
   ASSERT_EQ(WriteStartingFaces(book, out.string()), "");
   int compared = 0;
   for (int n = 1; n <= 24; ++n) {
@@ -80,7 +81,6 @@ TEST(StartingFaceFiles, AreWhatTheGeneratorMakesFromTheDescriptions) {
     }
   }
   EXPECT_EQ(compared, 49);
-  fs::remove_all(out);
 }
 
 TEST(StartingFaceFiles, DescriptionsDrawWithoutKnownProblems) {
