@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
   // Generation 0: base faces, some edited.
   g_dirty[0] = true;
   for (int p = 0; p < kPopulationSize; ++p) {
-    archive.At(0, p) = BaseFace(data.ConsumeIntegralInRange<int>(0, kBaseFaceCount - 1));
+    archive.At(0, p) = BaseFace(data.ConsumeIntegralInRange<int>(0, BaseFaceCount() - 1));
   }
   const int editedFaces = data.ConsumeIntegralInRange<int>(0, 4);
   for (int i = 0; i < editedFaces; ++i) {

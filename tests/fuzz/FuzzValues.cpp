@@ -4,7 +4,9 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 
+#include "FaceDataReader.h"
 #include "RenderTestSupport.h"
 #include "TestSupport.h"
 
@@ -125,15 +127,36 @@ int ApplyRecordEdits(FuzzedDataProvider& data, Individual& record, int maxEdits)
   return applied;
 }
 
-const Individual& BaseFace(int which) {
-  static const struct Bases {
-    Individual faces[kBaseFaceCount];
-    Bases() {
-      faces[0] = LoadFaceFixture("test_face.txt");
-      for (int v = 0; v < 24; ++v) faces[v + 1] = OrdinaryFace(v);
-      for (Individual& f : faces) f.colors = &kDefaultColors;
+namespace {
+
+struct BaseFaces {
+  static constexpr int kCapacity = 49;
+  Individual faces[kCapacity];
+  int count = 0;
+  BaseFaces() {
+    auto loaded = std::make_unique<Individual[]>(kGenerationSize);
+    if (LoadStartPopulation(loaded.get(), MIMIC_SOURCE_DIR "/Data") == nullptr) {
+      for (int i = 0; i < 24; ++i) faces[count++] = loaded[i];
     }
-  } bases;
-  if (which < 0 || which >= kBaseFaceCount) which = 0;
+    faces[count++] = LoadFaceFixture("test_face.txt");
+    for (int v = 0; v < 24; ++v) faces[count++] = OrdinaryFace(v);
+    for (int i = 0; i < count; ++i) faces[i].colors = &kDefaultColors;
+  }
+};
+
+const BaseFaces& Bases() {
+  static const BaseFaces* bases = new BaseFaces();
+  return *bases;
+}
+
+}  // namespace
+
+int BaseFaceCount() {
+  return Bases().count;
+}
+
+const Individual& BaseFace(int which) {
+  const BaseFaces& bases = Bases();
+  if (which < 0 || which >= bases.count) which = 0;
   return bases.faces[which];
 }

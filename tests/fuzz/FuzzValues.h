@@ -22,7 +22,8 @@ double ConsumeSamplingStep(FuzzedDataProvider& data);
 // picked by the next bytes. Returns the number applied.
 int ApplyRecordEdits(FuzzedDataProvider& data, Individual& record, int maxEdits);
 
-// One of a few well-formed faces: the renderer's fixture face and 24 variants of the
+// One of the well-formed faces 0..BaseFaceCount()-1: the program's 24 starting faces (when
+// the project's Data folder loads), the renderer's fixture face and 24 variants of the
 // evolution tests' plain face, all with relative sets derived and the start colours.
+int BaseFaceCount();
 const Individual& BaseFace(int which);
-inline constexpr int kBaseFaceCount = 25;

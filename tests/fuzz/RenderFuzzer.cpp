@@ -15,7 +15,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t length) {
   FuzzedDataProvider data(bytes, length);
-  Individual record = BaseFace(data.ConsumeIntegralInRange<int>(0, kBaseFaceCount - 1));
+  Individual record = BaseFace(data.ConsumeIntegralInRange<int>(0, BaseFaceCount() - 1));
   const int size = data.ConsumeIntegralInRange<int>(0, 2000);
   const int lineWidth =
       data.ConsumeBool() ? data.ConsumeIntegralInRange<int>(-2, 40) : data.ConsumeIntegral<int>();
