@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET="${1:-60}"
 shift || true
 TARGETS=("$@")
-if [ ${#TARGETS[@]} -eq 0 ]; then TARGETS=(fuzz_reader fuzz_render fuzz_breed fuzz_cli); fi
+if [ ${#TARGETS[@]} -eq 0 ]; then TARGETS=(fuzz_reader fuzz_render fuzz_breed fuzz_cli fuzz_raster); fi
 BUILD="${FUZZ_BUILD_DIR:-build-fuzz}"
 JOBS="${FUZZ_JOBS:-1}"
 
@@ -18,7 +18,7 @@ CXX_CLANG="$(command -v clang++-14 || command -v clang++)"
 CC_CLANG="$(command -v clang-14 || command -v clang)"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER="$CXX_CLANG" -DCMAKE_C_COMPILER="$CC_CLANG" \
-  -DMIMIC_FUZZ=ON -DMIMIC_SANITIZE=ON -DMIMIC_BUILD_APP=OFF -DMIMIC_BUILD_BENCH=OFF >/dev/null
+  -DMIMIC_FUZZ=ON -DMIMIC_SANITIZE=ON -DMIMIC_BUILD_APP=ON -DMIMIC_BUILD_BENCH=OFF >/dev/null
 known="$(ninja -C "$BUILD" -t targets all)"
 available=()
 for t in "${TARGETS[@]}"; do
