@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ShiftJis.h"
+#include "Truncate.h"
 
 std::int32_t SystemClockSeconds() {
   return static_cast<std::int32_t>(std::time(nullptr));
@@ -41,6 +42,13 @@ void LineBreaks(std::FILE* file, int n) {
   for (int i = 0; i < n; ++i) std::fputs("\r\n", file);
 }
 
+// Whole seconds of a generation. A stretch is the difference of two 32-bit clock readings, so a
+// clock that wraps (January 2038) or is set years back or forward can give more than an int
+// holds: such a value is held at the nearest int, so the conversion stays defined.
+int WholeSeconds(double seconds) {
+  return Truncate(seconds);
+}
+
 void PutEntry(std::FILE* file, int position, int generation) {
   Put(file, "　　　No.%2d(%2d世代目)", position + 1, generation);
   LineBreaks(file, 1);
@@ -62,17 +70,19 @@ void GenerationClock::WriteRunLog(const SelectionRecord& record, const MessageFn
   }
 
   const int lastGeneration = generationIndex_;
-  int total = 0;
-  for (int i = 0; i <= lastGeneration; ++i) total += static_cast<int>(generationSeconds_[i]);
+  // Summed in 64 bits: 100 generations of whole ints cannot overflow it, and the hours fit an
+  // int again.
+  std::int64_t total = 0;
+  for (int i = 0; i <= lastGeneration; ++i) total += WholeSeconds(generationSeconds_[i]);
 
   Put(file, "完成までにかかった世代数 : %3d世代", lastGeneration);
   LineBreaks(file, 1);
-  Put(file, "完成までにかかった時間 : %d時間%2d分%2d秒", total / 3600, (total % 3600) / 60,
-      total % 60);
+  Put(file, "完成までにかかった時間 : %d時間%2d分%2d秒", static_cast<int>(total / 3600),
+      static_cast<int>((total % 3600) / 60), static_cast<int>(total % 60));
   LineBreaks(file, 3);
 
   for (int i = 0; i <= lastGeneration; ++i) {
-    const int s = static_cast<int>(generationSeconds_[i]);
+    const int s = WholeSeconds(generationSeconds_[i]);
     Put(file, " -------");
     Put(file, "%2d世代目 ", i);
     Put(file, "（%d分%d秒）-------", s / 60, s % 60);
