@@ -49,6 +49,14 @@ void CompleteFace(FaceFeatures& face) {
   P[75] = Mirror(P[79]);
   P[80] = Mirror(P[82]);
 
+  // Mouth-line styles 1 and 2 fix the lip-top and open-mouth styles. They are fixed before
+  // those styles shape the mouth: a drawing that read the old values and fixed them only
+  // afterwards would differ from every later drawing of the same record.
+  if (f[45] == 1 || f[45] == 2) {
+    f[42] = f[45] == 1 ? 0 : 1;
+    f[44] = 0;
+  }
+
   switch (f[42]) {
     case 0:
       P[68] = P[79];
@@ -85,16 +93,12 @@ void CompleteFace(FaceFeatures& face) {
       P[62] = Mirror(P[79]);
       P[82] = P[78];
       P[80] = Mirror(P[78]);
-      f[42] = 0;
-      f[44] = 0;
       break;
     case 2:
       P[79] = P[68];
       P[75] = Mirror(P[68]);
       P[82] = P[78];
       P[80] = Mirror(P[78]);
-      f[42] = 1;
-      f[44] = 0;
       break;
     default:
       break;

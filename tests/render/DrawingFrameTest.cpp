@@ -72,21 +72,35 @@ TEST(CompleteFace, MouthFlagsTieTheLipEnds) {
   }
 }
 
-TEST(CompleteFace, Flags45And42BothOneDifferOnlyOnTheFirstDrawing) {
+TEST(CompleteFace, MouthLineStyleFixesTheLipStyleBeforeItShapesTheMouth) {
+  // Styles 1 and 2 of the mouth line fix flags 42 and 44; the first completion must already
+  // use the fixed values, so that it equals every later one.
+  struct Case {
+    int f45, f42, f44, wantF42;
+  };
+  for (const Case c :
+       {Case{1, 1, 1, 0}, Case{1, 2, 0, 0}, Case{2, 0, 1, 1}, Case{2, 2, 0, 1}, Case{0, 2, 1, 2}}) {
+    Individual r = LoadFaceFixture("test_face.txt");
+    r.face.flags[42] = c.f42;
+    r.face.flags[44] = c.f44;
+    r.face.flags[45] = c.f45;
+    ResolveAnchors(r);
+    CompleteFace(r.face);
+    const FaceFeatures first = r.face;
+    EXPECT_EQ(first.flags[42], c.wantF42) << c.f45 << " " << c.f42;
+    ResolveAnchors(r);
+    CompleteFace(r.face);
+    for (int k = 0; k < kFacePointCount; ++k) {
+      ExpectPoint(r.face.absolute[k], first.absolute[k].x, first.absolute[k].y, "again");
+    }
+  }
+  // With flag 45 = 1 the corner comes from the mouth line, not from the lip top.
   Individual r = LoadFaceFixture("test_face.txt");
   r.face.flags[42] = 1;
   r.face.flags[45] = 1;
   ResolveAnchors(r);
   CompleteFace(r.face);
-  // First time: step 6 copies 68 to 79 before step 8 spreads 79.
-  for (int k : {68, 69, 79}) ExpectPoint(r.face.absolute[k], -20, 59, "first");
-  ExpectPoint(r.face.absolute[61], 20, 59, "61 first");
-  EXPECT_EQ(r.face.flags[42], 0);
-  for (int round = 0; round < 2; ++round) {
-    ResolveAnchors(r);
-    CompleteFace(r.face);
-    for (int k : {68, 69, 79}) ExpectPoint(r.face.absolute[k], -22, 61, "later");
-  }
+  for (int k : {68, 69, 79}) ExpectPoint(r.face.absolute[k], -22, 61, "first");
 }
 
 TEST(FitHairToFace, PutsTheHairlineOnTheFaceContour) {

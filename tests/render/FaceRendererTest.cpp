@@ -104,7 +104,7 @@ TEST(DrawIndividual, LeavesTheSurfaceAsItFoundIt) {
   EXPECT_EQ(text.find("pen=stock"), std::string::npos);
 }
 
-TEST(DrawIndividual, SameRecordTwiceDrawsTheSameExceptFlags45And42) {
+TEST(DrawIndividual, SameRecordDrawsTheSameEveryTime) {
   Individual plain = BusyFace();
   const std::string first = TraceOf(plain, 300, 2);
   EXPECT_EQ(TraceOf(plain, 300, 2), first);
@@ -114,9 +114,7 @@ TEST(DrawIndividual, SameRecordTwiceDrawsTheSameExceptFlags45And42) {
   tied.face.flags[45] = 1;
   const std::string a = TraceOf(tied, 300, 2);
   EXPECT_EQ(tied.face.flags[42], 0);
-  const std::string b = TraceOf(tied, 300, 2);
-  EXPECT_NE(a, b);
-  EXPECT_EQ(TraceOf(tied, 300, 2), b);
+  EXPECT_EQ(TraceOf(tied, 300, 2), a);
 }
 
 TEST(DrawIndividual, ColoursChangeOnlyColoursAndLineWidthOnlyLines) {
