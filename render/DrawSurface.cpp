@@ -110,3 +110,15 @@ void DrawSurface::FillRect(int left, int top, int right, int bottom, GdiHandle b
   if (!Lookup(brush, &kind, &pen, &state) || kind != Kind::kBrush) return;
   DrawFillRect(left, top, right, bottom, state);
 }
+
+void DrawSurface::SetClipRect(int left, int top, int right, int bottom) {
+  clip_ = IntRect{left < right ? left : right, top < bottom ? top : bottom,
+                  left < right ? right : left, top < bottom ? bottom : top};
+  clipped_ = true;
+  ClipRectChanged();
+}
+
+void DrawSurface::ClearClipRect() {
+  clipped_ = false;
+  ClipRectChanged();
+}

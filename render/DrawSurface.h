@@ -29,6 +29,14 @@ struct BrushState {
   ColorRef color = 0xFFFFFF;
 };
 
+// A rectangle of device pixels: columns left..right-1, rows top..bottom-1.
+struct IntRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
 class DrawSurface {
  public:
   static constexpr int kMaxObjects = 64;
@@ -60,6 +68,14 @@ class DrawSurface {
   // Fills l..r-1 x t..b-1 with the given brush, which need not be selected.
   void FillRect(int left, int top, int right, int bottom, GdiHandle brush);
 
+  // Limits every later drawing call to columns l..r-1 and rows t..b-1 (the corners may come in
+  // any order; an empty rectangle lets nothing through), so that a face drawn far off its place
+  // cannot paint over its neighbours. Replaces any earlier rectangle. The calls themselves stay
+  // as they are: a surface that records them records them whole.
+  void SetClipRect(int left, int top, int right, int bottom);
+  // Lets drawing reach the whole surface again.
+  void ClearClipRect();
+
   IntPoint CurrentPosition() const { return current_; }
   const PenState& SelectedPen() const { return pen_; }
   const BrushState& SelectedBrush() const { return brush_; }
@@ -76,6 +92,13 @@ class DrawSurface {
   virtual void DrawPolygon(const IntPoint* points, int count) = 0;
   virtual void DrawEllipse(int left, int top, int right, int bottom) = 0;
   virtual void DrawFillRect(int left, int top, int right, int bottom, const BrushState& brush) = 0;
+
+  // The clip rectangle, normalised (left <= right, top <= bottom); meaningful while HasClipRect.
+  bool HasClipRect() const { return clipped_; }
+  const IntRect& ClipRect() const { return clip_; }
+  // Called after every SetClipRect and ClearClipRect, for a surface that keeps its own copy of
+  // the clip (a painter's clip, a pixel window) instead of reading ClipRect at each call.
+  virtual void ClipRectChanged() {}
 
  private:
   enum class Kind : unsigned char { kFree, kPen, kBrush };
@@ -97,6 +120,8 @@ class DrawSurface {
   GdiHandle selectedBrush_ = kStockWhiteBrush;
   int liveCount_ = 0;
   int createdCount_ = 0;
+  IntRect clip_;
+  bool clipped_ = false;
 };
 
 // A surface that draws nothing: for measuring the renderer's own computation.

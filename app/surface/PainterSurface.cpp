@@ -52,6 +52,31 @@ PainterSurface::PainterSurface(QPainter& painter) : painter_(painter) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
+PainterSurface::~PainterSurface() {
+  if (clipSaved_ && painter_.isActive()) painter_.restore();
+}
+
+void PainterSurface::ClipRectChanged() {
+  if (clipSaved_) {
+    painter_.restore();
+    clipSaved_ = false;
+  }
+  if (!HasClipRect()) return;
+  painter_.save();
+  clipSaved_ = true;
+  // In the painter's logical coordinates, like every drawing call: under a printer's scale the
+  // rectangle scales with the face. The painter's clipping loses a rectangle that reaches far
+  // beyond any device, so the sides are held to a range wider than every page.
+  constexpr int kReach = 1 << 24;
+  const IntRect& clip = ClipRect();
+  const int l = std::clamp(clip.left, -kReach, kReach);
+  const int t = std::clamp(clip.top, -kReach, kReach);
+  const QRect rect(l, t, std::clamp(clip.right, -kReach, kReach) - l,
+                   std::clamp(clip.bottom, -kReach, kReach) - t);
+  // Intersecting with no clip at all takes the rectangle alone.
+  painter_.setClipRect(rect, painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
 bool PainterSurface::UsePen() {
   const PenState& state = SelectedPen();
   if (state.isNull) {

@@ -14,6 +14,8 @@ class PainterSurface final : public DrawSurface {
  public:
   // Draws through the painter, which must outlive the surface; turns its antialiasing off.
   explicit PainterSurface(QPainter& painter);
+  // Gives the painter back with the clip it came with.
+  ~PainterSurface() override;
 
  protected:
   void DrawLine(IntPoint from, IntPoint to) override;
@@ -21,6 +23,8 @@ class PainterSurface final : public DrawSurface {
   void DrawPolygon(const IntPoint* points, int count) override;
   void DrawEllipse(int left, int top, int right, int bottom) override;
   void DrawFillRect(int left, int top, int right, int bottom, const BrushState& brush) override;
+  // Intersects the painter's own clip (a printer page's, say) with the clip rectangle.
+  void ClipRectChanged() override;
 
  private:
   // Sets the painter's pen from the selected one; false for the null pen.
@@ -29,4 +33,7 @@ class PainterSurface final : public DrawSurface {
   bool ThinAndUntransformed() const;
 
   QPainter& painter_;
+  // The painter's state was saved before the clip rectangle went on; restoring it takes the
+  // rectangle off again.
+  bool clipSaved_ = false;
 };

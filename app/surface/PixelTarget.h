@@ -20,20 +20,27 @@ inline void Fill(std::uint32_t* p, std::int64_t count, std::uint32_t pixel) {
   while (count-- > 0) *p++ = pixel;
 }
 
+// The routines write only inside the window left..right-1 x top..bottom-1, which lies on the
+// grid: the whole grid, or the part of it the surface's clip rectangle leaves open. Every limit
+// is checked once per row or span, never per pixel.
 struct PixelTarget {
-  std::uint32_t* bits = nullptr;
+  std::uint32_t* bits = nullptr;  // pixel (0, 0)
   int width = 0;
   int height = 0;
   std::ptrdiff_t stride = 0;  // pixels from one row to the next
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
 
-  bool Empty() const { return bits == nullptr || width <= 0 || height <= 0; }
+  bool Empty() const { return bits == nullptr || left >= right || top >= bottom; }
   std::uint32_t* Row(int y) const { return bits + stride * y; }
 
-  // Pixels x0..x1 (both included) of row y; any part outside the grid is left out.
+  // Pixels x0..x1 (both included) of row y; any part outside the window is left out.
   void FillSpan(int y, std::int64_t x0, std::int64_t x1, std::uint32_t pixel) const {
-    if (y < 0 || y >= height) return;
-    if (x0 < 0) x0 = 0;
-    if (x1 >= width) x1 = width - 1;
+    if (y < top || y >= bottom) return;
+    if (x0 < left) x0 = left;
+    if (x1 >= right) x1 = right - 1;
     if (x0 > x1) return;
     Fill(Row(y) + x0, x1 - x0 + 1, pixel);
   }

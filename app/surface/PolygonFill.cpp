@@ -6,11 +6,11 @@
 
 #include "IntMath.h"
 
-bool ScanEdge::Start(LongPoint a, LongPoint b, std::int64_t height) {
+bool ScanEdge::Start(LongPoint a, LongPoint b, std::int64_t firstRow, std::int64_t endRow) {
   if (a.y == b.y) return false;
   if (a.y > b.y) std::swap(a, b);
-  rowStart = std::max<std::int64_t>(a.y, 0);
-  rowEnd = std::min<std::int64_t>(b.y, height);
+  rowStart = std::max<std::int64_t>(a.y, firstRow);
+  rowEnd = std::min<std::int64_t>(b.y, endRow);
   if (rowStart >= rowEnd) return false;
   const std::int64_t dx = b.x - a.x;
   const std::int64_t dy = b.y - a.y;
@@ -44,11 +44,11 @@ void FillConvexPolygon(const PixelTarget& t, const LongPoint* points, int count,
   if (t.Empty() || points == nullptr || count < 3 || count > kMax) return;
   ScanEdge edges[kMax];
   int n = 0;
-  std::int64_t top = t.height;
-  std::int64_t bottom = 0;
+  std::int64_t top = t.bottom;
+  std::int64_t bottom = t.top;
   for (int i = 0; i < count; ++i) {
     ScanEdge& e = edges[n];
-    if (!e.Start(points[i], points[i + 1 < count ? i + 1 : 0], t.height)) continue;
+    if (!e.Start(points[i], points[i + 1 < count ? i + 1 : 0], t.top, t.bottom)) continue;
     top = std::min(top, e.rowStart);
     bottom = std::max(bottom, e.rowEnd);
     ++n;
@@ -78,13 +78,13 @@ void PolygonFiller::Fill(const PixelTarget& t, const IntPoint* points, int count
                          std::uint32_t pixel) {
   if (t.Empty() || points == nullptr || count < 3) return;
   edges_.clear();
-  std::int64_t firstRow = t.height;
-  std::int64_t endRow = 0;
+  std::int64_t firstRow = t.bottom;
+  std::int64_t endRow = t.top;
   for (int i = 0; i < count; ++i) {
     const IntPoint& a = points[i];
     const IntPoint& b = points[i + 1 < count ? i + 1 : 0];
     ScanEdge e;
-    if (!e.Start({a.x, a.y}, {b.x, b.y}, t.height)) continue;
+    if (!e.Start({a.x, a.y}, {b.x, b.y}, t.top, t.bottom)) continue;
     edges_.push_back(e);
     firstRow = std::min(firstRow, e.rowStart);
     endRow = std::max(endRow, e.rowEnd);

@@ -1,4 +1,4 @@
-// Alternate-rule (even-odd) polygon fill with exact integer crossings, clipped to the grid.
+// Alternate-rule (even-odd) polygon fill with exact integer crossings, clipped to the window.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,7 @@ struct LongPoint {
 // X = a.x + (y - a.y)*dx/dy, and the pixels at or right of it start at ceil(X), kept as
 // q + (r > 0) with 0 <= r < dy, so stepping a row is additions only.
 struct ScanEdge {
-  std::int64_t rowStart;  // first pixel row the edge crosses on the grid
+  std::int64_t rowStart;  // first pixel row the edge crosses in the window
   std::int64_t rowEnd;    // one past the last
   std::int64_t q;
   std::int64_t r;
@@ -26,8 +26,8 @@ struct ScanEdge {
   std::int64_t den;
   std::int64_t crossing;  // on the row being filled
 
-  // Sets up the edge a-b for rows 0..height-1; false when it crosses none of them.
-  bool Start(LongPoint a, LongPoint b, std::int64_t height);
+  // Sets up the edge a-b for rows firstRow..endRow-1; false when it crosses none of them.
+  bool Start(LongPoint a, LongPoint b, std::int64_t firstRow, std::int64_t endRow);
   std::int64_t Crossing() const { return q + (r > 0 ? 1 : 0); }
   void Step() {
     q += stepQ;

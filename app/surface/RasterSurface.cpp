@@ -16,7 +16,22 @@ RasterSurface::RasterSurface(int width, int height)
     target_.height = image_.height();
     target_.stride = image_.bytesPerLine() / 4;
   }
+  ClipRectChanged();
   Clear(0xFFFFFF);
+}
+
+void RasterSurface::ClipRectChanged() {
+  target_.left = 0;
+  target_.top = 0;
+  target_.right = target_.width;
+  target_.bottom = target_.height;
+  if (!HasClipRect()) return;
+  const IntRect& clip = ClipRect();
+  // The window is the part of the clip rectangle on the picture; empty when they do not meet.
+  target_.left = std::clamp(clip.left, 0, target_.width);
+  target_.top = std::clamp(clip.top, 0, target_.height);
+  target_.right = std::clamp(clip.right, target_.left, target_.width);
+  target_.bottom = std::clamp(clip.bottom, target_.top, target_.height);
 }
 
 void RasterSurface::Clear(ColorRef color) {
@@ -117,10 +132,10 @@ void RasterSurface::DrawEllipse(int left, int top, int right, int bottom) {
   const std::uint32_t penPixel = PixelOf(SelectedPen().color);
   const std::uint32_t brushPixel = PixelOf(brush.color);
   const PixelTarget& target = target_;
-  ScanEllipse(l, t, r - 1, b - 1, 0, target.height - 1,
+  ScanEllipse(l, t, r - 1, b - 1, target.top, target.bottom - 1,
               [&](std::int64_t y, std::int64_t outerL, std::int64_t innerL, std::int64_t innerR,
                   std::int64_t outerR) {
-                if (y < 0 || y >= target.height) return;
+                if (y < target.top || y >= target.bottom) return;
                 const int row = static_cast<int>(y);
                 if (width == 0) {
                   target.FillSpan(row, outerL, outerR, brushPixel);
@@ -140,19 +155,19 @@ void RasterSurface::WideEllipse(std::int64_t l, std::int64_t t, std::int64_t r, 
   if (!brush.isNull) {
     const std::uint32_t brushPixel = PixelOf(brush.color);
     ScanEllipse(
-        l, t, r - 1, b - 1, 0, target.height - 1,
+        l, t, r - 1, b - 1, target.top, target.bottom - 1,
         [&](std::int64_t y, std::int64_t, std::int64_t innerL, std::int64_t innerR, std::int64_t) {
-          if (y >= 0 && y < target.height) {
+          if (y >= target.top && y < target.bottom) {
             target.FillSpan(static_cast<int>(y), innerL + 1, innerR - 1, brushPixel);
           }
         });
   }
   const std::uint32_t penPixel = PixelOf(SelectedPen().color);
   const WidePen& pen = widePen_;
-  ScanEllipse(l, t, r - 1, b - 1, -reach, target.height - 1 + reach,
+  ScanEllipse(l, t, r - 1, b - 1, target.top - reach, target.bottom - 1 + reach,
               [&](std::int64_t y, std::int64_t outerL, std::int64_t innerL, std::int64_t innerR,
                   std::int64_t outerR) {
-                if (y < -reach || y >= target.height + reach) return;
+                if (y < target.top - reach || y >= target.bottom + reach) return;
                 pen.Run(target, y, outerL, innerL, penPixel);
                 pen.Run(target, y, innerR, outerR, penPixel);
               });
@@ -163,8 +178,8 @@ void RasterSurface::DrawFillRect(int left, int top, int right, int bottom,
   if (brush.isNull) return;
   const std::int64_t x0 = std::min(left, right);
   const std::int64_t x1 = std::int64_t{std::max(left, right)} - 1;
-  const std::int64_t y0 = std::max(std::min(top, bottom), 0);
-  const std::int64_t y1 = std::min(std::max(top, bottom), target_.height);
+  const std::int64_t y0 = std::max(std::min(top, bottom), target_.top);
+  const std::int64_t y1 = std::min(std::max(top, bottom), target_.bottom);
   const std::uint32_t pixel = PixelOf(brush.color);
   for (std::int64_t y = y0; y < y1; ++y) target_.FillSpan(static_cast<int>(y), x0, x1, pixel);
 }

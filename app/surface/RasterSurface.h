@@ -44,6 +44,8 @@ class RasterSurface final : public DrawSurface {
   void DrawPolygon(const IntPoint* points, int count) override;
   void DrawEllipse(int left, int top, int right, int bottom) override;
   void DrawFillRect(int left, int top, int right, int bottom, const BrushState& brush) override;
+  // Narrows the pixel window the raster routines write into to the clip rectangle.
+  void ClipRectChanged() override;
 
  private:
   // Width of the selected pen as drawn: 0 for the null pen, 1 for widths 0 and 1.

@@ -18,24 +18,27 @@ struct Walk {
 };
 
 void Run(const PixelTarget& t, const Walk& w, std::uint32_t pixel) {
-  const std::int64_t mLimit = w.xMajor ? t.width : t.height;
-  const std::int64_t nLimit = w.xMajor ? t.height : t.width;
+  // The window along each axis, both ends included.
+  const std::int64_t mLo = w.xMajor ? t.left : t.top;
+  const std::int64_t mHi = std::int64_t{w.xMajor ? t.right : t.bottom} - 1;
+  const std::int64_t nLo = w.xMajor ? t.top : t.left;
+  const std::int64_t nHi = std::int64_t{w.xMajor ? t.bottom : t.right} - 1;
 
-  // Steps whose major coordinate lies on the grid.
+  // Steps whose major coordinate lies in the window.
   std::int64_t iLo = 0;
   std::int64_t iHi = w.dm - 1;
   if (w.sm > 0) {
-    iLo = std::max(iLo, -w.m0);
-    iHi = std::min(iHi, mLimit - 1 - w.m0);
+    iLo = std::max(iLo, mLo - w.m0);
+    iHi = std::min(iHi, mHi - w.m0);
   } else {
-    iLo = std::max(iLo, w.m0 - (mLimit - 1));
-    iHi = std::min(iHi, w.m0);
+    iLo = std::max(iLo, w.m0 - mHi);
+    iHi = std::min(iHi, w.m0 - mLo);
   }
   if (iLo > iHi) return;
 
-  // Steps whose minor coordinate lies on the grid: k(i) is non-decreasing in i.
-  const std::int64_t kLo = w.sn >= 0 ? -w.n0 : w.n0 - (nLimit - 1);
-  const std::int64_t kHi = w.sn >= 0 ? nLimit - 1 - w.n0 : w.n0;
+  // Steps whose minor coordinate lies in the window: k(i) is non-decreasing in i.
+  const std::int64_t kLo = w.sn >= 0 ? nLo - w.n0 : w.n0 - nHi;
+  const std::int64_t kHi = w.sn >= 0 ? nHi - w.n0 : w.n0 - nLo;
   if (w.dn == 0) {
     if (kLo > 0 || kHi < 0) return;
   } else {
@@ -71,7 +74,7 @@ void Run(const PixelTarget& t, const Walk& w, std::uint32_t pixel) {
   }
 }
 
-// The same walk for a line whose two ends lie on the grid, so every step does too: the usual
+// The same walk for a line whose two ends lie in the window, so every step does too: the usual
 // case, with no clipping arithmetic.
 void RunInside(const PixelTarget& t, const Walk& w, std::uint32_t pixel) {
   const std::int64_t x = w.xMajor ? w.m0 : w.n0;
@@ -116,9 +119,9 @@ void DrawThinLine(const PixelTarget& target, IntPoint from, IntPoint to, std::ui
   // Rounding to nearest; an exact half goes to the smaller coordinate, which is a step down in
   // k when the minor coordinate grows and a step up in k when it shrinks.
   w.bias = w.sn > 0 ? w.dm - 1 : w.dm;
-  const bool inside = from.x >= 0 && from.y >= 0 && to.x >= 0 && to.y >= 0 &&
-                      from.x < target.width && to.x < target.width && from.y < target.height &&
-                      to.y < target.height;
+  const bool inside = from.x >= target.left && from.y >= target.top && to.x >= target.left &&
+                      to.y >= target.top && from.x < target.right && to.x < target.right &&
+                      from.y < target.bottom && to.y < target.bottom;
   if (inside) {
     RunInside(target, w, pixel);
   } else {

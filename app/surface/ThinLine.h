@@ -1,4 +1,4 @@
-// One-pixel lines as the device context draws them: end point left out, clipped to the grid.
+// One-pixel lines as the device context draws them: end point left out, clipped to the window.
 #pragma once
 
 #include <cstdint>
@@ -8,5 +8,5 @@
 
 // Steps from `from` towards `to`, leaving `to` itself out. Along the longer axis every position
 // gets one pixel; the other coordinate is rounded to nearest, an exact half going to the smaller
-// coordinate. Any coordinates are safe: the walk starts and stops at the grid's edges.
+// coordinate. Any coordinates are safe: the walk starts and stops at the window's edges.
 void DrawThinLine(const PixelTarget& target, IntPoint from, IntPoint to, std::uint32_t pixel);

@@ -35,8 +35,8 @@ void WidePen::SetWidth(int width) {
 void WidePen::Run(const PixelTarget& t, std::int64_t y, std::int64_t x0, std::int64_t x1,
                   std::uint32_t pixel) const {
   const std::int64_t top = y - width_ / 2;
-  const std::int64_t first = std::max<std::int64_t>(0, -top);
-  const std::int64_t last = std::min<std::int64_t>(width_ - 1, std::int64_t{t.height} - 1 - top);
+  const std::int64_t first = std::max<std::int64_t>(0, t.top - top);
+  const std::int64_t last = std::min<std::int64_t>(width_ - 1, std::int64_t{t.bottom} - 1 - top);
   for (std::int64_t i = first; i <= last; ++i) {
     t.FillSpan(static_cast<int>(top + i), x0 + dotLeft_[i], x1 + dotRight_[i], pixel);
   }
@@ -56,16 +56,16 @@ void WidePen::Body(const PixelTarget& t, IntPoint from, IntPoint to, std::uint32
     const std::int64_t top = std::int64_t{from.y} - w / 2;
     const std::int64_t x0 = std::min(from.x, to.x);
     const std::int64_t x1 = std::max(from.x, to.x);
-    for (std::int64_t y = std::max<std::int64_t>(top, 0);
-         y < std::min<std::int64_t>(top + w, t.height); ++y) {
+    for (std::int64_t y = std::max<std::int64_t>(top, t.top);
+         y < std::min<std::int64_t>(top + w, t.bottom); ++y) {
       t.FillSpan(static_cast<int>(y), x0, x1, pixel);
     }
     return;
   }
   if (from.x == to.x) {
     const std::int64_t left = std::int64_t{from.x} - w / 2;
-    const std::int64_t y0 = std::max<std::int64_t>(std::min(from.y, to.y), 0);
-    const std::int64_t y1 = std::min<std::int64_t>(std::max(from.y, to.y), t.height - 1);
+    const std::int64_t y0 = std::max<std::int64_t>(std::min(from.y, to.y), t.top);
+    const std::int64_t y1 = std::min<std::int64_t>(std::max(from.y, to.y), t.bottom - 1);
     for (std::int64_t y = y0; y <= y1; ++y) {
       t.FillSpan(static_cast<int>(y), left, left + w - 1, pixel);
     }

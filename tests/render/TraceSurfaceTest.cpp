@@ -41,6 +41,24 @@ TEST(TraceSurface, PrintsEachDrawingCallOnOneLine) {
             "line pen=0:000000 9 9 0 0\n");
 }
 
+// A clip rectangle belongs to the surface, not to the drawing: the calls are recorded whole and
+// the rectangle itself leaves no line, so traces of clipped pages match those of the record.
+TEST(TraceSurface, ClipRectanglesLeaveTheTraceAsItIs) {
+  std::string text;
+  TraceSurface s(&text);
+  s.SetClipRect(0, 0, 5, 5);
+  s.MoveTo(1, 2);
+  s.LineTo(30, 40);
+  s.SetClipRect(10, 10, 10, 10);
+  s.Ellipse(-3, -4, 50, 60);
+  s.ClearClipRect();
+  s.FillRect(-9, -9, 99, 99, s.GetStockObject(kStockWhiteBrush));
+  EXPECT_EQ(text,
+            "line pen=stock 1 2 30 40\n"
+            "ellipse pen=stock brush=stock -3 -4 50 60\n"
+            "fillrect -9 -9 99 99 brush=stock\n");
+}
+
 TEST(TraceSurface, WritesLongPolygonsWholeToAStream) {
   std::FILE* file = std::tmpfile();
   ASSERT_NE(file, nullptr);

@@ -1,5 +1,5 @@
-// RasterSurface beyond the reference pixels: exact clipping, safety with any coordinates, the
-// saved picture formats and the copy to a painter.
+// RasterSurface beyond the reference pixels: exact clipping to the picture and to a clip
+// rectangle, safety with any coordinates, the saved picture formats and the copy to a painter.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -44,7 +44,7 @@ struct Shape {
   std::vector<IntPoint> points;
 };
 
-void Play(const Shape& shape, RasterSurface& s, int dx, int dy) {
+void Play(const Shape& shape, DrawSurface& s, int dx, int dy) {
   const GdiHandle pen = s.CreatePen(shape.penWidth, 0x000000);
   const GdiHandle brush = s.CreateSolidBrush(kRed);
   const GdiHandle oldPen = s.SelectObject(pen);
@@ -93,6 +93,85 @@ TEST(RasterSurfaceClipping, ClippedFiguresEqualTheUnclippedOnes) {
     Play(shape, large, 80, 80);
     ASSERT_EQ(Pixels(small), Pixels(large, 80, 80, 40, 40)) << "round " << round;
   }
+}
+
+Shape RandomShape(std::mt19937& random, int round) {
+  std::uniform_int_distribution<int> coord(-30, 70);
+  std::uniform_int_distribution<int> kindOf(0, 3);
+  std::uniform_int_distribution<int> widthOf(0, 6);
+  Shape shape;
+  shape.kind = kindOf(random);
+  shape.penWidth = round % 3 == 0 ? 1 : widthOf(random);
+  shape.nullBrush = round % 4 == 0;
+  const int count = shape.kind == 0 || shape.kind == 2 ? 2 : 3 + round % 6;
+  for (int i = 0; i < count; ++i) shape.points.push_back({coord(random), coord(random)});
+  return shape;
+}
+
+// A clip rectangle keeps exactly the pixels of the unclipped figure that lie inside it (and on
+// the picture), and leaves every other pixel as it was. Figures reach past all four sides.
+TEST(RasterSurfaceClipping, ClipRectangleKeepsExactlyTheFigurePixelsInsideIt) {
+  struct Case {
+    const char* name;
+    IntRect set;   // as passed to SetClipRect
+    IntRect open;  // the pixels left open on the 40 x 40 picture
+  };
+  const Case cases[] = {
+      {"inside", {5, 7, 30, 22}, {5, 7, 30, 22}},
+      {"corners swapped", {30, 22, 5, 7}, {5, 7, 30, 22}},
+      {"over the top left", {-10, -10, 15, 50}, {0, 0, 15, 40}},
+      {"one pixel", {12, 31, 13, 32}, {12, 31, 13, 32}},
+      {"whole picture", {0, 0, 40, 40}, {0, 0, 40, 40}},
+      {"whole number range", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, {0, 0, 40, 40}},
+      {"no width", {20, 5, 20, 30}, {0, 0, 0, 0}},
+      {"off the picture", {40, 0, 90, 40}, {0, 0, 0, 0}},
+  };
+  std::vector<Shape> shapes;
+  std::mt19937 random(777);
+  for (int round = 0; round < 400; ++round) shapes.push_back(RandomShape(random, round));
+  // Figures far larger than the picture take the long-range paths of the line walk and of the
+  // ellipse rows.
+  shapes.push_back({0, 1, false, {{INT_MIN, INT_MIN + 5}, {INT_MAX, INT_MAX}}});
+  shapes.push_back({0, 9, false, {{-3000000, 20}, {3000000, 21}}});
+  shapes.push_back({2, 1, false, {{-100000, -70000}, {100040, 70030}}});
+  shapes.push_back({2, 7, false, {{-100000, 3}, {100040, 70030}}});
+  shapes.push_back({1, 3, false, {{-90000, -5}, {20, 90000}, {90000, -7}}});
+  for (std::size_t round = 0; round < shapes.size(); ++round) {
+    const Shape& shape = shapes[round];
+    RasterSurface whole(40, 40);
+    Play(shape, whole, 0, 0);
+    for (const Case& c : cases) {
+      RasterSurface clipped(40, 40);
+      clipped.SetClipRect(c.set.left, c.set.top, c.set.right, c.set.bottom);
+      Play(shape, clipped, 0, 0);
+      for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+          const bool open =
+              x >= c.open.left && x < c.open.right && y >= c.open.top && y < c.open.bottom;
+          ASSERT_EQ(clipped.PixelAt(x, y), open ? whole.PixelAt(x, y) : 0xFFFFFF)
+              << c.name << ", round " << round << ", pixel " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// Each rectangle replaces the one before (it does not narrow it), and clearing opens the whole
+// picture again; a fill is clipped like any figure.
+TEST(RasterSurfaceClipping, LaterRectanglesReplaceEarlierOnesUntilCleared) {
+  RasterSurface s(30, 30);
+  const GdiHandle red = s.CreateSolidBrush(kRed);
+  s.SetClipRect(0, 0, 10, 10);
+  s.SetClipRect(20, 20, 25, 30);
+  s.FillRect(-100, -100, 100, 100, red);
+  EXPECT_EQ(CountColor(s, kRed), 5 * 10);
+  EXPECT_EQ(s.PixelAt(20, 29), kRed);
+  EXPECT_EQ(s.PixelAt(5, 5), 0xFFFFFF);
+  s.ClearClipRect();
+  s.SelectObject(s.CreatePen(1, kBlue));
+  s.MoveTo(0, 0);
+  s.LineTo(30, 30);
+  EXPECT_EQ(CountColor(s, kBlue), 30);
 }
 
 TEST(RasterSurfaceClipping, FarAwayFiguresLeaveThePictureAlone) {
