@@ -57,8 +57,14 @@ void RunState::DrawPreview(DrawSurface& surface) {
   FillBackground(surface, colors[kBackgroundColor], previewWidth, previewHeight);
   previewIndividual = archive.At(PreviewTarget());
   previewIndividual.colors = &colors;
+  // The face keeps to its square, as it does in its cell and in an exported picture, even where
+  // the view is wider or taller than the square.
+  const int left = previewWidth / 2 - previewSize / 2;
+  const int top = previewHeight / 2 - previewSize / 2;
+  surface.SetClipRect(left, top, left + previewSize, top + previewSize);
   DrawIndividual(previewIndividual, surface, static_cast<double>(previewWidth / 2),
                  static_cast<double>(previewHeight / 2), previewSize, previewLineWidth);
+  surface.ClearClipRect();
 }
 
 void RunState::StatusText(char (&out)[kStatusTextCapacity]) const {

@@ -66,7 +66,8 @@ struct RunState {
   // generation, the frames of the marked ones. The surface is gridWidth x gridHeight.
   void DrawGrid(DrawSurface& surface);
   // Preview painting after the geometry: background, then a copy of the hovered record drawn
-  // into previewIndividual at the centre of the previewWidth x previewHeight surface.
+  // into previewIndividual at the centre of the previewWidth x previewHeight surface, clipped
+  // to the face's square of side previewSize.
   void DrawPreview(DrawSurface& surface);
   // " 現在までにかかった世代数：..." for status pane 1.
   void StatusText(char (&out)[kStatusTextCapacity]) const;

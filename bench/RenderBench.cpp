@@ -49,9 +49,12 @@ void DrawPage(benchmark::State& state, Surface& surface) {
     for (int i = 0; i < 24; ++i) {
       const int column = i % 6;
       const int row = i / 6;
+      // Each face clipped to its cell, as the population view draws it.
+      surface.SetClipRect(column * cell, row * cell, (column + 1) * cell, (row + 1) * cell);
       DrawIndividual(page[i], surface, column * cell + cell / 2, row * cell + cell / 2, cell,
                      FaceLineWidth(cell));
     }
+    surface.ClearClipRect();
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * 24);

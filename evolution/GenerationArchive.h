@@ -45,7 +45,8 @@ class GenerationArchive {
   void SetColors(const ColorSet* colors);
 
   // Draws records (g, page*24 + k), k = 0..23, row by row into the 6 x 4 grid of cells of side
-  // cellSize, each through the face renderer (which rewrites parts of the records).
+  // cellSize, each through the face renderer (which rewrites parts of the records) and clipped
+  // to its cell. Leaves the surface with no clip rectangle.
   void DrawPage(DrawSurface& surface, int g, int page, int cellSize, int lineWidth);
 
   // Breeds generation counter + 1 from the list and raises the counter. From generation 98 the
