@@ -37,6 +37,35 @@ struct IntRect {
   int bottom = 0;
 };
 
+// The part of a face that the drawing calls after a step mark belong to, in drawing order.
+// Painting surfaces ignore the marks; a surface that inspects a face's geometry uses them to
+// tell the head outline from the hair or the mouth.
+enum class FaceStep : unsigned char {
+  kHairlineFill,
+  kTopPatch,
+  kHairBack,
+  kNeck,
+  kSidePatches,
+  kSideLocks,
+  kHairMiddle,
+  kHairMass,
+  kHead,
+  kEyeWhites,
+  kMouthOpening,
+  kIrises,
+  kUpperLip,
+  kLowerLip,
+  kMaskAboveLids,
+  kMaskBelowLids,
+  kEyeLines,
+  kNoseLines,
+  kMouthLines,
+  kForeheadAndCheekLines,
+  kBrows,
+  kHairFront,
+  kCount,
+};
+
 class DrawSurface {
  public:
   static constexpr int kMaxObjects = 64;
@@ -67,6 +96,9 @@ class DrawSurface {
   void Ellipse(int left, int top, int right, int bottom);
   // Fills l..r-1 x t..b-1 with the given brush, which need not be selected.
   void FillRect(int left, int top, int right, int bottom, GdiHandle brush);
+
+  // Marks that the calls which follow draw this part of the face. Draws nothing.
+  virtual void BeginStep(FaceStep) {}
 
   // Limits every later drawing call to columns l..r-1 and rows t..b-1 (the corners may come in
   // any order; an empty rectangle lets nothing through), so that a face drawn far off its place

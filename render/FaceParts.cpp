@@ -285,6 +285,7 @@ void FaceRenderer::StrokeFaceLines(const FaceFeatures& face) {
     StrokeCurve(1, {179, 184});
   }
   // Nose lines; the first may be drawn on the left side only.
+  surface->BeginStep(FaceStep::kNoseLines);
   if (f[24] == 1 || f[24] == 2) {
     StrokeCurve(1, {46, 47, 48});
     if (f[24] == 2) StrokeCurve(1, {213, 214, 215});
@@ -304,6 +305,7 @@ void FaceRenderer::StrokeFaceLines(const FaceFeatures& face) {
   if (f[27] == 1) StrokeCurve(0, {55, 56, 57, 223, 222});
   if (f[28] == 1) StrokeCurve(0, {49, 58, 216});
   // Mouth.
+  surface->BeginStep(FaceStep::kMouthLines);
   if (f[39] == 1) {
     if (f[42] == 0) {
       StrokeCurve(0, {68, 67, 66, 65});
@@ -320,6 +322,7 @@ void FaceRenderer::StrokeFaceLines(const FaceFeatures& face) {
   if (f[45] == 0) StrokeCurve(0, {79, 78, 77, 76, 75});
   if (f[45] == 1 || f[45] == 2) StrokeCurve(0, {78, 77, 76});
   if (f[41] == 1) StrokeCurve(0, {82, 81, 80});
+  surface->BeginStep(FaceStep::kForeheadAndCheekLines);
   if (f[51] == 1) StrokeCurve(0, {91, 92, 224});
   if (f[50] == 2) {
     // The doubled line: a copy raised by the size in point 96, then the line in place.

@@ -32,34 +32,55 @@ void FaceRenderer::DrawFaceParts(DrawSurface& target, double centreX, double cen
   LayoutWorkingPoints(*this, centreX, centreY, face, hair);
 
   const int* hf = hair.haegiwa.flags;
+  DrawSurface& s = target;
+  s.BeginStep(FaceStep::kHairlineFill);
   DrawHairlineFill(face, hair);
+  s.BeginStep(FaceStep::kTopPatch);
   FillTopPatch(hair);
+  s.BeginStep(FaceStep::kHairBack);
   DrawHairElementsBack(hair);
+  s.BeginStep(FaceStep::kNeck);
   FillNeck(face);
+  s.BeginStep(FaceStep::kSidePatches);
   FillSidePatches(hair);
   // Haegiwa flag 14 puts the side locks and middle strands behind the face parts (1) or over
   // them; flag 4 does the same for the hair mass.
-  if (hf[14] == 1) {
+  const auto drawSideLocks = [&] {
+    s.BeginStep(FaceStep::kSideLocks);
     FillSideLocks(hair);
+    s.BeginStep(FaceStep::kHairMiddle);
     DrawHairElementsMiddle(hair);
-  }
-  if (hf[4] == 1) FillHairMass(hair);
+  };
+  const auto drawHairMass = [&] {
+    s.BeginStep(FaceStep::kHairMass);
+    FillHairMass(hair);
+  };
+  if (hf[14] == 1) drawSideLocks();
+  if (hf[4] == 1) drawHairMass();
 
+  s.BeginStep(FaceStep::kHead);
   DrawHeadOutline(face);
+  s.BeginStep(FaceStep::kEyeWhites);
   FillEyeWhites(face);
+  s.BeginStep(FaceStep::kMouthOpening);
   FillMouthOpening(face);
+  s.BeginStep(FaceStep::kIrises);
   DrawIrises(face);
+  s.BeginStep(FaceStep::kUpperLip);
   FillUpperLip(face);
+  s.BeginStep(FaceStep::kLowerLip);
   FillLowerLip(face);
+  s.BeginStep(FaceStep::kMaskAboveLids);
   MaskAboveUpperLids(face);
+  s.BeginStep(FaceStep::kMaskBelowLids);
   MaskBelowLowerLids(face);
-  StrokeFaceLines(face);
+  s.BeginStep(FaceStep::kEyeLines);
+  StrokeFaceLines(face);  // marks its nose, mouth and other lines itself
+  s.BeginStep(FaceStep::kBrows);
   DrawBrows(face);
 
-  if (hf[14] != 1) {
-    FillSideLocks(hair);
-    DrawHairElementsMiddle(hair);
-  }
-  if (hf[4] != 1) FillHairMass(hair);
+  if (hf[14] != 1) drawSideLocks();
+  if (hf[4] != 1) drawHairMass();
+  s.BeginStep(FaceStep::kHairFront);
   DrawHairElementsFront(hair);
 }
