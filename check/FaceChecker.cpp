@@ -1,0 +1,177 @@
+// The face checker: one drawing on the geometry surface, then the outline, feature, hair and
+// cell tests on what it collected.
+#include "FaceChecker.h"
+
+#include <algorithm>
+
+#include "FaceRenderer.h"
+#include "GeometrySurface.h"
+#include "OutlineShape.h"
+
+namespace {
+
+constexpr const char* kDefectNames[kFaceDefectCount] = {
+    "outline-crossed", "outline-dented", "feature-off-head", "mouth-on-nose",
+    "hair-in-pieces",  "hair-detached",  "outside-cell",
+};
+
+constexpr FaceStep kMouthSteps[] = {FaceStep::kMouthOpening, FaceStep::kUpperLip,
+                                    FaceStep::kLowerLip, FaceStep::kMouthLines};
+
+}  // namespace
+
+const char* FaceDefectName(FaceDefect defect) {
+  const int d = static_cast<int>(defect);
+  return d >= 0 && d < kFaceDefectCount ? kDefectNames[d] : "?";
+}
+
+struct FaceChecker::Buffers {
+  GeometrySurface surface;
+  Individual copy;
+  IntPoint outline[GeometrySurface::kMaxOutline];
+  IntPoint hullScratch[2 * GeometrySurface::kMaxOutline + 1];
+  HairScratch hair;
+};
+
+FaceChecker::FaceChecker() : buffers_(new Buffers) {}
+FaceChecker::~FaceChecker() = default;
+
+namespace {
+
+void CheckOutline(const GeometrySurface& s, IntPoint* outline, IntPoint* scratch,
+                  const FaceCheckLimits& limits, FaceCheck& check) {
+  const int raw = s.HeadOutlineCount();
+  std::copy(s.HeadOutline(), s.HeadOutline() + raw, outline);
+  const int n = TidyOutline(outline, raw);
+  if (OutlineCrossesItself(outline, n)) check.Add(FaceDefect::kOutlineCrossed);
+  const double hull = ConvexHullArea(outline, n, scratch);
+  check.hullRatio = hull > 0 ? OutlineArea(outline, n) / hull : 0.0;
+  if (check.hullRatio < limits.minHullRatio) check.Add(FaceDefect::kOutlineDented);
+}
+
+int FindRoot(int* parent, int i) {
+  while (parent[i] != i) {
+    parent[i] = parent[parent[i]];
+    i = parent[i];
+  }
+  return i;
+}
+
+// Visible hair regions: 8-connected cells whose last fill was hair, found as runs of cells in
+// each row joined with the overlapping runs of the row above. Regions made only of hair
+// elements (a curl, a strand) are pieces by design and left out. A region touches the head
+// when one of its cells or their neighbours lies on the filled head.
+void CheckHair(const GeometrySurface& s, FaceChecker::HairScratch& h, const FaceCheckLimits& limits,
+               FaceCheck& check) {
+  const int side = s.Side();
+  const std::uint8_t* cells = s.Cells();
+  const auto kindOf = [&](int x, int y) { return static_cast<CoverKind>(cells[y * side + x]); };
+  const DrawnExtent& box = s.HairCells();
+
+  int runs = 0;
+  int previousFirst = 0;  // runs of the row above: previousFirst..rowFirst-1
+  for (int y = box.top; box.drawn && y < box.bottom; ++y) {
+    const int rowFirst = runs;
+    int x = box.left;
+    while (x < box.right && runs < FaceChecker::HairScratch::kMaxRuns) {
+      CoverKind k = kindOf(x, y);
+      if (k != CoverKind::kHair && k != CoverKind::kHairElement) {
+        ++x;
+        continue;
+      }
+      const int x0 = x;
+      int hairline = 0;
+      for (; x < box.right; ++x) {
+        k = kindOf(x, y);
+        if (k == CoverKind::kHair) {
+          ++hairline;
+        } else if (k != CoverKind::kHairElement) {
+          break;
+        }
+      }
+      FaceChecker::HairRun& run = h.runs[runs];
+      run = {y, x0, x, hairline, s.HeadNear(y, x0, x)};
+      h.parent[runs] = runs;
+      for (int q = previousFirst; q < rowFirst; ++q) {
+        // 8-connected: diagonal neighbours join too.
+        if (h.runs[q].x0 <= x && x0 <= h.runs[q].x1) {
+          const int a = FindRoot(h.parent, q);
+          const int b = FindRoot(h.parent, runs);
+          if (a != b) h.parent[b] = a;
+        }
+      }
+      ++runs;
+    }
+    previousFirst = rowFirst;
+  }
+
+  // Totals per region, kept at its root.
+  for (int i = 0; i < runs; ++i) {
+    h.regionHairline[i] = 0;
+    h.regionTouchesHead[i] = false;
+  }
+  int hairCells = 0;
+  for (int i = 0; i < runs; ++i) {
+    const int root = FindRoot(h.parent, i);
+    h.regionHairline[root] += h.runs[i].hairline;
+    h.regionTouchesHead[root] = h.regionTouchesHead[root] || h.runs[i].touchesHead;
+    hairCells += h.runs[i].hairline;
+  }
+
+  const double speck = limits.minHairPieceShare * side * side;
+  const double sliver = limits.maxSliverShare * hairCells;
+  for (int i = 0; i < runs; ++i) {
+    if (h.parent[i] != i || h.regionHairline[i] == 0 || h.regionHairline[i] < speck) continue;
+    ++check.hairPieces;
+    if (h.regionHairline[i] < sliver) ++check.hairSlivers;
+    if (!h.regionTouchesHead[i]) ++check.detachedHairPieces;
+  }
+  if (check.hairSlivers > 0) check.Add(FaceDefect::kHairInPieces);
+  if (check.detachedHairPieces > 0) check.Add(FaceDefect::kHairDetached);
+}
+
+}  // namespace
+
+const GeometrySurface& FaceChecker::Draw(const Individual& record, int cellSize) {
+  Buffers& b = *buffers_;
+  GeometrySurface& s = b.surface;
+  s.Reset(cellSize);
+  const int side = s.Side();
+  b.copy = record;
+  DrawIndividual(b.copy, s, side / 2, side / 2, side, 1);
+  ++checksMade;
+  return s;
+}
+
+FaceCheck FaceChecker::Check(const Individual& record, int cellSize) {
+  return Evaluate(Draw(record, cellSize));
+}
+
+bool FaceChecker::IsWhole(const Individual& record, int cellSize) {
+  return Evaluate(Draw(record, cellSize), true).Whole();
+}
+
+FaceCheck FaceChecker::Evaluate(const GeometrySurface& s, bool stopAtFirst) {
+  Buffers& b = *buffers_;
+  const int side = s.Side();
+  FaceCheck check;
+
+  const DrawnExtent all = s.TotalExtent();
+  if (all.drawn && (all.left < 0 || all.top < 0 || all.right > side || all.bottom > side)) {
+    check.Add(FaceDefect::kOutsideCell);
+  }
+
+  check.featurePointsOutside = s.FeaturePointsOutsideHead();
+  if (check.featurePointsOutside > 0) check.Add(FaceDefect::kFeatureOutsideHead);
+
+  DrawnExtent mouth;
+  for (FaceStep step : kMouthSteps) mouth.Add(s.Extent(step));
+  if (mouth.Overlaps(s.Extent(FaceStep::kNoseLines))) check.Add(FaceDefect::kMouthOnNose);
+  if (stopAtFirst && !check.Whole()) return check;
+
+  CheckOutline(s, b.outline, b.hullScratch, limits, check);
+  if (stopAtFirst && !check.Whole()) return check;
+
+  CheckHair(s, b.hair, limits, check);
+  return check;
+}

@@ -1,0 +1,264 @@
+// The geometry-collecting surface: extents per step, the head outline, a coarse coverage map.
+#include "GeometrySurface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Crossings of one polygon's edges with the map's rows; a face's largest fill crosses a few
+// thousand. Anything beyond is dropped (only far-out absurd faces get there).
+constexpr int kCrossingCapacity = 16384;
+
+// The hairline's own fills, told apart from the hair elements (strands, discs, the crown
+// block), which may be separate pieces by design.
+bool IsHairlineStep(FaceStep step) {
+  switch (step) {
+    case FaceStep::kHairlineFill:
+    case FaceStep::kTopPatch:
+    case FaceStep::kSidePatches:
+    case FaceStep::kSideLocks:
+    case FaceStep::kHairMass:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool IsHairElementStep(FaceStep step) {
+  return step == FaceStep::kHairBack || step == FaceStep::kHairMiddle ||
+         step == FaceStep::kHairFront;
+}
+
+int ClampToInt(std::int64_t v, int lo, int hi) {
+  return static_cast<int>(std::clamp<std::int64_t>(v, lo, hi));
+}
+
+}  // namespace
+
+void DrawnExtent::Add(int l, int t, int r, int b) {
+  if (!drawn) {
+    *this = DrawnExtent{l, t, r, b, true};
+    return;
+  }
+  left = std::min(left, l);
+  top = std::min(top, t);
+  right = std::max(right, r);
+  bottom = std::max(bottom, b);
+}
+
+void DrawnExtent::Add(const DrawnExtent& other) {
+  if (other.drawn) Add(other.left, other.top, other.right, other.bottom);
+}
+
+bool DrawnExtent::Overlaps(const DrawnExtent& o) const {
+  return drawn && o.drawn && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+}
+
+GeometrySurface::GeometrySurface()
+    : cells_(new std::uint8_t[kMaxSide * kMaxSide]),
+      crossings_(new std::uint64_t[kCrossingCapacity]) {
+  Reset(kMaxSide);
+}
+
+void GeometrySurface::Reset(int side) {
+  side_ = std::clamp(side, 16, kMaxSide);
+  BeginStep(FaceStep::kHairlineFill);
+  for (DrawnExtent& e : extents_) e = DrawnExtent{};
+  headPolygons_ = 0;
+  featurePointsOutside_ = 0;
+  headOutlineCount_ = 0;
+  hairCells_ = DrawnExtent{};
+  for (int y = 0; y < side_; ++y) headRows_[y].count = 0;
+  std::fill(cells_.get(), cells_.get() + side_ * side_, std::uint8_t{0});
+}
+
+CoverKind GeometrySurface::KindAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= side_ || y >= side_) return CoverKind::kEmpty;
+  return static_cast<CoverKind>(cells_[y * side_ + x]);
+}
+
+bool GeometrySurface::InHead(int x, int y) const {
+  if (y < 0 || y >= side_) return false;
+  const HeadRow& row = headRows_[y];
+  for (int i = 0; i < row.count; ++i) {
+    if (row.x0[i] <= x && x < row.x1[i]) return true;
+  }
+  return false;
+}
+
+bool GeometrySurface::HeadNear(int y, int x0, int x1) const {
+  for (int r = std::max(y - 1, 0); r <= std::min(y + 1, side_ - 1); ++r) {
+    const HeadRow& row = headRows_[r];
+    for (int i = 0; i < row.count; ++i) {
+      if (row.x0[i] <= x1 && x0 - 1 < row.x1[i]) return true;
+    }
+  }
+  return false;
+}
+
+void GeometrySurface::AddHeadSpan(int y, int x0, int x1) {
+  HeadRow& row = headRows_[y];
+  if (row.count < kMaxHeadSpans) {
+    row.x0[row.count] = x0;
+    row.x1[row.count] = x1;
+    ++row.count;
+    return;
+  }
+  row.x0[kMaxHeadSpans - 1] = std::min(row.x0[kMaxHeadSpans - 1], x0);
+  row.x1[kMaxHeadSpans - 1] = std::max(row.x1[kMaxHeadSpans - 1], x1);
+}
+
+void GeometrySurface::BeginStep(FaceStep step) {
+  step_ = step;
+  featureStep_ = !IsHairlineStep(step) && !IsHairElementStep(step) && step != FaceStep::kNeck &&
+                 step != FaceStep::kHead;
+}
+
+DrawnExtent GeometrySurface::TotalExtent() const {
+  DrawnExtent all;
+  for (const DrawnExtent& e : extents_) all.Add(e);
+  return all;
+}
+
+// The kind a fill of the current step leaves (features are not filled into the map).
+CoverKind GeometrySurface::KindForStep() const {
+  if (IsHairlineStep(step_)) return CoverKind::kHair;
+  if (IsHairElementStep(step_)) return CoverKind::kHairElement;
+  if (step_ == FaceStep::kNeck) return CoverKind::kNeck;
+  return CoverKind::kHead;
+}
+
+void GeometrySurface::FillSpan(int y, int x0, int x1, CoverKind kind) {
+  if (x0 >= x1) return;
+  std::fill(cells_.get() + y * side_ + x0, cells_.get() + y * side_ + x1,
+            static_cast<std::uint8_t>(kind));
+  if (kind == CoverKind::kHead) AddHeadSpan(y, x0, x1);
+  if (kind == CoverKind::kHair || kind == CoverKind::kHairElement) {
+    hairCells_.Add(x0, y, x1, y + 1);
+  }
+}
+
+void GeometrySurface::AddExtent(int left, int top, int right, int bottom, bool pen) {
+  // A pen of width w reaches w/2 beyond the path on either side.
+  int grow = 0;
+  if (pen && !SelectedPen().isNull) grow = std::max(SelectedPen().width, 1) / 2;
+  const auto widen = [](int v, int d) {
+    return ClampToInt(static_cast<std::int64_t>(v) + d, -(1 << 30), 1 << 30);
+  };
+  const int l = widen(left, -grow);
+  const int t = widen(top, -grow);
+  const int r = widen(right, grow + 1);
+  const int b = widen(bottom, grow + 1);
+  extents_[static_cast<int>(step_)].Add(l, t, r, b);
+}
+
+void GeometrySurface::NoteFeaturePoint(int x, int y) {
+  if (!featureStep_ || InHead(x, y)) return;
+  // One cell of tolerance: a point on the right or bottom edge of the head lies just outside
+  // its filled cells.
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      if (InHead(x + dx, y + dy)) return;
+    }
+  }
+  ++featurePointsOutside_;
+}
+
+void GeometrySurface::DrawLine(IntPoint from, IntPoint to) {
+  AddExtent(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
+            std::max(from.y, to.y), true);
+  NoteFeaturePoint(from.x, from.y);
+  NoteFeaturePoint(to.x, to.y);
+}
+
+void GeometrySurface::DrawPolyline(const IntPoint* points, int count) {
+  for (int i = 0; i + 1 < count; ++i) DrawLine(points[i], points[i + 1]);
+}
+
+void GeometrySurface::DrawPolygon(const IntPoint* points, int count) {
+  if (count <= 0) return;
+  int l = points[0].x, t = points[0].y, r = l, b = t;
+  for (int i = 0; i < count; ++i) {
+    l = std::min(l, points[i].x);
+    t = std::min(t, points[i].y);
+    r = std::max(r, points[i].x);
+    b = std::max(b, points[i].y);
+    NoteFeaturePoint(points[i].x, points[i].y);
+  }
+  AddExtent(l, t, r, b, true);
+  if (step_ == FaceStep::kHead && headPolygons_++ == 0) {
+    headOutlineCount_ = std::min(count, kMaxOutline);
+    std::copy(points, points + headOutlineCount_, headOutline_);
+  }
+  // Features are drawn on the head and cover nothing the hair analysis needs.
+  if (!SelectedBrush().isNull && !featureStep_) FillPolygonCells(points, count, KindForStep());
+}
+
+void GeometrySurface::DrawEllipse(int left, int top, int right, int bottom) {
+  AddExtent(left, top, right - 1, bottom - 1, true);
+  const int cx = static_cast<int>((static_cast<std::int64_t>(left) + right) / 2);
+  const int cy = static_cast<int>((static_cast<std::int64_t>(top) + bottom) / 2);
+  NoteFeaturePoint(left, cy);
+  NoteFeaturePoint(right - 1, cy);
+  NoteFeaturePoint(cx, top);
+  NoteFeaturePoint(cx, bottom - 1);
+  if (!SelectedBrush().isNull && !featureStep_) {
+    FillEllipseCells(left, top, right, bottom, KindForStep());
+  }
+}
+
+void GeometrySurface::DrawFillRect(int, int, int, int, const BrushState&) {
+  // Backgrounds are not part of a face.
+}
+
+void GeometrySurface::FillPolygonCells(const IntPoint* points, int count, CoverKind kind) {
+  // Alternate (even-odd) rule on cell corners: row y holds the crossings of the edges that
+  // span it, a.y <= y < b.y, and cells from the rounded-up crossing on are inside.
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    IntPoint a = points[i];
+    IntPoint b = points[(i + 1) % count];
+    if (a.y == b.y) continue;
+    if (a.y > b.y) std::swap(a, b);
+    const int y0 = ClampToInt(a.y, 0, side_);
+    const int y1 = ClampToInt(b.y, 0, side_);
+    const double slope = (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+    for (int y = y0; y < y1 && n < kCrossingCapacity; ++y) {
+      const double x = a.x + (static_cast<double>(y) - a.y) * slope;
+      const int cx = static_cast<int>(std::clamp(std::ceil(x), -1.0, side_ + 1.0));
+      crossings_[n++] = (static_cast<std::uint64_t>(y) << 16) | static_cast<std::uint64_t>(cx + 1);
+    }
+  }
+  std::sort(crossings_.get(), crossings_.get() + n);
+  for (int i = 0; i + 1 < n; i += 2) {
+    const int y = static_cast<int>(crossings_[i] >> 16);
+    if (static_cast<int>(crossings_[i + 1] >> 16) != y) {
+      --i;  // an odd row (crossings were dropped): resynchronise on the next one
+      continue;
+    }
+    const int x0 = std::max(static_cast<int>(crossings_[i] & 0xFFFF) - 1, 0);
+    const int x1 = std::min(static_cast<int>(crossings_[i + 1] & 0xFFFF) - 1, side_);
+    FillSpan(y, x0, x1, kind);
+  }
+}
+
+void GeometrySurface::FillEllipseCells(int left, int top, int right, int bottom, CoverKind kind) {
+  const double cx = (static_cast<double>(left) + right) / 2;
+  const double cy = (static_cast<double>(top) + bottom) / 2;
+  const double rx = (static_cast<double>(right) - left) / 2;
+  const double ry = (static_cast<double>(bottom) - top) / 2;
+  if (rx <= 0 || ry <= 0) return;
+  const int y0 = ClampToInt(top, 0, side_);
+  const int y1 = ClampToInt(bottom, 0, side_);
+  for (int y = y0; y < y1; ++y) {
+    // The cells whose centres lie inside: |x + 0.5 - cx| <= rx * sqrt(1 - v^2).
+    const double v = (y + 0.5 - cy) / ry;
+    if (v * v > 1.0) continue;
+    const double half = rx * std::sqrt(1.0 - v * v);
+    const double from = std::ceil(cx - half - 0.5);
+    const double to = std::floor(cx + half - 0.5) + 1;
+    FillSpan(y, static_cast<int>(std::clamp(from, 0.0, 1.0 * side_)),
+             static_cast<int>(std::clamp(to, 0.0, 1.0 * side_)), kind);
+  }
+}

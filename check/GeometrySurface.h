@@ -1,0 +1,99 @@
+// A drawing surface that keeps the geometry of one face instead of its pixels: the extent of
+// every step, the head outline, and a coarse map of which part of the face covers each cell.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "DrawSurface.h"
+
+// What covers a cell of the coverage map; the last fill over a cell wins, as in a picture.
+// kHair is the hairline's fills, kHairElement the strands, discs and crown block. Features
+// (eyes, lips, brows) are not mapped: they lie on the head and matter to no map test.
+enum class CoverKind : std::uint8_t { kEmpty, kHair, kHairElement, kNeck, kHead };
+
+// The box a step drew into, pen widths included; empty until the step draws.
+struct DrawnExtent {
+  int left = 0;
+  int top = 0;
+  int right = 0;  // one past the last column
+  int bottom = 0;
+  bool drawn = false;
+
+  void Add(int l, int t, int r, int b);
+  void Add(const DrawnExtent& other);
+  bool Overlaps(const DrawnExtent& other) const;
+};
+
+class GeometrySurface final : public DrawSurface {
+ public:
+  static constexpr int kMaxSide = 300;
+  static constexpr int kMaxOutline = 1024;
+
+  GeometrySurface();
+
+  // Forgets the last face and starts one drawn into a side x side cell (side 16..kMaxSide).
+  void Reset(int side);
+  void BeginStep(FaceStep step) override;
+
+  int Side() const { return side_; }
+  CoverKind KindAt(int x, int y) const;
+  // Inside the filled head or chin outline.
+  bool InHead(int x, int y) const;
+  // Some cell of the filled head lies in rows y-1..y+1, columns x0-1..x1 (next to or under the
+  // cells x0..x1-1 of row y).
+  bool HeadNear(int y, int x0, int x1) const;
+  // Rows and columns that hair fills reached: [left, right) x [top, bottom), within the map.
+  const DrawnExtent& HairCells() const { return hairCells_; }
+  // The head outline as the first fill of the head step drew it.
+  const IntPoint* HeadOutline() const { return headOutline_; }
+  int HeadOutlineCount() const { return headOutlineCount_; }
+  const DrawnExtent& Extent(FaceStep step) const { return extents_[static_cast<int>(step)]; }
+  // Everything drawn, whatever the step.
+  DrawnExtent TotalExtent() const;
+  // Corners of features (eyes, brows, nose, mouth, face lines) more than one cell away from
+  // the filled head: only features drawn after the head can be measured against it.
+  int FeaturePointsOutsideHead() const { return featurePointsOutside_; }
+
+  // The coverage map, row by row, one CoverKind per cell.
+  const std::uint8_t* Cells() const { return cells_.get(); }
+
+ protected:
+  void DrawLine(IntPoint from, IntPoint to) override;
+  void DrawPolyline(const IntPoint* points, int count) override;
+  void DrawPolygon(const IntPoint* points, int count) override;
+  void DrawEllipse(int left, int top, int right, int bottom) override;
+  void DrawFillRect(int left, int top, int right, int bottom, const BrushState& brush) override;
+
+ private:
+  void AddExtent(int left, int top, int right, int bottom, bool pen);
+  void NoteFeaturePoint(int x, int y);
+  void FillPolygonCells(const IntPoint* points, int count, CoverKind kind);
+  void FillEllipseCells(int left, int top, int right, int bottom, CoverKind kind);
+  void FillSpan(int y, int x0, int x1, CoverKind kind);
+  CoverKind KindForStep() const;
+
+  void AddHeadSpan(int y, int x0, int x1);
+
+  // The filled head as spans of cells per row; a row with more spans than this keeps one span
+  // over the last ones (the head and chin give two at most).
+  static constexpr int kMaxHeadSpans = 4;
+  struct HeadRow {
+    int count = 0;
+    int x0[kMaxHeadSpans];
+    int x1[kMaxHeadSpans];
+  };
+
+  int side_ = kMaxSide;
+  HeadRow headRows_[kMaxSide];
+  DrawnExtent hairCells_;
+  FaceStep step_ = FaceStep::kHairlineFill;
+  bool featureStep_ = false;  // eyes, brows, nose, mouth, face lines: measured against the head
+  DrawnExtent extents_[static_cast<int>(FaceStep::kCount)];
+  int headPolygons_ = 0;
+  int featurePointsOutside_ = 0;
+  int headOutlineCount_ = 0;
+  IntPoint headOutline_[kMaxOutline];
+  std::unique_ptr<std::uint8_t[]> cells_;       // side x side, row by row
+  std::unique_ptr<std::uint64_t[]> crossings_;  // scratch of the polygon fill
+};

@@ -1,0 +1,17 @@
+// Shape measures of a closed outline given as device points: self-crossing, area, convex hull.
+#pragma once
+
+#include "Geometry.h"
+
+// Drops points equal to the one before them (and a last point equal to the first); returns the
+// new count. Coordinates are clamped to +-2^20 so that the measures below cannot overflow.
+int TidyOutline(IntPoint* points, int count);
+
+// True when two edges that do not share a corner cross properly (touching does not count).
+bool OutlineCrossesItself(const IntPoint* points, int count);
+
+// Area enclosed by the outline (shoelace, absolute value).
+double OutlineArea(const IntPoint* points, int count);
+
+// Area of the convex hull of the points; `scratch` holds at least 2 * count + 1 points.
+double ConvexHullArea(const IntPoint* points, int count, IntPoint* scratch);

@@ -1,0 +1,174 @@
+// The face checker: each defect kind on a small hand-drawn face, every starting face whole, and
+// defects of real records moved out of shape.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FaceChecker.h"
+#include "FaceDataReader.h"
+#include "GeometrySurface.h"
+#include "OrdinaryFace.h"
+
+namespace {
+
+std::string Names(const FaceCheck& c) {
+  std::string s;
+  for (int d = 0; d < kFaceDefectCount; ++d) {
+    if (c.Has(static_cast<FaceDefect>(d)))
+      s += std::string(s.empty() ? "" : " ") + FaceDefectName(static_cast<FaceDefect>(d));
+  }
+  return s.empty() ? "whole" : s;
+}
+
+void Poly(DrawSurface& s, std::initializer_list<IntPoint> points) {
+  const std::vector<IntPoint> v(points);
+  s.Polygon(v.data(), static_cast<int>(v.size()));
+}
+
+// A plain face in a 150 cell: hair cap, round head, eyes, nose line, lips. `change` may replace
+// a part (it runs after the part's step mark and returns true when it drew the part itself).
+using Change = std::function<bool(FaceStep, DrawSurface&)>;
+void DrawSketch(GeometrySurface& s, const Change& change) {
+  s.Reset(150);
+  const auto part = [&](FaceStep step, const std::function<void()>& draw) {
+    s.BeginStep(step);
+    if (!change(step, s)) draw();
+  };
+  part(FaceStep::kHairMass, [&] { Poly(s, {{35, 20}, {115, 20}, {118, 60}, {32, 60}}); });
+  part(FaceStep::kHead, [&] {
+    Poly(s, {{75, 30}, {100, 38}, {110, 75}, {100, 110}, {75, 120}, {50, 110}, {40, 75}, {50, 38}});
+  });
+  part(FaceStep::kEyeWhites, [&] {
+    Poly(s, {{55, 68}, {68, 68}, {68, 74}, {55, 74}});
+    Poly(s, {{82, 68}, {95, 68}, {95, 74}, {82, 74}});
+  });
+  part(FaceStep::kNoseLines, [&] {
+    s.MoveTo(75, 76);
+    s.LineTo(75, 88);
+  });
+  part(FaceStep::kUpperLip, [&] { Poly(s, {{65, 96}, {85, 96}, {85, 101}, {65, 101}}); });
+}
+
+TEST(FaceChecker, NamesEachDefectOfAHandDrawnFace) {
+  struct Case {
+    const char* what;
+    Change change;
+    const char* defects;
+  };
+  const auto replace = [](FaceStep which, std::function<void(DrawSurface&)> draw) -> Change {
+    return [which, draw](FaceStep step, DrawSurface& s) {
+      if (step != which) return false;
+      draw(s);
+      return true;
+    };
+  };
+  const auto add = [](FaceStep which, std::function<void(DrawSurface&)> draw) -> Change {
+    return [which, draw](FaceStep step, DrawSurface& s) {
+      if (step == which) draw(s);
+      return false;
+    };
+  };
+  const Case cases[] = {
+      {"as drawn", [](FaceStep, DrawSurface&) { return false; }, "whole"},
+      {"head pinched into a bow tie",
+       replace(FaceStep::kHead,
+               [](DrawSurface& s) {
+                 Poly(s, {{40, 30}, {110, 30}, {40, 120}, {110, 120}});
+               }),
+       "outline-crossed outline-dented feature-off-head"},
+      {"deep dent in the cheek",
+       replace(FaceStep::kHead,
+               [](DrawSurface& s) {
+                 Poly(s, {{75, 30},
+                          {100, 38},
+                          {110, 75},
+                          {100, 110},
+                          {75, 120},
+                          {50, 110},
+                          {63, 95},
+                          {40, 75},
+                          {50, 38}});
+               }),
+       "outline-dented"},
+      {"eye beside the head",
+       replace(FaceStep::kEyeWhites,
+               [](DrawSurface& s) {
+                 Poly(s, {{10, 68}, {20, 68}, {20, 74}, {10, 74}});
+               }),
+       "feature-off-head"},
+      {"nose down into the lips",
+       replace(FaceStep::kNoseLines,
+               [](DrawSurface& s) {
+                 s.MoveTo(75, 76);
+                 s.LineTo(75, 99);
+               }),
+       "mouth-on-nose"},
+      {"sliver of hair at the temple",
+       add(FaceStep::kHairMass,
+           [](DrawSurface& s) {
+             Poly(s, {{36, 66}, {42, 66}, {42, 84}, {36, 84}});
+           }),
+       "hair-in-pieces"},
+      {"band of hair below the head",
+       add(FaceStep::kHairMass,
+           [](DrawSurface& s) {
+             Poly(s, {{20, 130}, {130, 130}, {130, 140}, {20, 140}});
+           }),
+       "hair-detached"},
+      {"line out of the cell",
+       add(FaceStep::kNoseLines,
+           [](DrawSurface& s) {
+             s.MoveTo(75, 90);
+             s.LineTo(75, 160);
+           }),
+       "feature-off-head mouth-on-nose outside-cell"},
+  };
+  FaceChecker checker;
+  GeometrySurface surface;
+  for (const Case& c : cases) {
+    DrawSketch(surface, c.change);
+    EXPECT_EQ(Names(checker.Evaluate(surface)), c.defects) << c.what;
+  }
+}
+
+TEST(FaceChecker, EveryStartingFaceIsWholeWithAMargin) {
+  static Individual faces[48];  // generation 0: 24 faces and their copies
+  ASSERT_EQ(LoadStartPopulation(faces, MIMIC_SOURCE_DIR "/Data"), nullptr);
+  FaceChecker checker;
+  for (int p = 0; p < 24; ++p) {
+    for (int cell : {150, 300}) {  // the grid's usual cell and the export picture
+      const FaceCheck c = checker.Check(faces[p], cell);
+      EXPECT_EQ(Names(c), "whole") << "face " << p << " at " << cell;
+      EXPECT_GT(c.hullRatio, checker.limits.minHullRatio + 0.02) << "face " << p;
+      EXPECT_EQ(c.hairSlivers, 0) << "face " << p;
+    }
+  }
+}
+
+TEST(FaceChecker, FindsFeaturesMovedOutOfPlaceAndLeavesTheRecordAlone) {
+  FaceChecker checker;
+  const Individual plain = OrdinaryFace();
+  EXPECT_EQ(Names(checker.Check(plain)), "whole");
+
+  Individual eye = plain;
+  eye.face.relative[9].x = -95;  // the eye centre, a lone point: the whole eye moves
+  EXPECT_TRUE(checker.Check(eye).Has(FaceDefect::kFeatureOutsideHead));
+
+  Individual mouth = plain;
+  mouth.face.relative[77].y = 36;  // the mouth anchor up to the nostrils
+  EXPECT_TRUE(checker.Check(mouth).Has(FaceDefect::kMouthOnNose));
+
+  Individual shoulders = plain;
+  shoulders.face.relative[161].y += 40;  // the neck anchor: shoulders below the cell
+  EXPECT_EQ(Names(checker.Check(shoulders)), "outside-cell");
+
+  const Individual before = mouth;
+  checker.Check(mouth);
+  EXPECT_EQ(std::memcmp(&before.face, &mouth.face, sizeof before.face), 0);
+  EXPECT_EQ(std::memcmp(&before.hair, &mouth.hair, sizeof before.hair), 0);
+}
+
+}  // namespace

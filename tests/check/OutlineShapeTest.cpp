@@ -1,0 +1,61 @@
+// Outline measures: self-crossing on outlines long enough to be tested in runs, areas, hulls.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "OutlineShape.h"
+
+namespace {
+
+// A circle-like outline of n points, radius r, traced as a renderer would (whole numbers).
+std::vector<IntPoint> Round(int n, double r, double cx = 150, double cy = 150) {
+  std::vector<IntPoint> v;
+  for (int i = 0; i < n; ++i) {
+    const double a = 2 * M_PI * i / n;
+    v.push_back({static_cast<int>(cx + r * std::cos(a)), static_cast<int>(cy + r * std::sin(a))});
+  }
+  return v;
+}
+
+TEST(OutlineShape, CrossingsAnywhereAlongALongOutline) {
+  std::vector<IntPoint> round = Round(400, 100);
+  int n = TidyOutline(round.data(), static_cast<int>(round.size()));
+  EXPECT_FALSE(OutlineCrossesItself(round.data(), n));
+
+  // Two points swapped far apart: the outline now crosses itself.
+  for (int k : {1, 57, 200, 390}) {
+    std::vector<IntPoint> twisted = Round(400, 100);
+    std::swap(twisted[k], twisted[(k + 150) % 400]);
+    n = TidyOutline(twisted.data(), 400);
+    EXPECT_TRUE(OutlineCrossesItself(twisted.data(), n)) << k;
+  }
+  // A small loop inside one run of edges, and one across the closing corner.
+  std::vector<IntPoint> loop = {{0, 0}, {10, 0}, {10, 10}, {5, -5}, {20, 0}, {20, 20}, {0, 20}};
+  EXPECT_TRUE(OutlineCrossesItself(loop.data(), static_cast<int>(loop.size())));
+  std::vector<IntPoint> bow = {{0, 0}, {10, 10}, {10, 0}, {0, 10}};
+  EXPECT_TRUE(OutlineCrossesItself(bow.data(), 4));
+  // Touching without crossing, and repeated points, do not count.
+  std::vector<IntPoint> touch = {{0, 0}, {10, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}, {5, 5}};
+  n = TidyOutline(touch.data(), static_cast<int>(touch.size()));
+  EXPECT_EQ(n, 6);
+  EXPECT_FALSE(OutlineCrossesItself(touch.data(), n));
+}
+
+TEST(OutlineShape, AreaAndHull) {
+  std::vector<IntPoint> square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  std::vector<IntPoint> scratch(2 * 8 + 1);
+  EXPECT_EQ(OutlineArea(square.data(), 4), 100);
+  EXPECT_EQ(ConvexHullArea(square.data(), 4, scratch.data()), 100);
+  // A notch of 5 x 5 taken out of the square: the hull is still the square.
+  std::vector<IntPoint> notched = {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 5}, {0, 5}};
+  EXPECT_EQ(OutlineArea(notched.data(), 6), 75);
+  EXPECT_EQ(ConvexHullArea(notched.data(), 6, scratch.data()), 87.5);
+  // Far-out coordinates are clamped, never overflowing.
+  std::vector<IntPoint> huge = {{-2000000000, 0}, {2000000000, 0}, {0, 2000000000}};
+  const int n = TidyOutline(huge.data(), 3);
+  EXPECT_GT(OutlineArea(huge.data(), n), 0);
+  EXPECT_EQ(ConvexHullArea(huge.data(), n, scratch.data()), OutlineArea(huge.data(), n));
+}
+
+}  // namespace
