@@ -1,6 +1,7 @@
 // The state of one breeding step and the operations that fill the new generation.
 #pragma once
 
+#include "FaceChecker.h"
 #include "GenerationArchive.h"
 #include "Individual.h"
 #include "SelectionList.h"
@@ -36,6 +37,17 @@ struct Breeder {
   // The face pass and the hair pass over the 48 slots of generation g.
   void BreedFaces(GenerationArchive& archive, int g);
   void BreedHair(GenerationArchive& archive, int g);
+
+  // "Keep faces natural", after both passes: every bred child of generation g that the checker
+  // finds broken is bred again, face and hair, from freshly drawn parents, up to
+  // kGuardRebreeds times; a slot still broken then takes the first whole selected face instead
+  // (or keeps its last try when every selected face is broken).
+  static constexpr int kGuardRebreeds = 12;
+  static constexpr int kGuardCellSize = 150;
+  static constexpr int kMaxGuardCopies = 5;
+  void GuardChildren(GenerationArchive& archive, int g, FaceChecker& checker);
+  // Breeds slot i of generation g again: the face pass's and the hair pass's work for one slot.
+  void RebreedSlot(GenerationArchive& archive, int g, int i);
 
   // Face operators: relative feature points and face flags of the child.
   void CrossFacePoints(const GenerationArchive& archive, Individual& child);

@@ -47,6 +47,7 @@ BreedResult GenerationArchive::BreedNextGeneration(const SelectionList& list,
   Breeder breeder(list);
   breeder.BreedFaces(*this, c + 1);
   breeder.BreedHair(*this, c + 1);
+  if (guard_ != nullptr) breeder.GuardChildren(*this, c + 1, *guard_);
   generationCounter_ = c + 1;
   return BreedResult::kBred;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "DrawSurface.h"
+#include "FaceChecker.h"
 #include "Individual.h"
 #include "Message.h"
 #include "SelectionList.h"
@@ -55,10 +56,17 @@ class GenerationArchive {
   BreedResult BreedNextGeneration(const SelectionList& list, const MessageFn& showError,
                                   const MessageFn& showNotice);
 
+  // "Keep faces natural": with a checker, a bred child that the checker finds broken is bred
+  // again (see Breeder::GuardChildren); null (the default) breeds exactly as without a guard.
+  // The checker is not owned.
+  void SetBreedingGuard(FaceChecker* checker) { guard_ = checker; }
+  bool BreedingGuarded() const { return guard_ != nullptr; }
+
   // For tests and tools that set up an archive without the data files.
   void SetGenerationCounter(int g) { generationCounter_ = g; }
 
  private:
   std::unique_ptr<Individual[]> records_;
   int generationCounter_ = 0;
+  FaceChecker* guard_ = nullptr;
 };

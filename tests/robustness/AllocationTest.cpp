@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "AllocationCounter.h"
+#include "FaceChecker.h"
 #include "FaceRenderer.h"
 #include "GenerationArchive.h"
 #include "RandomSource.h"
@@ -113,6 +114,20 @@ TEST_F(NoAllocation, BreedingAndDrawingTheChildren) {
   EXPECT_EQ(beyond, BreedResult::kGenerationLimit);
   EXPECT_EQ(g_notices, 1);
   EXPECT_EQ(g_errors, 1);
+}
+
+TEST_F(NoAllocation, CheckingFacesAndGuardedBreeding) {
+  FaceChecker checker;  // its buffers are made here, once
+  archive_->SetBreedingGuard(&checker);
+  // A broken marked face, so that children are bred again and marked faces copied.
+  archive_->At(0, 4).face.relative[9].x = -95;
+  const MessageFn none;
+  alloc_count::Arm();
+  for (int cell : {16, 150, 300, 5000}) checker.Check(archive_->At(0, 4), cell);
+  EXPECT_EQ(archive_->BreedNextGeneration(ListOf({{0, 4}, {0, 7}}), none, none),
+            BreedResult::kBred);
+  EXPECT_EQ(archive_->BreedNextGeneration(ListOf({{1, 2}}), none, none), BreedResult::kBred);
+  EXPECT_EQ(alloc_count::Disarm(), 0);
 }
 
 }  // namespace
