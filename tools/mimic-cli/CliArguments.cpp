@@ -15,6 +15,8 @@ const char* const kCliUsage =
     "  --select G:P[,G:P...]   the faces marked before one Enter press, in marking order:\n"
     "                          generation G (up to the newest at that point) and position P\n"
     "                          (0..23, the cell of the 6 x 4 grid); at most 48, none twice\n"
+    "  --natural               breed with \"keep faces natural\": a bred face that the face\n"
+    "                          checker finds broken is bred again\n"
     "  --help                  print this text\n"
     "\n"
     "commands:\n"
@@ -26,6 +28,10 @@ const char* const kCliUsage =
     "  render G:P SIZE FILE        record (G, P) as a SIZE x SIZE picture (.bmp or .png)\n"
     "  sheet G CELL FILE           page 0 of generation G as the grid paints it (.bmp or .png)\n"
     "  output G:P                  what a right double click on that face does (cell size 150)\n"
+    "  check G                     the face checker's verdict on each record of generation G\n"
+    "  quality RUNS                RUNS seeded runs of 99 generations with one face and with\n"
+    "                              2-4 faces marked each time (no --select); the share of\n"
+    "                              broken faces at generations 1 to 99, by defect\n"
     "\n"
     "exit status: 0 done, 2 bad command line, 255 data files missing or the generation\n"
     "limit reached (the program's -1), 1 output could not be written.\n";
@@ -109,6 +115,8 @@ constexpr CommandInfo kCommands[] = {
     {"render", CliCommand::kRender, 3, "G:P SIZE FILE"},
     {"sheet", CliCommand::kSheet, 3, "G CELL FILE"},
     {"output", CliCommand::kOutput, 1, "G:P"},
+    {"check", CliCommand::kCheck, 1, "G"},
+    {"quality", CliCommand::kQuality, 1, "RUNS"},
 };
 
 }  // namespace
@@ -120,6 +128,10 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
     if (option == "--help" || option == "-h") {
       o.command = CliCommand::kHelp;
       return "";
+    }
+    if (option == "--natural") {
+      o.natural = true;
+      continue;
     }
     if (option != "-C" && option != "--select") return "unknown option " + Quoted(argv[i]);
     if (i + 1 >= argc) return option + " needs a value";
@@ -152,6 +164,15 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   o.command = info->command;
   const char* const* a = argv + i + 1;
 
+  if (o.command == CliCommand::kQuality) {
+    if (!o.selections.empty()) return "quality: breeds its own runs from generation 0; no --select";
+    if (!ReadNumber(a[0], kMaxQualityRuns, o.runs) || o.runs < 1) {
+      return "quality: RUNS " + Quoted(a[0]) + " is not a whole number from 1 to " +
+             std::to_string(kMaxQualityRuns);
+    }
+    return "";
+  }
+
   // The record or generation: it must exist after the selections.
   const int newest = static_cast<int>(o.selections.size());
   const bool addressed = o.command == CliCommand::kTrace || o.command == CliCommand::kRender ||
@@ -177,7 +198,8 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   }
 
   const bool cells = o.command == CliCommand::kTracePage || o.command == CliCommand::kSheet;
-  if (o.command != CliCommand::kDump && o.command != CliCommand::kOutput) {
+  if (o.command != CliCommand::kDump && o.command != CliCommand::kOutput &&
+      o.command != CliCommand::kCheck) {
     const int limit = cells ? kMaxCellSize : kMaxPictureSize;
     if (!ReadNumber(a[1], limit, o.size) || o.size < 1) {
       return info->name + std::string(": ") + (cells ? "CELL " : "SIZE ") + Quoted(a[1]) +

@@ -6,23 +6,37 @@
 
 #include "SelectionList.h"
 
-enum class CliCommand { kNone, kHelp, kDump, kTrace, kTracePage, kRender, kSheet, kOutput };
+enum class CliCommand {
+  kNone,
+  kHelp,
+  kDump,
+  kTrace,
+  kTracePage,
+  kRender,
+  kSheet,
+  kOutput,
+  kCheck,
+  kQuality,
+};
 
 struct CliOptions {
   std::string directory;                               // -C DIR; empty: stay where we are
   std::vector<std::vector<RecordAddress>> selections;  // one list per --select, in order
   CliCommand command = CliCommand::kNone;
-  int generation = 0;  // G of every command
-  int position = 0;    // P of trace, render and output
-  int size = 0;        // SIZE of trace and render, CELL of trace-page and sheet
-  int lineWidth = 0;   // WIDTH of trace and trace-page
-  std::string file;    // FILE of render and sheet
+  int generation = 0;    // G of every command
+  int position = 0;      // P of trace, render and output
+  int size = 0;          // SIZE of trace and render, CELL of trace-page and sheet
+  int lineWidth = 0;     // WIDTH of trace and trace-page
+  std::string file;      // FILE of render and sheet
+  int runs = 0;          // RUNS of quality
+  bool natural = false;  // --natural: breed with "keep faces natural"
 };
 
 // Limits that keep pictures and coordinates in a sane range.
 inline constexpr int kMaxPictureSize = 4096;
 inline constexpr int kMaxCellSize = 1000;
 inline constexpr int kMaxLineWidth = 100;
+inline constexpr int kMaxQualityRuns = 1000;
 
 // Fills `options` from argv. Returns an empty string, or the message that explains what is
 // wrong (the caller prints it and ends with status 2).

@@ -10,6 +10,8 @@
 
 #include "CliArguments.h"
 #include "CliPictures.h"
+#include "CliQuality.h"
+#include "CliSession.h"
 #include "FaceRenderer.h"
 #include "GenerationArchive.h"
 #include "GenerationClock.h"
@@ -26,52 +28,6 @@ constexpr int kExitOk = 0;
 constexpr int kExitWriteFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitFatal = 255;  // the program's exit code -1
-
-// The grid the views' first paint would use; drawing rewrites records in the face frame, so
-// the size does not change what it leaves in them.
-constexpr int kPrimingCellSize = 150;
-constexpr int kPrimingFrameWidth = kPrimingCellSize / 50 + 1;
-
-void Complain(const char* text) {
-  std::fprintf(stderr, "mimic-cli: %s\n", text);
-}
-
-// Everything a run keeps, as the document keeps it.
-struct Run {
-  GenerationArchive archive;
-  SelectionRecord selection;
-  GenerationClock clock;
-  ColorSet colors;  // the working colour set: the defaults, as no colour command runs here
-  NullSurface screen;
-
-  Run() {
-    archive.SetColors(&colors);
-    selection.colors = &colors;
-  }
-
-  // The population view paints page 0 of the newest generation.
-  void Paint() {
-    const int g = archive.GenerationCounter();
-    archive.DrawPage(screen, g, 0, kPrimingCellSize, LineWidthForSize(kPrimingCellSize));
-  }
-
-  // Double clicks on the listed faces, then Enter. False at the generation limit.
-  bool Enter(const std::vector<RecordAddress>& marks) {
-    const int newest = archive.GenerationCounter();
-    for (const RecordAddress& a : marks) {
-      selection.ToggleSelection(screen, a.generation, 0, a.position, newest, kPrimingCellSize,
-                                kPrimingFrameWidth);
-    }
-    selection.CloseList(newest);
-    const SelectionList list = selection.lists[newest];
-    const BreedResult result = archive.BreedNextGeneration(list, Complain, Complain);
-    if (result != BreedResult::kBred) return false;
-    selection.lists[archive.GenerationCounter()].count = 0;
-    clock.EndGenerationTime();
-    Paint();
-    return true;
-  }
-};
 
 int Finish() {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -107,7 +63,12 @@ int RunCli(int argc, const char* const* argv) {
     return kExitUsage;
   }
 
-  auto run = std::make_unique<Run>();  // tens of megabytes: never on the stack
+  if (o.command == CliCommand::kQuality) {
+    return PrintQualityReport(o.runs, o.natural, stdout) ? Finish() : kExitFatal;
+  }
+
+  auto run = std::make_unique<CliSession>();  // tens of megabytes: never on the stack
+  run->SetNatural(o.natural);
   if (const char* failure = run->archive.LoadGenerationZero("Data")) {
     Complain(failure);
     return kExitFatal;
@@ -122,6 +83,9 @@ int RunCli(int argc, const char* const* argv) {
   switch (o.command) {
     case CliCommand::kDump:
       for (int p = 0; p < kPopulationSize; ++p) DumpRecord(stdout, g, p, archive.At(g, p));
+      return Finish();
+    case CliCommand::kCheck:
+      PrintFaceChecks(archive, g, run->checker, stdout);
       return Finish();
     case CliCommand::kTrace: {
       TraceSurface trace(stdout);

@@ -1,0 +1,129 @@
+// The quality report: seeded scripted runs through the Enter press, checked at fixed
+// generations, and the listing of one generation's checks.
+#include "CliQuality.h"
+
+#include <iterator>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CliSession.h"
+#include "RandomSource.h"
+
+namespace {
+
+constexpr int kReportRows = static_cast<int>(std::size(kReportGenerations));
+
+struct Tally {
+  int faces = 0;
+  int defective = 0;
+  int kinds[kFaceDefectCount]{};
+
+  void Add(const FaceCheck& c) {
+    ++faces;
+    if (!c.Whole()) ++defective;
+    for (int d = 0; d < kFaceDefectCount; ++d) kinds[d] += c.Has(static_cast<FaceDefect>(d));
+  }
+};
+
+struct ScriptKind {
+  const char* title;
+  int fewest;  // faces marked per generation: fewest..most
+  int most;
+};
+constexpr ScriptKind kScripts[] = {
+    {"one face marked per generation", 1, 1},
+    {"2-4 faces marked per generation", 2, 4},
+};
+
+// The marks of one Enter press: distinct cells of page 0 of the newest generation. The script's
+// own generator (not the breeding one) chooses them, so a run is the same on every machine.
+std::vector<RecordAddress> ChooseMarks(std::mt19937& script, const ScriptKind& kind, int g) {
+  const int count = kind.fewest + static_cast<int>(script() % (kind.most - kind.fewest + 1));
+  std::vector<RecordAddress> marks;
+  while (static_cast<int>(marks.size()) < count) {
+    const int p = static_cast<int>(script() % kPageSize);
+    bool taken = false;
+    for (const RecordAddress& a : marks) taken = taken || a.position == p;
+    if (!taken) marks.push_back(RecordAddress{g, p});
+  }
+  return marks;
+}
+
+double Share(int n, int of) {
+  return of == 0 ? 0.0 : 100.0 * n / of;
+}
+
+void PrintTable(std::FILE* out, const char* title, const Tally (&rows)[kReportRows]) {
+  std::fprintf(out, "%s\n%4s %7s", title, "gen", "any");
+  for (int d = 0; d < kFaceDefectCount; ++d) {
+    std::fprintf(out, " %17s", FaceDefectName(static_cast<FaceDefect>(d)));
+  }
+  std::fputc('\n', out);
+  for (int r = 0; r < kReportRows; ++r) {
+    const Tally& t = rows[r];
+    std::fprintf(out, "%4d %6.1f%%", kReportGenerations[r], Share(t.defective, t.faces));
+    for (int d = 0; d < kFaceDefectCount; ++d) {
+      std::fprintf(out, " %16.1f%%", Share(t.kinds[d], t.faces));
+    }
+    std::fputc('\n', out);
+  }
+  std::fputc('\n', out);
+}
+
+}  // namespace
+
+bool PrintQualityReport(int runs, bool natural, std::FILE* out) {
+  std::fprintf(out,
+               "quality report: %d seeded runs of each kind, \"keep faces natural\" %s\n"
+               "share of the faces that are broken (any) and that show each defect\n\n",
+               runs, natural ? "on" : "off");
+  const std::uint32_t savedState = RandomState();
+  for (const ScriptKind& kind : kScripts) {
+    Tally page[kReportRows];
+    Tally all[kReportRows];
+    for (int run = 0; run < runs; ++run) {
+      // Tens of megabytes: never on the stack; a fresh run each time.
+      auto session = std::make_unique<CliSession>();
+      session->SetNatural(natural);
+      if (const char* failure = session->archive.LoadGenerationZero("Data")) {
+        Complain(failure);
+        return false;
+      }
+      SetRandomState(static_cast<std::uint32_t>(run + 1));
+      std::mt19937 script(static_cast<std::uint32_t>(run + 1));
+      session->Paint();
+      for (int g = 0, row = 0; row < kReportRows; ++g) {
+        if (g == kReportGenerations[row]) {
+          for (int p = 0; p < kPopulationSize; ++p) {
+            const FaceCheck c = session->checker.Check(session->archive.At(g, p));
+            all[row].Add(c);
+            if (p < kPageSize) page[row].Add(c);
+          }
+          ++row;
+        }
+        if (row < kReportRows && !session->Enter(ChooseMarks(script, kind, g))) break;
+      }
+    }
+    PrintTable(out, (std::string(kind.title) + ", page 0 (24 faces)").c_str(), page);
+    PrintTable(out, (std::string(kind.title) + ", all 48 faces").c_str(), all);
+  }
+  SetRandomState(savedState);
+  return true;
+}
+
+void PrintFaceChecks(const GenerationArchive& archive, int g, FaceChecker& checker,
+                     std::FILE* out) {
+  for (int p = 0; p < kPopulationSize; ++p) {
+    const FaceCheck c = checker.Check(archive.At(g, p));
+    std::fprintf(out, "%d", p);
+    if (c.Whole()) std::fputs(" whole", out);
+    for (int d = 0; d < kFaceDefectCount; ++d) {
+      if (c.Has(static_cast<FaceDefect>(d))) {
+        std::fprintf(out, " %s", FaceDefectName(static_cast<FaceDefect>(d)));
+      }
+    }
+    std::fprintf(out, " hull=%.4f\n", c.hullRatio);
+  }
+}

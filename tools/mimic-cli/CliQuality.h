@@ -1,0 +1,20 @@
+// The quality report (seeded scripted runs and the share of broken faces they show) and the
+// per-record check listing.
+#pragma once
+
+#include <cstdio>
+
+#include "FaceChecker.h"
+#include "GenerationArchive.h"
+
+// The generations the report looks at.
+inline constexpr int kReportGenerations[] = {1, 5, 10, 20, 30, 60, 99};
+
+// Runs `runs` seeded runs of each kind (one face marked per generation; two to four marked),
+// breeding with the guard when `natural`, and prints the report. Returns false, after saying
+// why on stderr, when the starting faces cannot be loaded.
+bool PrintQualityReport(int runs, bool natural, std::FILE* out);
+
+// One line per record of generation g: "P whole" or "P" and the names of its defects, with the
+// head's share of its convex hull.
+void PrintFaceChecks(const GenerationArchive& archive, int g, FaceChecker& checker, std::FILE* out);
