@@ -1,7 +1,7 @@
 // Fuzz target: mimic-cli's command line. The input is split at NUL bytes into arguments and
 // read by the tool's own parser; an accepted command line must name only records that will
 // exist, distinct cells of the grid and numbers within the tool's limits. Accepted command
-// lines that only print (help, dump, trace, trace-page) and breed at most three generations
+// lines that only print (help, dump, trace, trace-page, check) and breed at most three generations
 // are then run completely, in a scratch folder with generated starting faces and with the
 // standard output thrown away; commands that write files are not run.
 #include <fcntl.h>
@@ -81,6 +81,9 @@ void CheckAccepted(const CliOptions& o) {
     case CliCommand::kOutput:
       Check(o.position < kPageSize);
       break;
+    case CliCommand::kQuality:
+      Check(o.runs >= 1 && o.runs <= kMaxQualityRuns && o.selections.empty());
+      break;
     default:
       break;
   }
@@ -115,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
 
   const bool printsOnly =
       options.command == CliCommand::kHelp || options.command == CliCommand::kDump ||
-      options.command == CliCommand::kTrace || options.command == CliCommand::kTracePage;
+      options.command == CliCommand::kTrace || options.command == CliCommand::kTracePage ||
+      options.command == CliCommand::kCheck;
   if (!printsOnly || options.selections.size() > kMaxRunSelections) return 0;
   // -C may name any folder; the run starts in the scratch folder.
   if (chdir(scratch.dir.c_str()) != 0) std::abort();

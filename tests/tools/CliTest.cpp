@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -198,6 +199,11 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
       {{"--select", "0;1", "dump", "0"}, "not of the form G:P[,G:P...]"},
       {{"--select", "0:1", "--select", "1:2", "--select", many, "dump", "0"},
        "more than 48 entries"},
+      {{"check", "1"}, "check: generation 1 does not exist (the newest is 0)"},
+      {{"quality", "0"}, "quality: RUNS '0' is not a whole number from 1 to 1000"},
+      {{"quality", "1001"}, "quality: RUNS '1001' is not a whole number from 1 to 1000"},
+      {{"--select", "0:1", "quality", "1"}, "quality: breeds its own runs from generation 0"},
+      {{"--natural", "quality"}, "usage: mimic-cli [options] quality RUNS"},
   };
   for (const Case& c : cases) {
     const Result r = RunOnData(c.args);
@@ -210,6 +216,31 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
   const Result missingDir = Run({"-C", (scratch_ / "nowhere"), "dump", "0"});
   EXPECT_EQ(missingDir.status, 2);
   EXPECT_NE(missingDir.err.find("cannot change to"), std::string::npos);
+}
+
+TEST_F(Cli, CheckAndQualityReportTheFaceChecker) {
+  // The ordinary starting faces are whole; a one-face step with the guard keeps its children so.
+  const Result g0 = RunOnData({"check", "0"});
+  EXPECT_EQ(g0.status, 0);
+  EXPECT_EQ(std::count(g0.out.begin(), g0.out.end(), '\n'), 48);
+  EXPECT_EQ(g0.out.rfind("0 whole hull=", 0), 0u) << g0.out;
+  const Result guarded = RunOnData({"--natural", "--select", "0:3", "check", "1"});
+  EXPECT_EQ(guarded.status, 0);
+  EXPECT_EQ(guarded.out.find("whole") != std::string::npos, true);
+
+  const Result report = RunOnData({"quality", "1"});
+  EXPECT_EQ(report.status, 0) << report.err;
+  EXPECT_NE(report.out.find("\"keep faces natural\" off"), std::string::npos);
+  for (const char* table : {"one face marked per generation, page 0",
+                            "2-4 faces marked per "
+                            "generation, all 48 faces"}) {
+    EXPECT_NE(report.out.find(table), std::string::npos) << table;
+  }
+  for (const char* row : {"\n   1 ", "\n  30 ", "\n  99 "}) {
+    EXPECT_NE(report.out.find(row), std::string::npos) << row;
+  }
+  // The same seeds give the same report.
+  EXPECT_EQ(RunOnData({"quality", "1"}).out, report.out);
 }
 
 TEST_F(Cli, MissingDataFilesEndWithTheLoadersMessageAndStatus255) {

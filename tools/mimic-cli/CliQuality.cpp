@@ -87,6 +87,7 @@ bool PrintQualityReport(int runs, bool natural, std::FILE* out) {
       // Tens of megabytes: never on the stack; a fresh run each time.
       auto session = std::make_unique<CliSession>();
       session->SetNatural(natural);
+      session->quiet = true;
       if (const char* failure = session->archive.LoadGenerationZero("Data")) {
         Complain(failure);
         return false;

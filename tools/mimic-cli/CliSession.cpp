@@ -27,7 +27,8 @@ bool CliSession::Enter(const std::vector<RecordAddress>& marks) {
   }
   selection.CloseList(newest);
   const SelectionList list = selection.lists[newest];
-  const BreedResult result = archive.BreedNextGeneration(list, Complain, Complain);
+  const MessageFn notice = quiet ? MessageFn() : MessageFn(Complain);
+  const BreedResult result = archive.BreedNextGeneration(list, Complain, notice);
   if (result != BreedResult::kBred) return false;
   selection.lists[archive.GenerationCounter()].count = 0;
   clock.EndGenerationTime();

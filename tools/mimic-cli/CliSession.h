@@ -21,6 +21,7 @@ struct CliSession {
   ColorSet colors;  // the working colour set: the defaults, as no colour command runs here
   NullSurface screen;
   FaceChecker checker;  // the breeding guard's, when it is on
+  bool quiet = false;   // true: the last-generation notice is not printed
 
   CliSession();
   // "Keep faces natural" on or off for the Enter presses that follow.
