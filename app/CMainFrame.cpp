@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <span>
@@ -151,6 +152,9 @@ void CMainFrame::CreateActions() {
     actions_.value(id)->setCheckable(true);
     actions_.value(id)->setChecked(true);
   }
+  keepNatural_ = QSettings().value(QString::fromUtf8(kKeepNaturalSetting), false).toBool();
+  actions_.value(kCmdKeepNatural)->setCheckable(true);
+  actions_.value(kCmdKeepNatural)->setChecked(keepNatural_);
 
   QHash<int, QList<QKeySequence>> keys;
   for (const Accelerator& a : kAccelerators) keys[a.id] << QKeySequence(QString::fromUtf8(a.keys));
@@ -220,6 +224,7 @@ CChildFrame* CMainFrame::AddDocumentFrame(const QString& title, const QString& p
   if (doc == nullptr || !doc->OnNewDocument()) return nullptr;
   doc->SetTitle(title);
   doc->SetPathName(path);
+  doc->Run().SetKeepNatural(keepNatural_);
   auto* frame = new CChildFrame(std::move(doc), desktopWidth_, desktopHeight_);
   frame->setWindowTitle(title);
   mdiArea_->addSubWindow(frame);
@@ -362,9 +367,22 @@ void CMainFrame::OnCommand(int commandId) {
       statusBar()->setVisible(!statusBar()->isVisible());
       actions_.value(kCmdToggleStatusBar)->setChecked(statusBar()->isVisible());
       break;
+    case kCmdKeepNatural:
+      // The menu item has flipped its check mark already; the run's setting is what counts.
+      SetKeepNatural(!keepNatural_);
+      break;
     default:
       if (commandId >= kCmdColorLine && commandId <= kCmdColorReset) OnColorCommand(commandId);
       break;
+  }
+}
+
+void CMainFrame::SetKeepNatural(bool on) {
+  keepNatural_ = on;
+  actions_.value(kCmdKeepNatural)->setChecked(on);
+  QSettings().setValue(QString::fromUtf8(kKeepNaturalSetting), on);
+  for (CChildFrame* frame : ChildFrames()) {
+    if (frame->GetDocument() != nullptr) frame->GetDocument()->Run().SetKeepNatural(on);
   }
 }
 

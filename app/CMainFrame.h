@@ -54,6 +54,10 @@ class CMainFrame : public QMainWindow {
   QLabel* GenerationPane() const { return generationPane_; }
   QToolBar* ToolBar() const { return toolBar_; }
 
+  // "Keep faces natural" for every open run and every new one; remembered across starts.
+  void SetKeepNatural(bool on);
+  bool KeepNatural() const { return keepNatural_; }
+
   // Where new documents read their starting faces ("Data" under the current directory).
   void SetDataDir(const QByteArray& dataDir) { dataDir_ = dataDir; }
 
@@ -80,4 +84,5 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> documentMenu_;  // top-level entries of menu 129
   QByteArray dataDir_ = "Data";
   int untitledCount_ = 0;
+  bool keepNatural_ = false;
 };

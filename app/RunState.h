@@ -6,6 +6,7 @@
 
 #include "ColorSet.h"
 #include "DrawSurface.h"
+#include "FaceChecker.h"
 #include "GenerationArchive.h"
 #include "GenerationClock.h"
 #include "Individual.h"
@@ -43,13 +44,18 @@ struct RunState {
   ColorSet colors;         // the working colours every drawing uses
   ColorSet initialColors;  // the start colours, copied back by ResetColors
   int viewedGeneration = 0;
-  int page = 0;  // always 0: only the first 24 records of a generation are shown
+  int page = 0;         // always 0: only the first 24 records of a generation are shown
+  FaceChecker checker;  // "keep faces natural": the breeding guard's checker
 
   // Loads generation 0 from dataDir, then starts the clock and sets up the colours. Check
   // LoadError() before using the run.
   explicit RunState(const char* dataDir = "Data", ClockSource clockSource = SystemClockSeconds);
   RunState(const RunState&) = delete;
   RunState& operator=(const RunState&) = delete;
+
+  // "Keep faces natural" for the Enter presses that follow.
+  void SetKeepNatural(bool on) { archive.SetBreedingGuard(on ? &checker : nullptr); }
+  bool KeepNatural() const { return archive.BreedingGuarded(); }
 
   // nullptr, or the loader's message (the caller shows it and ends the process).
   const char* LoadError() const { return loadError_; }

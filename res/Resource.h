@@ -36,6 +36,9 @@ inline constexpr int kCmdColorLips = 32814;
 inline constexpr int kCmdColorMouthInside = 32815;
 inline constexpr int kCmdColorReset = 32816;
 
+// Breeding commands.
+inline constexpr int kCmdKeepNatural = 32830;  // "keep faces natural": checkable, remembered
+
 // String table (UTF-8).
 inline constexpr const char* kAppTitle = "Mimic";      // 128, 57344
 inline constexpr const char* kDocumentName = "Mimic";  // new-file name base
@@ -69,6 +72,9 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kCommand, kCmdToggleToolbar, "ツール バー(&T)"},
     {MenuItem::kCommand, kCmdToggleStatusBar, "ステータス バー(&S)"},
     {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kPopup, 0, "育成(&B)"},
+    {MenuItem::kCommand, kCmdKeepNatural, "顔を自然に保つ(&N)"},
+    {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, "ヘルプ(&H)"},
     {MenuItem::kCommand, kCmdAbout, "バージョン情報 Mimic(&A)..."},
     {MenuItem::kEnd, 0, nullptr},
@@ -93,6 +99,9 @@ inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kCommand, kCmdColorBackground, "背景の色変更"},
     {MenuItem::kCommand, kCmdColorReset, "最初の色に戻す"},
+    {MenuItem::kPopup, 0, "育成(&B)"},
+    {MenuItem::kCommand, kCmdKeepNatural, "顔を自然に保つ(&N)"},
+    {MenuItem::kEnd, 0, nullptr},
 };
 
 // The colour slot each colour command edits, or -1 for the reset command.
@@ -140,8 +149,15 @@ inline constexpr ToolbarButton kToolbar[] = {
     {kCmdPaste, "paste", "貼り付け", "クリップボードの内容を貼り付けます"},
     {0, nullptr, nullptr, nullptr},
     {kCmdPrint, "print", "印刷", "表示されている顔を印刷します"},
+    {0, nullptr, nullptr, nullptr},
+    {kCmdKeepNatural, "natural", "顔を自然に保つ",
+     "オンのとき、崩れた顔は次の世代に入れずに交配し直します"},
+    {0, nullptr, nullptr, nullptr},
     {kCmdAbout, "about", "バージョン情報", "プログラムの情報を表示します"},
 };
+
+// Settings remembered across starts (QSettings keys).
+inline constexpr const char* kKeepNaturalSetting = "breeding/keepFacesNatural";
 
 // Accelerator table 128 (Qt key sequence texts).
 struct Accelerator {

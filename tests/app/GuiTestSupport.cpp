@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "AppMessages.h"
@@ -24,6 +25,8 @@ void EnsureQtApplication() {
   static int argc = 1;
   static char name[] = "mimic_gui_test";
   static char* argv[] = {name, nullptr};
+  // Settings the tests change go to a test folder, never the user's own.
+  QStandardPaths::setTestModeEnabled(true);
   new QApplication(argc, argv);
 }
 

@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, StartsWithOneDocumentAtGenerationZero) {
   EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - Mimic1"));
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1"));
   EXPECT_EQ(MenuTitles(frame_.get()), QStringList({"線の色変更", "髪の色変更", "顔内部の色変更",
-                                                   "背景の色変更", "最初の色に戻す"}));
+                                                   "背景の色変更", "最初の色に戻す", "育成(&B)"}));
   // The keyboard is with the population view.
   EXPECT_EQ(QApplication::focusWidget(), Grid());
   // Before any mouse movement the preview shows generation 0's first face.
@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, StartsWithOneDocumentAtGenerationZero) {
 
 TEST_F(MainWindowTest, ToolbarAndAccelerators) {
   const QList<QAction*> buttons = frame_->ToolBar()->actions();
-  ASSERT_EQ(buttons.size(), 10);
+  ASSERT_EQ(buttons.size(), 13);
   int separators = 0;
   for (QAction* a : buttons) {
     if (a->isSeparator()) {
@@ -150,15 +150,41 @@ TEST_F(MainWindowTest, ToolbarAndAccelerators) {
       EXPECT_FALSE(a->statusTip().isEmpty());
     }
   }
-  EXPECT_EQ(separators, 2);
+  EXPECT_EQ(separators, 4);
   EXPECT_EQ(buttons[0], frame_->Action(kCmdNew));
-  EXPECT_EQ(buttons[9], frame_->Action(kCmdAbout));
+  EXPECT_EQ(buttons[10], frame_->Action(kCmdKeepNatural));
+  EXPECT_EQ(buttons[12], frame_->Action(kCmdAbout));
   for (int id : {kCmdCut, kCmdCopy, kCmdPaste, kCmdUndo}) {
     EXPECT_FALSE(frame_->Action(id)->isEnabled()) << id;
   }
   EXPECT_TRUE(frame_->Action(kCmdPrint)->shortcuts().contains(QKeySequence("Ctrl+P")));
   EXPECT_EQ(frame_->Action(kCmdCopy)->shortcuts().size(), 2);
   EXPECT_TRUE(frame_->Action(kCmdNextPane)->shortcuts().contains(QKeySequence("F6")));
+}
+
+TEST_F(MainWindowTest, KeepFacesNaturalReachesEveryRunAndIsRemembered) {
+  QAction* keep = frame_->Action(kCmdKeepNatural);
+  ASSERT_TRUE(keep->isCheckable());
+  frame_->SetKeepNatural(false);
+  EXPECT_FALSE(Run().KeepNatural());
+  keep->trigger();  // as the menu item or the toolbar button does
+  EXPECT_TRUE(keep->isChecked());
+  EXPECT_TRUE(Run().KeepNatural());
+  // A run opened now breeds with it too, and so does the next start of the program.
+  CChildFrame* second = frame_->OnFileNew();
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->GetDocument()->Run().KeepNatural());
+  EXPECT_TRUE(CMainFrame(1024, 768).KeepNatural());
+  // Breeding with it: every bred face of the new generation is whole.
+  Breed(3);
+  for (int p = 1; p < kPopulationSize; ++p) {
+    EXPECT_TRUE(Run().checker.Check(Run().archive.At(1, p)).Whole()) << p;
+  }
+  frame_->OnCommand(kCmdKeepNatural);
+  EXPECT_FALSE(keep->isChecked());
+  EXPECT_FALSE(Run().KeepNatural());
+  EXPECT_FALSE(second->GetDocument()->Run().KeepNatural());
+  EXPECT_FALSE(CMainFrame(1024, 768).KeepNatural());
 }
 
 TEST_F(MainWindowTest, LayoutOfA1024x768Desktop) {
@@ -450,12 +476,12 @@ TEST_F(MainWindowTest, ClosingTheLastDocumentBringsBackTheMainMenu) {
   child_->close();
   Settle();
   EXPECT_TRUE(frame_->ChildFrames().isEmpty());
-  EXPECT_EQ(MenuTitles(frame_.get()), QStringList({"表示(&V)", "ヘルプ(&H)"}));
+  EXPECT_EQ(MenuTitles(frame_.get()), QStringList({"表示(&V)", "育成(&B)", "ヘルプ(&H)"}));
   EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic"));
   child_ = frame_->OnFileNew();
   ASSERT_NE(child_, nullptr);
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic2"));
-  EXPECT_EQ(MenuTitles(frame_.get()).size(), 5);
+  EXPECT_EQ(MenuTitles(frame_.get()).size(), 6);
 }
 
 TEST_F(MainWindowTest, SaveWritesAnEmptyFileAndAsksOnlyOnce) {
