@@ -29,7 +29,7 @@ struct FaceChecker::Buffers {
   GeometrySurface surface;
   Individual copy;
   IntPoint outline[GeometrySurface::kMaxOutline];
-  IntPoint hullScratch[2 * GeometrySurface::kMaxOutline + 1];
+  IntPoint hullScratch[2 * GeometrySurface::kMaxOutline + 4];
   HairScratch hair;
 };
 
@@ -43,9 +43,14 @@ void CheckOutline(const GeometrySurface& s, IntPoint* outline, IntPoint* scratch
   const int raw = s.HeadOutlineCount();
   std::copy(s.HeadOutline(), s.HeadOutline() + raw, outline);
   const int n = TidyOutline(outline, raw);
-  if (OutlineCrossesItself(outline, n)) check.Add(FaceDefect::kOutlineCrossed);
-  const double hull = ConvexHullArea(outline, n, scratch);
-  check.hullRatio = hull > 0 ? OutlineArea(outline, n) / hull : 0.0;
+  const bool crossed = OutlineCrossesItself(outline, n);
+  if (crossed) check.Add(FaceDefect::kOutlineCrossed);
+  const double area = OutlineArea(outline, n);
+  // The one-pass hull needs a simple outline; should rounding have made it less than simple
+  // (a hull smaller than the area), the sorting one is used.
+  double hull = crossed ? 0.0 : SimpleOutlineHullArea(outline, n, scratch);
+  if (hull < area) hull = ConvexHullArea(outline, n, scratch);
+  check.hullRatio = hull > 0 ? area / hull : 0.0;
   if (check.hullRatio < limits.minHullRatio) check.Add(FaceDefect::kOutlineDented);
 }
 

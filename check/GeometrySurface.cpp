@@ -7,7 +7,7 @@
 namespace {
 
 // Crossings of one polygon's edges with the map's rows; a face's largest fill crosses a few
-// thousand. Anything beyond is dropped (only far-out absurd faces get there).
+// thousand.
 constexpr int kCrossingCapacity = 16384;
 
 // The hairline's own fills, told apart from the hair elements (strands, discs, the crown
@@ -36,28 +36,15 @@ int ClampToInt(std::int64_t v, int lo, int hi) {
 
 }  // namespace
 
-void DrawnExtent::Add(int l, int t, int r, int b) {
-  if (!drawn) {
-    *this = DrawnExtent{l, t, r, b, true};
-    return;
-  }
-  left = std::min(left, l);
-  top = std::min(top, t);
-  right = std::max(right, r);
-  bottom = std::max(bottom, b);
-}
-
-void DrawnExtent::Add(const DrawnExtent& other) {
-  if (other.drawn) Add(other.left, other.top, other.right, other.bottom);
-}
-
 bool DrawnExtent::Overlaps(const DrawnExtent& o) const {
   return drawn && o.drawn && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
 }
 
 GeometrySurface::GeometrySurface()
     : cells_(new std::uint8_t[kMaxSide * kMaxSide]),
-      crossings_(new std::uint64_t[kCrossingCapacity]) {
+      crossings_(new std::int16_t[kCrossingCapacity]),
+      rowStart_(new int[kMaxSide + 1]),
+      rowPlaced_(new int[kMaxSide]) {
   Reset(kMaxSide);
 }
 
@@ -214,32 +201,65 @@ void GeometrySurface::DrawFillRect(int, int, int, int, const BrushState&) {
 
 void GeometrySurface::FillPolygonCells(const IntPoint* points, int count, CoverKind kind) {
   // Alternate (even-odd) rule on cell corners: row y holds the crossings of the edges that
-  // span it, a.y <= y < b.y, and cells from the rounded-up crossing on are inside.
-  int n = 0;
+  // span it, a.y <= y < b.y, and cells from the rounded-up crossing on are inside. Crossings
+  // are bucketed by row (count, then place), so each row sorts only its own few.
+  const auto edgeRows = [&](int i, IntPoint* a, IntPoint* b, int* y0, int* y1) {
+    *a = points[i];
+    *b = points[i + 1 == count ? 0 : i + 1];
+    if (a->y > b->y) std::swap(*a, *b);
+    *y0 = ClampToInt(a->y, 0, side_);
+    *y1 = ClampToInt(b->y, 0, side_);
+    return *y0 < *y1;
+  };
+  // Only the rows the polygon spans are counted and filled.
+  int lo = side_, hi = 0;
   for (int i = 0; i < count; ++i) {
-    IntPoint a = points[i];
-    IntPoint b = points[(i + 1) % count];
-    if (a.y == b.y) continue;
-    if (a.y > b.y) std::swap(a, b);
-    const int y0 = ClampToInt(a.y, 0, side_);
-    const int y1 = ClampToInt(b.y, 0, side_);
+    IntPoint a, b;
+    int y0, y1;
+    if (!edgeRows(i, &a, &b, &y0, &y1)) continue;
+    lo = std::min(lo, y0);
+    hi = std::max(hi, y1);
+  }
+  if (lo >= hi) return;
+  int* rowStart = rowStart_.get();
+  std::fill(rowStart + lo, rowStart + hi + 1, 0);
+  int total = 0;
+  for (int i = 0; i < count; ++i) {
+    IntPoint a, b;
+    int y0, y1;
+    if (!edgeRows(i, &a, &b, &y0, &y1)) continue;
+    for (int y = y0; y < y1; ++y) ++rowStart[y + 1];
+    total += y1 - y0;
+  }
+  // A polygon crossing the rows more often than this is no face's: it is left unfilled.
+  if (total > kCrossingCapacity) return;
+  rowStart[lo] = 0;
+  for (int y = lo; y < hi; ++y) rowStart[y + 1] += rowStart[y];
+  int* placed = rowPlaced_.get();
+  std::copy(rowStart + lo, rowStart + hi, placed + lo);
+  std::int16_t* xs = crossings_.get();
+  for (int i = 0; i < count; ++i) {
+    IntPoint a, b;
+    int y0, y1;
+    if (!edgeRows(i, &a, &b, &y0, &y1)) continue;
     const double slope = (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
-    for (int y = y0; y < y1 && n < kCrossingCapacity; ++y) {
+    for (int y = y0; y < y1; ++y) {
       const double x = a.x + (static_cast<double>(y) - a.y) * slope;
-      const int cx = static_cast<int>(std::clamp(std::ceil(x), -1.0, side_ + 1.0));
-      crossings_[n++] = (static_cast<std::uint64_t>(y) << 16) | static_cast<std::uint64_t>(cx + 1);
+      xs[placed[y]++] = static_cast<std::int16_t>(std::clamp(std::ceil(x), -1.0, side_ + 1.0));
     }
   }
-  std::sort(crossings_.get(), crossings_.get() + n);
-  for (int i = 0; i + 1 < n; i += 2) {
-    const int y = static_cast<int>(crossings_[i] >> 16);
-    if (static_cast<int>(crossings_[i + 1] >> 16) != y) {
-      --i;  // an odd row (crossings were dropped): resynchronise on the next one
-      continue;
+  for (int y = lo; y < hi; ++y) {
+    std::int16_t* row = xs + rowStart[y];
+    const int n = rowStart[y + 1] - rowStart[y];
+    for (int i = 1; i < n; ++i) {  // a handful per row: insertion sort
+      const std::int16_t v = row[i];
+      int j = i - 1;
+      for (; j >= 0 && row[j] > v; --j) row[j + 1] = row[j];
+      row[j + 1] = v;
     }
-    const int x0 = std::max(static_cast<int>(crossings_[i] & 0xFFFF) - 1, 0);
-    const int x1 = std::min(static_cast<int>(crossings_[i + 1] & 0xFFFF) - 1, side_);
-    FillSpan(y, x0, x1, kind);
+    for (int i = 0; i + 1 < n; i += 2) {
+      FillSpan(y, std::max<int>(row[i], 0), std::min<int>(row[i + 1], side_), kind);
+    }
   }
 }
 

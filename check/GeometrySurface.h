@@ -20,8 +20,19 @@ struct DrawnExtent {
   int bottom = 0;
   bool drawn = false;
 
-  void Add(int l, int t, int r, int b);
-  void Add(const DrawnExtent& other);
+  void Add(int l, int t, int r, int b) {
+    if (!drawn) {
+      *this = DrawnExtent{l, t, r, b, true};
+      return;
+    }
+    left = l < left ? l : left;
+    top = t < top ? t : top;
+    right = r > right ? r : right;
+    bottom = b > bottom ? b : bottom;
+  }
+  void Add(const DrawnExtent& other) {
+    if (other.drawn) Add(other.left, other.top, other.right, other.bottom);
+  }
   bool Overlaps(const DrawnExtent& other) const;
 };
 
@@ -94,6 +105,9 @@ class GeometrySurface final : public DrawSurface {
   int featurePointsOutside_ = 0;
   int headOutlineCount_ = 0;
   IntPoint headOutline_[kMaxOutline];
-  std::unique_ptr<std::uint8_t[]> cells_;       // side x side, row by row
-  std::unique_ptr<std::uint64_t[]> crossings_;  // scratch of the polygon fill
+  std::unique_ptr<std::uint8_t[]> cells_;  // side x side, row by row
+  // Scratch of the polygon fill: crossings bucketed by row.
+  std::unique_ptr<std::int16_t[]> crossings_;
+  std::unique_ptr<int[]> rowStart_;
+  std::unique_ptr<int[]> rowPlaced_;
 };

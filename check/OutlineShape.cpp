@@ -135,3 +135,32 @@ double ConvexHullArea(const IntPoint* points, int n, IntPoint* scratch) {
   }
   return OutlineArea(scratch, k - 1);
 }
+
+double SimpleOutlineHullArea(const IntPoint* p, int n, IntPoint* d) {
+  // The first point off the line through p[0] and p[1] starts the hull.
+  int k = 2;
+  while (k < n && Cross(p[0], p[1], p[k]) == 0) ++k;
+  if (k >= n) return 0.0;
+  // A deque d[bottom..top], counter-clockwise, whose two ends hold the last point added.
+  int bottom = n;
+  int top = n + 3;
+  const IntPoint a = p[0], b = p[k - 1], c = p[k];
+  d[bottom] = c;
+  d[top] = c;
+  if (Cross(a, b, c) > 0) {
+    d[bottom + 1] = a;
+    d[bottom + 2] = b;
+  } else {
+    d[bottom + 1] = b;
+    d[bottom + 2] = a;
+  }
+  for (int i = k + 1; i < n; ++i) {
+    const IntPoint v = p[i];
+    if (Cross(d[bottom], d[bottom + 1], v) > 0 && Cross(d[top - 1], d[top], v) > 0) continue;
+    while (top - bottom > 2 && Cross(d[bottom], d[bottom + 1], v) <= 0) ++bottom;
+    d[--bottom] = v;
+    while (top - bottom > 2 && Cross(d[top - 1], d[top], v) <= 0) --top;
+    d[++top] = v;
+  }
+  return OutlineArea(d + bottom, top - bottom);
+}

@@ -13,5 +13,9 @@ bool OutlineCrossesItself(const IntPoint* points, int count);
 // Area enclosed by the outline (shoelace, absolute value).
 double OutlineArea(const IntPoint* points, int count);
 
-// Area of the convex hull of the points; `scratch` holds at least 2 * count + 1 points.
+// Area of the convex hull of any points; `scratch` holds at least 2 * count + 1 points.
 double ConvexHullArea(const IntPoint* points, int count, IntPoint* scratch);
+
+// The same for an outline that does not cross itself, in one pass along it (Melkman's
+// algorithm): no sorting. `scratch` holds at least 2 * count + 4 points.
+double SimpleOutlineHullArea(const IntPoint* points, int count, IntPoint* scratch);

@@ -42,7 +42,7 @@ struct Breeder {
   // finds broken is bred again, face and hair, from freshly drawn parents, up to
   // kGuardRebreeds times; a slot still broken then takes the first whole selected face instead
   // (or keeps its last try when every selected face is broken).
-  static constexpr int kGuardRebreeds = 12;
+  static constexpr int kGuardRebreeds = 8;
   static constexpr int kGuardCellSize = 150;
   static constexpr int kMaxGuardCopies = 5;
   void GuardChildren(GenerationArchive& archive, int g, FaceChecker& checker);

@@ -7,6 +7,7 @@
 // copies' checks.
 void Breeder::GuardChildren(GenerationArchive& archive, int g, FaceChecker& checker) {
   const int e = elites.count;
+  int wholeMarked = -2;  // the first whole marked face, -1 for none; looked for when needed
   for (int i = e; i < kPopulationSize; ++i) {
     Individual& child = archive.At(g, i);
     if (checker.IsWhole(child, kGuardCellSize)) continue;
@@ -16,16 +17,25 @@ void Breeder::GuardChildren(GenerationArchive& archive, int g, FaceChecker& chec
       whole = checker.IsWhole(child, kGuardCellSize);
     }
     if (whole) continue;
-    // The marked faces themselves; only their face and hairline, as a bred child carries no
-    // hair elements.
-    for (int k = 0; k < selection.count && k < kMaxGuardCopies; ++k) {
+    // A marked face itself, with only its face and hairline as a bred child carries no hair
+    // elements: checked as the child would show it, once per step.
+    const auto copyInto = [&](Individual& to, int k) {
       const Individual& marked = archive.At(selection.generation[k], selection.position[k]);
-      if (!checker.IsWhole(marked, kGuardCellSize)) continue;
-      child.face = marked.face;
-      child.hair.haegiwa = marked.hair.haegiwa;
-      hairParents[i] = RecordAddress{selection.generation[k], selection.position[k]};
-      break;
+      to.face = marked.face;
+      to.hair.haegiwa = marked.hair.haegiwa;
+    };
+    if (wholeMarked == -2) {
+      wholeMarked = -1;
+      Individual trial = child;
+      for (int k = 0; k < selection.count && k < kMaxGuardCopies && wholeMarked < 0; ++k) {
+        copyInto(trial, k);
+        if (checker.IsWhole(trial, kGuardCellSize)) wholeMarked = k;
+      }
     }
+    if (wholeMarked < 0) continue;
+    copyInto(child, wholeMarked);
+    hairParents[i] =
+        RecordAddress{selection.generation[wholeMarked], selection.position[wholeMarked]};
   }
 }
 

@@ -1,6 +1,7 @@
 // Outline measures: self-crossing on outlines long enough to be tested in runs, areas, hulls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -51,6 +52,15 @@ TEST(OutlineShape, AreaAndHull) {
   std::vector<IntPoint> notched = {{0, 0}, {10, 0}, {10, 10}, {5, 10}, {5, 5}, {0, 5}};
   EXPECT_EQ(OutlineArea(notched.data(), 6), 75);
   EXPECT_EQ(ConvexHullArea(notched.data(), 6, scratch.data()), 87.5);
+  // The one-pass hull of a simple outline agrees, whichever way round it runs.
+  std::vector<IntPoint> wide(2 * 400 + 4);
+  for (std::vector<IntPoint> shape : {square, notched, Round(400, 100), Round(37, 9)}) {
+    const int n = TidyOutline(shape.data(), static_cast<int>(shape.size()));
+    const double hull = ConvexHullArea(shape.data(), n, wide.data());
+    EXPECT_EQ(SimpleOutlineHullArea(shape.data(), n, wide.data()), hull);
+    std::reverse(shape.begin(), shape.begin() + n);
+    EXPECT_EQ(SimpleOutlineHullArea(shape.data(), n, wide.data()), hull);
+  }
   // Far-out coordinates are clamped, never overflowing.
   std::vector<IntPoint> huge = {{-2000000000, 0}, {2000000000, 0}, {0, 2000000000}};
   const int n = TidyOutline(huge.data(), 3);
