@@ -12,23 +12,29 @@
 
 #include "AnchorGroups.h"
 #include "CNumbers.h"
+#include "FaceValueLimits.h"
 
 namespace {
 
-// The messages of each kind of file: open, points, flags.
+// The messages of each kind of file: open, points, flags, and a file that could not be read
+// because its lines end in a lone CR (which the grammar takes as an ordinary byte).
 struct SectionMessages {
   const char* open;
   const char* points;
   const char* flags;
+  const char* crOnly;
 };
 
-constexpr SectionMessages kFaceMessages = {"can't open face data file",
-                                           "can't get face feature points", "can't get face flag"};
+constexpr SectionMessages kFaceMessages = {
+    "can't open face data file", "can't get face feature points", "can't get face flag",
+    "can't read face data file: its lines end in CR only (use LF or CR LF)"};
 constexpr SectionMessages kHaegiwaMessages = {
-    "can't open haegiwa data file", "can't get haegiwa feature points", "can't get haegiwa flag"};
-constexpr SectionMessages kKamiyousoMessages = {"can't open kamiyouso data file",
-                                                "can't get kamiyouso feature points",
-                                                "can't get kamiyouso flag"};
+    "can't open haegiwa data file", "can't get haegiwa feature points", "can't get haegiwa flag",
+    "can't read haegiwa data file: its lines end in CR only (use LF or CR LF)"};
+constexpr SectionMessages kKamiyousoMessages = {
+    "can't open kamiyouso data file", "can't get kamiyouso feature points",
+    "can't get kamiyouso flag",
+    "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)"};
 
 // A value token holds at most this many characters; a longer one fails the load.
 constexpr int kTokenCapacity = 19;
@@ -82,6 +88,26 @@ class ByteSource {
   int pending_ = kNone;
   bool ended_ = false;
 };
+
+// A text file whose lines end in a lone CR (old-style line ends): its beginning holds CRs, no
+// LF and no control bytes other than tabs. Such a file fails the grammar as one long line.
+bool HasCrOnlyLines(int fd) {
+  unsigned char head[65536];
+  ssize_t got;
+  do {
+    got = pread(fd, head, sizeof head, 0);
+  } while (got < 0 && errno == EINTR);
+  bool cr = false;
+  for (ssize_t i = 0; i < got; ++i) {
+    if (head[i] == '\n') return false;
+    if (head[i] == '\r') {
+      cr = true;
+    } else if (head[i] < 0x20 && head[i] != '\t') {
+      return false;
+    }
+  }
+  return cr;
+}
 
 // Collects the next value token into token (NUL-terminated). Returns false at the end of the
 // input before the value's comma, or when the token would exceed its capacity.
@@ -145,6 +171,7 @@ const char* ReadBlock(const char* path, Point* points, int pointCount, int* flag
       failure = messages.points;
     } else {
       const double value = ParseDoubleC(token);
+      if (!IsFaceFileValue(value)) failure = messages.points;
       if (v % 2 == 0) {
         points[v / 2].x = value;
       } else {
@@ -159,8 +186,16 @@ const char* ReadBlock(const char* path, Point* points, int pointCount, int* flag
       flags[f] = ParseIntC(token);
     }
   }
+  if (failure != nullptr && HasCrOnlyLines(fd)) failure = messages.crOnly;
   close(fd);
   return failure;
+}
+
+bool WithinFileBounds(const Point* points, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!IsFaceFileValue(points[i].x) || !IsFaceFileValue(points[i].y)) return false;
+  }
+  return true;
 }
 
 void CopyHaegiwaValues(const HaegiwaData& from, HaegiwaData& to) {
@@ -229,13 +264,23 @@ const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
   }
 
   NormalizeLoadedFaces(generation0);
+  // A face squeezed in height (154 and 167 all but level) or a hairline fitted to a tiny anchor
+  // scales up beyond what a file may hold; it would draw as nothing and could not be exported
+  // and read back, so it is refused like the value itself.
+  for (int n = 0; n < kFaces; ++n) {
+    const Individual& r = generation0[n];
+    if (!WithinFileBounds(r.face.absolute, kFacePointCount)) return kFaceMessages.points;
+    if (!WithinFileBounds(r.hair.haegiwa.absolute, kHaegiwaPointCount)) {
+      return kHaegiwaMessages.points;
+    }
+  }
   for (int i = 0; i < kGenerationSize; ++i) MakeRelative(generation0[i]);
   return nullptr;
 }
 
-// Plain double arithmetic throughout: values the reader let through (inf, nan, huge numbers)
-// give inf or nan here, never undefined behaviour. The two divisors are known to be non-zero
-// from the readers' checks.
+// Plain double arithmetic throughout: the readers let through only finite values within the
+// file bound, and the two divisors are known to be non-zero from their checks; results beyond
+// the bound are refused by the caller.
 void NormalizeLoadedFaces(Individual* generation0) {
   for (int i = 0; i < kGenerationSize; ++i) {
     Point* p = generation0[i].face.absolute;

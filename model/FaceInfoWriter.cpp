@@ -2,10 +2,13 @@
 // written explicitly, colour labels in Shift-JIS.
 #include "FaceInfoWriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "CNumbers.h"
+#include "FaceValueLimits.h"
 #include "ShiftJis.h"
 
 namespace {
@@ -38,10 +41,18 @@ class TextFile {
   std::FILE* file_;
 };
 
+// Only values the reader takes back are written: a face drawn far out of shape (a hairline
+// scaled by a tiny anchor, say) is written at the bound, never as a number the reader would
+// refuse, so that every face the program holds can be exported and loaded again.
+double FileValue(double v) {
+  if (std::isnan(v)) return 0.0;
+  return std::clamp(v, -kMaxFaceFileMagnitude, kMaxFaceFileMagnitude);
+}
+
 void WritePointLine(std::FILE* f, int number, Point p) {
   std::fprintf(f, " %3d : ", number);
-  std::fprintf(f, " %12f, ", p.x);
-  std::fprintf(f, "%12f,\r\n", p.y);
+  std::fprintf(f, " %12f, ", FileValue(p.x));
+  std::fprintf(f, "%12f,\r\n", FileValue(p.y));
 }
 
 void WriteFlagLines(std::FILE* f, const int* flags, int count) {
@@ -95,11 +106,12 @@ TextWriteStatus WriteKamiyousoText(const char* path, const KamiyousoData& kamiyo
                           const Point p = kamiyouso.absolute[i];
                           std::fprintf(f, " %3d : ", i + 1);
                           if (IsAxisEntry(i)) {
-                            std::fprintf(f, "%12f, ", p.x);
-                            std::fprintf(f, "%12f,\r\n", p.y);
+                            std::fprintf(f, "%12f, ", FileValue(p.x));
+                            std::fprintf(f, "%12f,\r\n", FileValue(p.y));
                           } else {
-                            std::fprintf(f, " %12f, ", p.x * kFiveThirds);
-                            std::fprintf(f, "%12f,\r\n", IsWidthEntry(i) ? p.y : p.y * kFiveThirds);
+                            const double y = IsWidthEntry(i) ? p.y : p.y * kFiveThirds;
+                            std::fprintf(f, " %12f, ", FileValue(p.x * kFiveThirds));
+                            std::fprintf(f, "%12f,\r\n", FileValue(y));
                           }
                         });
 }

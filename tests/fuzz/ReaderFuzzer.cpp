@@ -1,7 +1,7 @@
 // Fuzz target: the data-file reader. The input bytes are read as a face file, a hairline file
 // and a hair-element file; when all three load, the faces are normalised as at start-up, their
-// relative sets derived, and the first one drawn (values such as "nan", "1e999" or "-0" pass
-// the reader as numbers and must draw safely).
+// relative sets derived, and the first one drawn (values such as "-0", "1e6" or "0x1p-1074"
+// pass the reader as numbers and must draw safely; "nan", "inf" and "1e999" are refused).
 #include <sys/mman.h>
 #include <unistd.h>
 

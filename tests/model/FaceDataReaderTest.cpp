@@ -193,14 +193,38 @@ TEST(FaceDataGrammar, TableOfCases) {
   }
 }
 
-TEST(FaceDataGrammar, InfinityAndNanAreNumbers) {
+// Values a face cannot use, and CR-only line ends, are refused with a message that says so.
+TEST(FaceDataReader, RefusesValuesOutOfBoundsAndCrOnlyLines) {
+  struct Case {
+    std::string firstValues;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"inf,0,", kKamiyousoPoints},     {"0,-inf,", kKamiyousoPoints},
+      {"nan,0,", kKamiyousoPoints},     {"-nan,0,", kKamiyousoPoints},
+      {"1000001,0,", kKamiyousoPoints}, {"0,-1e7,", kKamiyousoPoints},
+      {"1e308,0,", kKamiyousoPoints},   {"1000000,-1e6,", nullptr},
+      {"0x1p10,1e-300,", nullptr},
+  };
   TempDir dir;
   const std::string path = dir / "kamiyouso.txt";
-  WriteFileBytes(path, "inf,-nan," + Repeat("0,", 198 + 29));
+  for (const Case& c : cases) {
+    WriteFileBytes(path, c.firstValues + Repeat("0,", 198 + 29));
+    KamiyousoData k;
+    const char* failure = ReadKamiyousoFile(path.c_str(), k);
+    if (c.failure == nullptr) {
+      EXPECT_EQ(failure, nullptr) << c.firstValues;
+    } else {
+      EXPECT_STREQ(failure, c.failure) << c.firstValues;
+    }
+  }
+  // Lines ending in CR only read as one endless comment; the message names the cause.
+  std::string crOnly = "## kamiyouso points ##\r\r";
+  for (int i = 1; i <= 100; ++i) crOnly += " " + std::to_string(i) + " : 1.0, 2.0,\r";
+  WriteFileBytes(path, crOnly + Repeat("0,\r", 29));
   KamiyousoData k;
-  ASSERT_EQ(ReadKamiyousoFile(path.c_str(), k), nullptr);
-  EXPECT_TRUE(std::isinf(k.absolute[0].x));
-  EXPECT_TRUE(std::isnan(k.absolute[0].y));
+  EXPECT_STREQ(ReadKamiyousoFile(path.c_str(), k),
+               "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)");
 }
 
 TEST(FaceDataReader, ZeroesTheAbsolutePointsAndFlagsButNotTheRelativeOnes) {
@@ -307,6 +331,13 @@ TEST(StartPopulation, FailureMessagesInLoadingOrder) {
   const std::string kamiyousoNoComma = KamiyousoText().substr(0, KamiyousoText().size() - 2);
   std::string haegiwaZero = HaegiwaText(4);
   haegiwaZero.replace(haegiwaZero.find("-5.000000"), 9, "0");
+  // 154 and 167 a millionth apart: the normalisation blows every point up past the file bound.
+  std::string squeezed;
+  for (int k = 0; k < kFacePointCount; ++k) squeezed += k == 154 ? "1,1.000001," : "1,1,";
+  squeezed += Repeat("0,", kFaceFlagCount);
+  // A hairline anchor a millionth wide is scaled up to the face the same way.
+  std::string haegiwaTiny = HaegiwaText(6);
+  haegiwaTiny.replace(haegiwaTiny.find("-7.000000"), 9, "-0.000001");
 
   struct Row {
     const char* situation;
@@ -327,6 +358,12 @@ TEST(StartPopulation, FailureMessagesInLoadingOrder) {
        {replace(file(24, "face.txt"), "1,2,3,")},
        "can't get face feature points"},
       {"face 3 without flags", {replace(file(3, "face.txt"), faceNoFlags)}, "can't get face flag"},
+      {"face 5 squeezed to nothing",
+       {replace(file(5, "face.txt"), squeezed)},
+       "can't get face feature points"},
+      {"hairline 6 fitted from a tiny anchor",
+       {replace(file(6, "haegiwa.txt"), haegiwaTiny)},
+       "can't get haegiwa feature points"},
       {"face 24 missing and hairline 1 missing",
        {remove(file(24, "face.txt")), remove(file(1, "haegiwa.txt"))},
        "can't open face data file"},

@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -157,6 +158,34 @@ TEST(FaceInfoWriter, WrittenFilesReadBackToTheSameValues) {
   for (int f = 0; f < kKamiyousoFlagCount; ++f) {
     EXPECT_EQ(back->hair.kamiyouso.flags[f], r->hair.kamiyouso.flags[f]);
   }
+}
+
+// A face drawn far out of shape (here: huge, infinite and undefined values, as a hairline fitted
+// to a vanishing anchor could give) is written at the bound, so the reader takes it back.
+TEST(FaceInfoWriter, ExtremeFacesStillReadBack) {
+  auto r = std::make_unique<Individual>();
+  const double extremes[] = {1e12, -1e12, 1.4e17, HUGE_VAL, -HUGE_VAL, NAN, 999999.5};
+  int k = 0;
+  for (Point& p : r->face.absolute) p = {extremes[k++ % 7], extremes[k++ % 7]};
+  for (Point& p : r->hair.haegiwa.absolute) p = {extremes[k++ % 7], extremes[k++ % 7]};
+  for (Point& p : r->hair.kamiyouso.absolute) p = {extremes[k++ % 7], 700000};  // x 5/3 > bound
+  r->face.absolute[154].y = 100;
+  r->face.absolute[167].y = -100;
+  r->hair.haegiwa.absolute[0].x = -5;
+
+  TempDir dir;
+  Messages messages;
+  WriteFaceInformation(*r, messages.Fn(), dir.Path().c_str());
+  EXPECT_TRUE(messages.shown.empty());
+  auto back = std::make_unique<Individual>();
+  ASSERT_EQ(ReadFaceFile((dir / "face.txt").c_str(), back->face), nullptr);
+  ASSERT_EQ(ReadHaegiwaFile((dir / "haegiwa.txt").c_str(), back->hair.haegiwa), nullptr);
+  ASSERT_EQ(ReadKamiyousoFile((dir / "kamiyouso.txt").c_str(), back->hair.kamiyouso), nullptr);
+  EXPECT_EQ(back->face.absolute[0].x, 1e6);
+  EXPECT_EQ(back->face.absolute[0].y, -1e6);
+  EXPECT_EQ(back->face.absolute[2].y, 0.0);  // NaN
+  EXPECT_EQ(back->face.absolute[3].x, 999999.5);
+  EXPECT_EQ(back->hair.kamiyouso.absolute[0].y, 1e6);
 }
 
 TEST(FaceInfoWriter, WithoutTheFolderEachWriterShowsOneOpenMessage) {

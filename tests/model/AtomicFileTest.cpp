@@ -1,0 +1,98 @@
+// Whole-or-nothing writing: what each kind of target gets, and what a failed write leaves.
+#include "AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <filesystem>
+#include <string>
+
+#include "TestFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteWhole(const std::string& path, const std::string& text) {
+  AtomicFile f(path.c_str());
+  if (!f.IsOpen()) return false;
+  std::fputs(text.c_str(), f.Stream());
+  return f.Commit();
+}
+
+int EntriesIn(const fs::path& dir) {
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
+  return n;
+}
+
+TEST(AtomicFile, EachKindOfTarget) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& dir, const fs::path& target)> prepare;
+    bool written;
+  };
+  const Case cases[] = {
+      {"nothing there yet", [](const fs::path&, const fs::path&) {}, true},
+      {"an older file", [](const fs::path&, const fs::path& t) { WriteFileBytes(t, "old"); },
+       true},
+      {"a link to a file elsewhere: the link is replaced, the file kept",
+       [](const fs::path& d, const fs::path& t) {
+         WriteFileBytes(d / "victim.txt", "precious");
+         fs::create_symlink(d / "victim.txt", t);
+       },
+       true},
+      {"a link to /dev/full", [](const fs::path&, const fs::path& t) {
+         fs::create_symlink("/dev/full", t);
+       },
+       true},
+      {"a FIFO: refused at once, nothing blocks",
+       [](const fs::path&, const fs::path& t) { ASSERT_EQ(mkfifo(t.c_str(), 0600), 0); }, false},
+      {"a folder", [](const fs::path&, const fs::path& t) { fs::create_directory(t); }, false},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const fs::path target = dir.Path() / "face.txt";
+    c.prepare(dir.Path(), target);
+    const int before = EntriesIn(dir.Path());
+    EXPECT_EQ(WriteWhole(target, "new"), c.written) << c.what;
+    if (c.written) {
+      EXPECT_FALSE(fs::is_symlink(target)) << c.what;
+      EXPECT_EQ(ReadFileBytes(target), "new") << c.what;
+      EXPECT_EQ(EntriesIn(dir.Path()), std::max(before, 1)) << c.what << ": a temporary left";
+    } else {
+      EXPECT_EQ(EntriesIn(dir.Path()), before) << c.what;
+    }
+    if (fs::exists(dir.Path() / "victim.txt")) {
+      EXPECT_EQ(ReadFileBytes(dir.Path() / "victim.txt"), "precious");
+    }
+  }
+  EXPECT_FALSE(WriteWhole("/nonexistent-folder/face.txt", "x"));
+}
+
+// A write that fails part way (the file-size limit stands in for a full disk) leaves the older
+// file as it was and no temporary file beside it.
+TEST(AtomicFile, AFailedWriteLeavesTheOlderFile) {
+  TempDir dir;
+  const std::string target = dir / "Rireki.txt";
+  ASSERT_TRUE(WriteFileBytes(target, "older run log"));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 1000;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool written = WriteWhole(target, std::string(5000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(ReadFileBytes(target), "older run log");
+  EXPECT_EQ(EntriesIn(dir.Path()), 1);
+}
+
+}  // namespace
