@@ -6,41 +6,43 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <cmath>
 
 #include "AppMessages.h"
-#include "CChildFrame.h"
 #include "CMimicDoc.h"
-#include "RasterSurface.h"
+#include "RasterImage.h"
 #include "Resource.h"
 #include "ViewPrinting.h"
 
 CChild1View::CChild1View(CMimicDoc* document, QWidget* parent)
-    : QWidget(parent), document_(document) {
-  setMouseTracking(true);
-  setFocusPolicy(Qt::ClickFocus);
-  setContextMenuPolicy(Qt::NoContextMenu);
+    : CMimicView(document, ActiveView::kPopulation, parent) {
   // Every paint covers the whole client area: no background erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 CChild1View::~CChild1View() = default;
 
+bool CChild1View::PictureFits() const {
+  const QSize device = DeviceSize();
+  return picture_ != nullptr && picture_->Width() == device.width() &&
+         picture_->Height() == device.height();
+}
+
 void CChild1View::paintEvent(QPaintEvent* event) {
   if (document_ == nullptr) return;
   QPainter painter(this);
-  const bool frameOnly = picture_ != nullptr && picture_->Width() == width() &&
-                         picture_->Height() == height() && !frameRegion_.isEmpty() &&
-                         (event->region() - frameRegion_).isEmpty();
+  const bool frameOnly =
+      PictureFits() && !frameRegion_.isEmpty() && (event->region() - frameRegion_).isEmpty();
   frameRegion_ = QRegion();
-  if (!frameOnly) OnDraw();
+  if (!frameOnly) OnDraw(DeviceSize());
   document_->UpdateStatusText();
-  if (picture_ != nullptr) picture_->BitBlt(painter, 0, 0);
+  if (picture_ != nullptr) BlitRaster(painter, *picture_, 0, 0, devicePixelRatioF());
 }
 
-void CChild1View::OnDraw() {
+void CChild1View::OnDraw(QSize deviceSize) {
   RunState& run = document_->Run();
-  run.SetGridGeometry(ComputeGridGeometry(width(), height()));
-  picture_ = std::make_unique<RasterSurface>(run.gridWidth, run.gridHeight);
+  run.SetGridGeometry(ComputeGridGeometry(deviceSize.width(), deviceSize.height()));
+  if (!PictureFits()) picture_ = std::make_unique<RasterSurface>(run.gridWidth, run.gridHeight);
   run.DrawGrid(*picture_);
   ++facePaints_;
 }
@@ -55,19 +57,18 @@ void CChild1View::Print(QPrinter& printer) {
 }
 
 void CChild1View::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
+  CMimicView::mouseMoveEvent(event);
+  const QPoint p = DevicePoint(event->position());
   OnMouseMove(p.x(), p.y());
-  QWidget::mouseMoveEvent(event);
 }
 
 void CChild1View::OnMouseMove(int x, int y) {
   if (document_ == nullptr) return;
-  if (document_->Run().activeView != 1) document_->SwitchActiveView(1);
-  if (document_->Run().HoverAt(x, y)) document_->InvalidateView(2);
+  if (document_->Run().HoverAt(x, y)) document_->InvalidateView(ActiveView::kPreview);
 }
 
 void CChild1View::mouseDoubleClickEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
+  const QPoint p = DevicePoint(event->position());
   if (event->button() == Qt::LeftButton) {
     OnLButtonDblClk(p.x(), p.y());
   } else if (event->button() == Qt::RightButton) {
@@ -79,17 +80,23 @@ void CChild1View::mouseDoubleClickEvent(QMouseEvent* event) {
 void CChild1View::OnLButtonDblClk(int x, int y) {
   if (document_ == nullptr) return;
   RunState& run = document_->Run();
-  if (picture_ == nullptr || picture_->Width() != width() || picture_->Height() != height()) {
-    // No picture of the current size to draw into yet: the list changes, and the full paint
-    // that is due anyway draws the frames.
-    RasterSurface scratch(0, 0);
-    if (run.ToggleAt(scratch, x, y) >= 0) update();
+  const int cell = run.ToggleAt(x, y);
+  if (cell < 0) return;
+  if (!PictureFits()) {
+    // No picture of the current size to draw into yet: the full paint that is due anyway
+    // draws the frames.
+    update();
     return;
   }
-  const int cell = run.ToggleAt(*picture_, x, y);
-  if (cell < 0) return;
-  const QRect rect((cell % kGridColumns) * run.cellSize, (cell / kGridColumns) * run.cellSize,
-                   run.cellSize, run.cellSize);
+  run.DrawFrameOf(*picture_, cell);
+  // The cell in logical pixels, rounded outwards.
+  const double ratio = devicePixelRatioF();
+  const int left = static_cast<int>(std::floor((cell % kGridColumns) * run.cellSize / ratio));
+  const int top = static_cast<int>(std::floor((cell / kGridColumns) * run.cellSize / ratio));
+  const int right = static_cast<int>(std::ceil(((cell % kGridColumns) + 1) * run.cellSize / ratio));
+  const int bottom =
+      static_cast<int>(std::ceil(((cell / kGridColumns) + 1) * run.cellSize / ratio));
+  const QRect rect(left, top, right - left, bottom - top);
   frameRegion_ += rect;
   update(rect);
 }
@@ -123,7 +130,7 @@ void CChild1View::OnKeyDown(int key, bool shiftHeld) {
   if (effect == KeyEffect::kEndProcess) {
     EndProcess(-1);
   } else if (effect == KeyEffect::kRepaintGrid) {
-    document_->InvalidateView(1);
+    document_->InvalidateView(ActiveView::kPopulation);
   }
 }
 
@@ -134,10 +141,4 @@ void CChild1View::OnColorCommand(int commandId) {
   } else if (ColorSlotOfCommand(commandId) >= 0) {
     document_->EditColorSlot(ColorSlotOfCommand(commandId));
   }
-}
-
-void CChild1View::focusInEvent(QFocusEvent* event) {
-  QWidget::focusInEvent(event);
-  // A click that gives this view the keyboard makes it the frame's active view.
-  if (CChildFrame* frame = CChildFrame::Of(this)) frame->SetActiveView(this);
 }

@@ -4,30 +4,28 @@
 #pragma once
 
 #include <QRegion>
-#include <QWidget>
 #include <memory>
 
-class CMimicDoc;
-class QPrinter;
+#include "CMimicView.h"
+
 class RasterSurface;
 
-class CChild1View : public QWidget {
+class CChild1View : public CMimicView {
   Q_OBJECT
 
  public:
   explicit CChild1View(CMimicDoc* document, QWidget* parent = nullptr);
   ~CChild1View() override;
 
-  CMimicDoc* GetDocument() const { return document_; }
-
   // Colour commands 32806..32816 reach this view while it is the active view.
   void OnColorCommand(int commandId);
   // Printing: the view's drawing through the printer's surface, scaled to the page.
-  void Print(QPrinter& printer);
+  void Print(QPrinter& printer) override;
 
   // Number of paints that drew the faces (a frame-only update does not count).
   int FacePaintCount() const { return facePaints_; }
   // The picture of the last paint, with the frames drawn since; null before the first paint.
+  // Its pixels are device pixels.
   const RasterSurface* Picture() const { return picture_.get(); }
 
  protected:
@@ -35,19 +33,18 @@ class CChild1View : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
 
  private:
-  void OnDraw();
+  void OnDraw(QSize deviceSize);
   void OnMouseMove(int x, int y);
   void OnLButtonDblClk(int x, int y);
   void OnRButtonDblClk(int x, int y);
   void OnKeyDown(int key, bool shiftHeld);
+  bool PictureFits() const;
 
-  CMimicDoc* document_ = nullptr;
-  // The off-screen picture of the client area, drawn in full at each paint. A double click
-  // draws its frame into it and asks for a repaint of that cell only (frameRegion_), which
-  // copies the picture without drawing the faces again.
+  // The off-screen picture of the client area at device pixels, drawn in full at each paint. A
+  // double click draws its frame into it and asks for a repaint of that cell only
+  // (frameRegion_, logical pixels), which copies the picture without drawing the faces again.
   std::unique_ptr<RasterSurface> picture_;
   QRegion frameRegion_;
   int facePaints_ = 0;

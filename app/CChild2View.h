@@ -2,29 +2,28 @@
 // pane allows. A right double click outputs it.
 #pragma once
 
-#include <QImage>
-#include <QWidget>
+#include <memory>
 
-class CMimicDoc;
-class QPrinter;
+#include "CMimicView.h"
 
-class CChild2View : public QWidget {
+class RasterSurface;
+
+class CChild2View : public CMimicView {
   Q_OBJECT
 
  public:
   explicit CChild2View(CMimicDoc* document, QWidget* parent = nullptr);
+  ~CChild2View() override;
 
-  CMimicDoc* GetDocument() const { return document_; }
-  void Print(QPrinter& printer);
+  void Print(QPrinter& printer) override;
   int PaintCount() const { return paints_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void focusInEvent(QFocusEvent* event) override;
 
  private:
-  CMimicDoc* document_ = nullptr;
+  // The off-screen picture of the client area at device pixels, kept while the size stays.
+  std::unique_ptr<RasterSurface> picture_;
   int paints_ = 0;
 };

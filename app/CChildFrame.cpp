@@ -50,10 +50,9 @@ bool CChildFrame::OnCreateClient() {
   outer_->SetIdealFirstPane(layout_.gridPaneWidth, false);
   inner_->SetIdealFirstPane(layout_.previewPaneHeight, true);
   setWidget(outer_);
-  // Views are numbered in the order they join the document.
-  document_->AddView(view1_);
-  document_->AddView(view2_);
-  document_->AddView(view3_);
+  document_->SetView(ActiveView::kPopulation, view1_);
+  document_->SetView(ActiveView::kPreview, view2_);
+  document_->SetView(ActiveView::kEmpty, view3_);
   activeView_ = view1_;
   return true;
 }

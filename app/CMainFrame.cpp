@@ -280,12 +280,8 @@ bool CMainFrame::PrintActiveView(QPrinter& printer) {
   CChildFrame* frame = ActiveChildFrame();
   if (frame == nullptr) return false;
   QWidget* view = frame->GetActiveView();
-  if (auto* v1 = qobject_cast<CChild1View*>(view)) {
-    v1->Print(printer);
-  } else if (auto* v2 = qobject_cast<CChild2View*>(view)) {
-    v2->Print(printer);
-  } else if (auto* v3 = qobject_cast<CChild3View*>(view)) {
-    v3->Print(printer);
+  if (auto* v = qobject_cast<CMimicView*>(view)) {
+    v->Print(printer);
   } else {
     return false;
   }
@@ -320,11 +316,11 @@ void CMainFrame::CyclePane(int step) {
   if (frame == nullptr || frame->GetDocument() == nullptr) return;
   QWidget* pane = frame->OuterSplitter()->GetActivePane();
   CMimicDoc* doc = frame->GetDocument();
-  int n = 1;
-  for (int i = 1; i <= 3; ++i) {
-    if (doc->View(i) == pane) n = i;
+  int n = 0;
+  for (int i = 0; i < kViewCount; ++i) {
+    if (doc->View(static_cast<ActiveView>(i)) == pane) n = i;
   }
-  doc->SwitchActiveView((n - 1 + step + 3) % 3 + 1);
+  doc->SwitchActiveView(static_cast<ActiveView>((n + step + kViewCount) % kViewCount));
 }
 
 void CMainFrame::OnColorCommand(int commandId) {

@@ -7,7 +7,6 @@
 #include "AppMessages.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
-#include "OutputFace.h"
 #include "Resource.h"
 
 namespace {
@@ -22,11 +21,11 @@ ColorRef ToColorRef(const QColor& c) {
 }  // namespace
 
 CMimicDoc::CMimicDoc(CMainFrame* mainFrame, const char* dataDir)
-    : run_(dataDir), mainFrame_(mainFrame) {}
+    : run_(std::make_unique<RunState>(dataDir)), mainFrame_(mainFrame) {}
 
 std::unique_ptr<CMimicDoc> CMimicDoc::Create(CMainFrame* mainFrame, const char* dataDir) {
   std::unique_ptr<CMimicDoc> doc(new CMimicDoc(mainFrame, dataDir));
-  if (const char* error = doc->run_.LoadError()) {
+  if (const char* error = doc->run_->LoadError()) {
     doc.reset();
     ShowFatalError(error);
     return nullptr;
@@ -42,65 +41,53 @@ bool CMimicDoc::DoSave(const QString& path) {
   return true;
 }
 
-void CMimicDoc::AddView(QWidget* view) {
-  if (viewCount_ < 3) views_[viewCount_++] = view;
+void CMimicDoc::SetView(ActiveView pane, QWidget* view) {
+  views_[static_cast<int>(pane)] = view;
 }
 
-QWidget* CMimicDoc::View(int n) const {
-  if (n < 1 || n > viewCount_) return nullptr;
-  return views_[n - 1];
+QWidget* CMimicDoc::View(ActiveView pane) const {
+  return views_[static_cast<int>(pane)];
 }
 
 void CMimicDoc::UpdateStatusText() {
   if (mainFrame_ == nullptr) return;
   char text[kStatusTextCapacity];
-  run_.StatusText(text);
+  run_->StatusText(text);
   mainFrame_->SetGenerationPaneText(QString::fromUtf8(text));
 }
 
-void CMimicDoc::SwitchActiveView(int n) {
-  run_.activeView = n;
-  QWidget* view = View(n);
+void CMimicDoc::SwitchActiveView(ActiveView pane) {
+  run_->activeView = pane;
+  QWidget* view = View(pane);
   if (view == nullptr) return;
   // The view becomes the active view of the frame that holds it (which is the active child
   // frame whenever the mouse reaches it through that frame).
   if (CChildFrame* frame = CChildFrame::Of(view)) frame->SetActiveView(view);
 }
 
-void CMimicDoc::InvalidateView(int n) {
-  if (QWidget* view = View(n)) view->update();
-}
-
 void CMimicDoc::RedrawFaceViews() {
-  InvalidateView(1);
-  InvalidateView(2);
+  InvalidateView(ActiveView::kPopulation);
+  InvalidateView(ActiveView::kPreview);
 }
 
 void CMimicDoc::EditColorSlot(int slot) {
   if (slot < 0 || slot >= kEditableColorSlots) return;
   // Qt's own dialog always shows the custom-colour part, whatever the desktop.
   const QColor chosen =
-      QColorDialog::getColor(ToQColor(run_.colors[slot]), mainFrame_, QStringLiteral("色の設定"),
+      QColorDialog::getColor(ToQColor(run_->colors[slot]), mainFrame_, QStringLiteral("色の設定"),
                              QColorDialog::DontUseNativeDialog);
-  if (chosen.isValid()) run_.SetColor(slot, ToColorRef(chosen));
+  if (chosen.isValid()) run_->SetColor(slot, ToColorRef(chosen));
   RedrawFaceViews();
 }
 
 void CMimicDoc::ResetColors() {
-  run_.ResetColors();
+  run_->ResetColors();
   RedrawFaceViews();
 }
 
-void CMimicDoc::OutputFace(Individual record) {
-  OutputContext context;
-  context.colors = run_.colors;
-  context.cellSize = run_.cellSize;
-  context.previewSize = run_.previewSize;
-  context.clock = &run_.clock;
-  context.selection = &run_.selection;
+void CMimicDoc::OutputFace(const Individual& record) {
   QWidget* owner = mainFrame_;
-  ::OutputFace(
-      record, context,
-      [owner](const char* text) { ShowAppMessage(owner, text, QMessageBox::Warning); },
+  run_->Output(
+      record, [owner](const char* text) { ShowAppMessage(owner, text, QMessageBox::Warning); },
       [owner](const char* text) { ShowAppMessage(owner, text, QMessageBox::Information); });
 }

@@ -1,8 +1,9 @@
 // The document: one evolution run (RunState, held by value) and what ties it to its windows:
-// its views in the order they joined, its title and file name, the status pane, the colour
-// chooser and the output command.
+// its views by pane, its title and file name, the status pane, the colour chooser and the
+// output command. It tells its views what changed through PaneChanged.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,7 +14,9 @@
 
 class CMainFrame;
 
-class CMimicDoc {
+class CMimicDoc : public QObject {
+  Q_OBJECT
+
  public:
   // Makes a run from dataDir. A loading failure shows its message box (caption "error") and
   // ends the process with -1; should the process go on (a test's hook), returns nullptr.
@@ -22,8 +25,8 @@ class CMimicDoc {
   CMimicDoc(const CMimicDoc&) = delete;
   CMimicDoc& operator=(const CMimicDoc&) = delete;
 
-  RunState& Run() { return run_; }
-  const RunState& Run() const { return run_; }
+  RunState& Run() { return *run_; }
+  const RunState& Run() const { return *run_; }
   CMainFrame* MainFrame() const { return mainFrame_; }
 
   // Framework document operations: nothing is stored in or read from a document file.
@@ -36,16 +39,16 @@ class CMimicDoc {
   // cannot be written.
   bool DoSave(const QString& path);
 
-  // Views 1 (population), 2 (preview), 3 (empty pane) in the order they were added.
-  void AddView(QWidget* view);
-  QWidget* View(int n) const;
+  // The views of the three panes, as the frame made them.
+  void SetView(ActiveView pane, QWidget* view);
+  QWidget* View(ActiveView pane) const;
 
   // Formats the status text and shows it in pane 1 of the main frame's status bar.
   void UpdateStatusText();
-  // Makes view n the active view of its frame (and the keyboard's target).
-  void SwitchActiveView(int n);
-  // Repaint of view n (1 or 2) at the next opportunity, without erasing its background.
-  void InvalidateView(int n);
+  // Makes the pane's view the active view of its frame (and the keyboard's target).
+  void SwitchActiveView(ActiveView pane);
+  // Repaint of the pane's view at the next opportunity, without erasing its background.
+  void InvalidateView(ActiveView pane) { Q_EMIT PaneChanged(pane); }
   void RedrawFaceViews();
 
   // Colour commands.
@@ -54,16 +57,19 @@ class CMimicDoc {
 
   // Writes the face: two pictures, the face text files, the colour file and the run log, then
   // says so in a message box.
-  void OutputFace(Individual record);
+  void OutputFace(const Individual& record);
+
+ Q_SIGNALS:
+  // What the pane's view shows has changed: it repaints.
+  void PaneChanged(ActiveView pane);
 
  private:
   CMimicDoc(CMainFrame* mainFrame, const char* dataDir);
 
-  // The whole run by value; documents are made on the heap only (Create).
-  RunState run_;
+  // The whole run; its archive reserves its room without touching it.
+  std::unique_ptr<RunState> run_;
   CMainFrame* mainFrame_ = nullptr;
   QString title_;
   QString path_;
-  QPointer<QWidget> views_[3];
-  int viewCount_ = 0;
+  QPointer<QWidget> views_[kViewCount];
 };

@@ -1,12 +1,11 @@
 // Printing through the printer's painter.
 #include "ViewPrinting.h"
 
-// clang-format off
-#include "PainterSurface.h"  // before Qt's headers: ColorSet has a member named `slots`
 #include <QPainter>
 #include <QPrinter>
-// clang-format on
 #include <algorithm>
+
+#include "PainterSurface.h"
 
 bool PrintDrawing(QPrinter& printer, int clientWidth, int clientHeight,
                   const std::function<void(DrawSurface&)>& draw) {

@@ -1,13 +1,10 @@
 // Drawing speed: one face and a page of 24 faces at two cell sizes, on the surface that draws
-// nothing (the renderer's own computation) and, when the Qt surfaces are built, on the raster
-// surface.
+// nothing (the renderer's own computation) and on the raster surface.
 #include <benchmark/benchmark.h>
 
 #include "FaceRenderer.h"
-#include "RenderTestSupport.h"
-#ifdef MIMIC_BENCH_RASTER
 #include "RasterSurface.h"
-#endif
+#include "RenderTestSupport.h"
 
 namespace {
 
@@ -71,7 +68,6 @@ void BM_NullSurfacePage(benchmark::State& state) {
 BENCHMARK(BM_NullSurfaceFace)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NullSurfacePage)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-#ifdef MIMIC_BENCH_RASTER
 void BM_RasterSurfaceFace(benchmark::State& state) {
   const int cell = static_cast<int>(state.range(0));
   RasterSurface surface(cell, cell);
@@ -84,7 +80,6 @@ void BM_RasterSurfacePage(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterSurfaceFace)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RasterSurfacePage)->Arg(150)->Arg(300)->Unit(benchmark::kMicrosecond);
-#endif
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 // that adds a generation.
 #include "GenerationArchive.h"
 
+#include <new>
+#include <type_traits>
+
 #include "Breeder.h"
 #include "FaceDataReader.h"
 
@@ -23,7 +26,27 @@ bool IsBreedable(const SelectionList& list, const GenerationArchive& archive) {
 }  // namespace
 
 GenerationArchive::GenerationArchive()
-    : records_(new Individual[kMaxGenerations * kPopulationSize]) {}
+    : records_(static_cast<Individual*>(
+          ::operator new(sizeof(Individual) * kMaxGenerations * kPopulationSize))) {
+  MakeGenerationsUpTo(0);
+}
+
+GenerationArchive::~GenerationArchive() {
+  static_assert(std::is_trivially_destructible_v<Individual>);
+  ::operator delete(records_);
+}
+
+void GenerationArchive::MakeGenerationsUpTo(int g) const {
+  // The room was reserved without being written: the system hands out its pages when a
+  // generation is first made here.
+  for (; made_ <= g && made_ < kMaxGenerations; ++made_) {
+    Individual* first = records_ + made_ * kPopulationSize;
+    for (int p = 0; p < kPopulationSize; ++p) {
+      Individual* record = new (first + p) Individual{};
+      record->colors = colors_;
+    }
+  }
+}
 
 const char* GenerationArchive::LoadGenerationZero(const char* dataDir) {
   generationCounter_ = 0;
@@ -31,7 +54,8 @@ const char* GenerationArchive::LoadGenerationZero(const char* dataDir) {
 }
 
 void GenerationArchive::SetColors(const ColorSet* colors) {
-  for (int i = 0; i < kMaxGenerations * kPopulationSize; ++i) records_[i].colors = colors;
+  colors_ = colors;
+  for (int i = 0; i < made_ * kPopulationSize; ++i) records_[i].colors = colors;
 }
 
 BreedResult GenerationArchive::BreedNextGeneration(const SelectionList& list,

@@ -1,9 +1,6 @@
 // Every generation of one run: 100 x 48 face records, generation 0 loaded from the data files.
 #pragma once
 
-#include <memory>
-
-#include "DrawSurface.h"
 #include "FaceChecker.h"
 #include "Individual.h"
 #include "Message.h"
@@ -22,9 +19,12 @@ inline constexpr const char* kLastGenerationText = "これが最後の世代で�
 
 class GenerationArchive {
  public:
-  // Allocates the 4800 records once (tens of megabytes, all zero); generation 0 is empty until
-  // LoadGenerationZero fills it.
+  // Reserves room for the 4800 records once (tens of megabytes of address space) without
+  // touching it: a generation's records are made, with default values and the archive's
+  // colours, the first time the generation is reached, so a run holds in memory only the
+  // generations it has. Generation 0 is made here, empty until LoadGenerationZero fills it.
   GenerationArchive();
+  ~GenerationArchive();
   GenerationArchive(const GenerationArchive&) = delete;
   GenerationArchive& operator=(const GenerationArchive&) = delete;
 
@@ -33,8 +33,14 @@ class GenerationArchive {
   const char* LoadGenerationZero(const char* dataDir = "Data");
 
   int GenerationCounter() const { return generationCounter_; }
-  Individual& At(int g, int p) { return records_[g * kPopulationSize + p]; }
-  const Individual& At(int g, int p) const { return records_[g * kPopulationSize + p]; }
+  Individual& At(int g, int p) {
+    if (g >= made_) MakeGenerationsUpTo(g);
+    return records_[g * kPopulationSize + p];
+  }
+  const Individual& At(int g, int p) const {
+    if (g >= made_) MakeGenerationsUpTo(g);
+    return records_[g * kPopulationSize + p];
+  }
   Individual& At(RecordAddress a) { return At(a.generation, a.position); }
   const Individual& At(RecordAddress a) const { return At(a.generation, a.position); }
   // True when (g, p) names a record of an existing generation.
@@ -42,13 +48,10 @@ class GenerationArchive {
     return g >= 0 && g <= generationCounter_ && p >= 0 && p < kPopulationSize;
   }
 
-  // Points every record at the document's working colours.
+  // Points every record, made now or later, at the document's working colours.
   void SetColors(const ColorSet* colors);
-
-  // Draws records (g, page*24 + k), k = 0..23, row by row into the 6 x 4 grid of cells of side
-  // cellSize, each through the face renderer (which rewrites parts of the records) and clipped
-  // to its cell. Leaves the surface with no clip rectangle.
-  void DrawPage(DrawSurface& surface, int g, int page, int cellSize, int lineWidth);
+  // Generations whose records exist in memory (0..MadeGenerations()-1).
+  int MadeGenerations() const { return made_; }
 
   // Breeds generation counter + 1 from the list and raises the counter. From generation 98 the
   // notice is shown first (and breeding goes on); from generation 99 the error is shown and
@@ -66,7 +69,13 @@ class GenerationArchive {
   void SetGenerationCounter(int g) { generationCounter_ = g; }
 
  private:
-  std::unique_ptr<Individual[]> records_;
+  // Makes the records of generations made_..g (placement, no allocation). Logically const: a
+  // record not made yet reads as a default one.
+  void MakeGenerationsUpTo(int g) const;
+
+  Individual* records_ = nullptr;  // room for kMaxGenerations * kPopulationSize records
+  mutable int made_ = 0;
+  const ColorSet* colors_ = nullptr;
   int generationCounter_ = 0;
   FaceChecker* guard_ = nullptr;
 };

@@ -1,9 +1,8 @@
-// Marking, unmarking and framing the selected individuals.
+// Marking and unmarking the selected individuals.
 #include "SelectionRecord.h"
 
-void SelectionRecord::ToggleSelection(DrawSurface& surface, int g, int page, int cell, int newest,
-                                      int cellSize, int frameWidth) {
-  if (newest < 0 || newest >= kMaxGenerations) return;
+ToggleResult SelectionRecord::ToggleSelection(int g, int page, int cell, int newest) {
+  if (newest < 0 || newest >= kMaxGenerations) return ToggleResult::kNothing;
   if (fresh == 1) {
     lists[newest].count = 0;
     fresh = 0;
@@ -15,13 +14,13 @@ void SelectionRecord::ToggleSelection(DrawSurface& surface, int g, int page, int
     list.generation[i] = list.generation[list.count - 1];
     list.position[i] = list.position[list.count - 1];
     --list.count;
-    DrawCellFrame(surface, cell, Slot(kBackgroundColor), cellSize, frameWidth);
-  } else if (list.count < kPopulationSize) {
-    list.generation[list.count] = g;
-    list.position[list.count] = p;
-    ++list.count;
-    DrawCellFrame(surface, cell, Slot(kSelectionFrameColor), cellSize, frameWidth);
+    return ToggleResult::kUnmarked;
   }
+  if (list.count >= kPopulationSize) return ToggleResult::kNothing;
+  list.generation[list.count] = g;
+  list.position[list.count] = p;
+  ++list.count;
+  return ToggleResult::kMarked;
 }
 
 void SelectionRecord::CloseList(int newest) {
@@ -37,32 +36,4 @@ bool SelectionRecord::SetHover(int g, int page, int cell) {
   hover.generation[0] = g;
   hover.position[0] = p;
   return changed;
-}
-
-void SelectionRecord::DrawSelectionFrames(DrawSurface& surface, int viewed, int page, int newest,
-                                          int cellSize, int frameWidth) const {
-  if (fresh != 0 || newest < 0 || newest >= kMaxGenerations) return;
-  const SelectionList& list = lists[newest];
-  for (int i = 0; i < list.count; ++i) {
-    if (list.generation[i] == viewed && list.position[i] / kPageSize == page) {
-      DrawCellFrame(surface, list.position[i] % kPageSize, Slot(kSelectionFrameColor), cellSize,
-                    frameWidth);
-    }
-  }
-}
-
-void DrawCellFrame(DrawSurface& surface, int cell, ColorRef colour, int cellSize, int width) {
-  const int c = cell % kGridColumns;
-  const int r = cell / kGridColumns;
-  const int left = c * cellSize + width;
-  const int top = r * cellSize + width;
-  const int right = (c + 1) * cellSize - width;
-  const int bottom = (r + 1) * cellSize - width;
-  const IntPoint corners[5] = {
-      {left, top}, {right, top}, {right, bottom}, {left, bottom}, {left, top}};
-  const GdiHandle pen = surface.CreatePen(width, colour);
-  const GdiHandle previous = surface.SelectObject(pen);
-  surface.Polyline(corners, 5);
-  surface.SelectObject(previous);
-  surface.DeleteObject(pen);
 }

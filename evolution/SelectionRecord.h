@@ -1,10 +1,15 @@
 // The user's marks: per generation the parents marked while it was the newest, the hovered
-// individual and the last output one, and the frames that show the marks.
+// individual and the last output one. Marking changes the lists only; the run draws the frames.
 #pragma once
 
-#include "ColorSet.h"
-#include "DrawSurface.h"
 #include "SelectionList.h"
+
+// What a double click on a face did to the newest list.
+enum class ToggleResult {
+  kNothing,   // no such generation, or the list already holds 48 entries
+  kMarked,    // the face joined the list: its frame is to be drawn
+  kUnmarked,  // the face left the list: its frame is to be erased
+};
 
 struct SelectionRecord {
   // 1 at construction and after each Enter: the next toggle first empties the newest list,
@@ -12,26 +17,18 @@ struct SelectionRecord {
   int fresh = 1;
   // lists[g]: the parents marked while generation g was the newest.
   SelectionList lists[kMaxGenerations];
-  SelectionList hover;               // entry 0: the individual last under the mouse
-  SelectionList lastOutput;          // entry 0: the individual last output from the grid
-  const ColorSet* colors = nullptr;  // the document's working colours (slots 9 and 10)
+  SelectionList hover;       // entry 0: the individual last under the mouse
+  SelectionList lastOutput;  // entry 0: the individual last output from the grid
 
-  // Marks or unmarks (g, page*24 + cell) in lists[newest] and draws or erases its frame at
-  // once. Unmarking moves the last entry into the freed place. A list already holding 48
-  // entries takes no further entry.
-  void ToggleSelection(DrawSurface& surface, int g, int page, int cell, int newest, int cellSize,
-                       int frameWidth);
+  // Marks or unmarks (g, page*24 + cell) in lists[newest]. Unmarking moves the last entry into
+  // the freed place. A list already holding 48 entries takes no further entry.
+  ToggleResult ToggleSelection(int g, int page, int cell, int newest);
   // Called by Enter before lists[newest] is handed to the breeding step.
   void CloseList(int newest);
   // Records the hovered individual; true if it differs from the previous one.
   bool SetHover(int g, int page, int cell);
-  // The frames of lists[newest]'s entries that lie on the viewed generation and page.
-  void DrawSelectionFrames(DrawSurface& surface, int viewed, int page, int newest, int cellSize,
-                           int frameWidth) const;
-
- private:
-  ColorRef Slot(int slot) const { return colors ? (*colors)[slot] : kDefaultColors[slot]; }
+  // True when repaints show frames: something was marked since the last Enter.
+  bool ShowsFrames(int newest) const {
+    return fresh == 0 && newest >= 0 && newest < kMaxGenerations;
+  }
 };
-
-// One square frame of pen width `width`, inset by `width` inside the cell.
-void DrawCellFrame(DrawSurface& surface, int cell, ColorRef colour, int cellSize, int width);

@@ -37,7 +37,7 @@ enum ColorSlot : int {
 };
 
 struct ColorSet {
-  ColorRef slots[kColorSlotCount] = {
+  ColorRef values[kColorSlotCount] = {
       0x000000,  // line
       0x001E1E,  // hair
       0x96C8FF,  // skin
@@ -52,8 +52,8 @@ struct ColorSet {
       0x000080,  // reserved
   };
 
-  ColorRef& operator[](int slot) { return slots[slot]; }
-  ColorRef operator[](int slot) const { return slots[slot]; }
+  ColorRef& operator[](int slot) { return values[slot]; }
+  ColorRef operator[](int slot) const { return values[slot]; }
   bool operator==(const ColorSet&) const = default;
 };
 

@@ -3,8 +3,9 @@
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+# libpng-dev: the PNG pictures of the raster surface.
 # clang-14 and libclang-rt-14-dev: the fuzz targets (libFuzzer) of scripts/fuzz.sh.
-PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-ipafont-gothic
+PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev qt6-base-dev fonts-ipafont-gothic
   clang-14 libclang-rt-14-dev"
 missing=""
 for p in $PKGS; do

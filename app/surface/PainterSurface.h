@@ -2,11 +2,9 @@
 // conventions as far as QPainter allows: for printing and for drawing straight onto a window.
 #pragma once
 
-// clang-format off
-// The model headers come before Qt's: ColorSet has a member named like Qt's `slots` keyword.
-#include "DrawSurface.h"
 #include <QPen>
-// clang-format on
+
+#include "DrawSurface.h"
 
 class QPainter;
 

@@ -4,22 +4,19 @@
 // unclipped.
 #include <gtest/gtest.h>
 
-// clang-format off
-// The model headers come before Qt's: ColorSet has a member named like Qt's `slots` keyword.
-#include "AnchorGroups.h"
-#include "FaceRenderer.h"
-#include "FixtureData.h"
-#include "PainterSurface.h"
-#include "RasterSurface.h"
-#include "RunState.h"
 #include <QImage>
 #include <QPainter>
-// clang-format on
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "AnchorGroups.h"
+#include "FaceRenderer.h"
+#include "FixtureData.h"
+#include "PainterSurface.h"
+#include "RasterImage.h"
+#include "RunState.h"
 
 namespace {
 
@@ -63,7 +60,7 @@ QImage Paint(bool painter, int w, int h, const std::function<void(DrawSurface&)>
   if (!painter) {
     RasterSurface surface(w, h);
     draw(surface);
-    return surface.Image();
+    return ImageOf(surface).copy();
   }
   QImage image(w, h, QImage::Format_RGB32);
   image.fill(Qt::white);

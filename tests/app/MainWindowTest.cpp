@@ -419,7 +419,7 @@ TEST_F(MainWindowTest, ColourCommandsAndKeysDoNothingWhileAnotherViewIsActive) {
   HoverCell(2);
   DoubleClick(2);
   MoveTo(Preview(), QPoint(20, 20));
-  EXPECT_EQ(Run().activeView, 2);
+  EXPECT_EQ(Run().activeView, ActiveView::kPreview);
   EXPECT_EQ(QApplication::focusWidget(), Preview());
   ModalWatcher watcher;
   watcher.pickColor = QColor(1, 2, 3);
@@ -429,13 +429,13 @@ TEST_F(MainWindowTest, ColourCommandsAndKeysDoNothingWhileAnotherViewIsActive) {
   Press(Qt::Key_Return);
   EXPECT_EQ(Run().Newest(), 0);
   MoveTo(child_->EmptyView(), QPoint(5, 5));
-  EXPECT_EQ(Run().activeView, 3);
+  EXPECT_EQ(Run().activeView, ActiveView::kEmpty);
   frame_->Action(kCmdColorReset)->trigger();
   Press(Qt::Key_Return);
   EXPECT_EQ(Run().Newest(), 0);
   // Back over the grid, the same command and key work.
   HoverCell(2);
-  EXPECT_EQ(Run().activeView, 1);
+  EXPECT_EQ(Run().activeView, ActiveView::kPopulation);
   frame_->Action(kCmdColorLine)->trigger();
   Settle();
   EXPECT_EQ(watcher.colorDialogs, 1);
@@ -446,11 +446,11 @@ TEST_F(MainWindowTest, ColourCommandsAndKeysDoNothingWhileAnotherViewIsActive) {
 
 TEST_F(MainWindowTest, PaneCyclingMovesTheActiveView) {
   frame_->Action(kCmdNextPane)->trigger();
-  EXPECT_EQ(Run().activeView, 2);
+  EXPECT_EQ(Run().activeView, ActiveView::kPreview);
   EXPECT_EQ(child_->GetActiveView(), Preview());
   frame_->Action(kCmdPreviousPane)->trigger();
   frame_->Action(kCmdPreviousPane)->trigger();
-  EXPECT_EQ(Run().activeView, 3);
+  EXPECT_EQ(Run().activeView, ActiveView::kEmpty);
 }
 
 TEST_F(MainWindowTest, TwoDocumentsRunIndependently) {

@@ -25,9 +25,7 @@ struct Shown {
 };
 
 void Mark(SelectionRecord& r, int newest, std::initializer_list<RecordAddress> entries) {
-  NullSurface surface;
-  for (RecordAddress a : entries)
-    r.ToggleSelection(surface, a.generation, 0, a.position, newest, 100, 2);
+  for (RecordAddress a : entries) r.ToggleSelection(a.generation, 0, a.position, newest);
 }
 
 std::string Cp932Lines(const std::string& utf8WithNewlines) {

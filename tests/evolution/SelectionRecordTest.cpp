@@ -1,25 +1,16 @@
-// Marking and unmarking, the fresh flag, hovering, and the frames drawn for marks.
+// Marking and unmarking, the fresh flag and hovering.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "SelectionRecord.h"
-#include "TraceSurface.h"
 
 namespace {
 
 struct Marks {
   SelectionRecord record;
-  ColorSet colors;
-  std::string trace;
-  TraceSurface surface{&trace};
-  Marks() {
-    colors[kBackgroundColor] = 0x0000FF;
-    colors[kSelectionFrameColor] = 0x123456;
-    record.colors = &colors;
-  }
-  void Toggle(int g, int cell, int newest) {
-    record.ToggleSelection(surface, g, 0, cell, newest, 100, 3);
+  ToggleResult Toggle(int g, int cell, int newest) {
+    return record.ToggleSelection(g, 0, cell, newest);
   }
   std::string Entries(int newest) const {
     std::string s;
@@ -33,17 +24,15 @@ struct Marks {
 
 }  // namespace
 
-TEST(SelectionRecord, FramesAreDrawnInsetByTheirWidthAndErasedInTheBackground) {
+TEST(SelectionRecord, AToggleSaysWhetherItMarkedOrUnmarked) {
   Marks m;
-  m.Toggle(0, 7, 0);  // column 1, row 1 of cells 100 wide, frame width 3
-  EXPECT_EQ(m.trace, "polyline pen=3:123456 5 103 103 197 103 197 197 103 197 103 103\n");
-  m.trace.clear();
-  m.Toggle(0, 7, 0);
-  EXPECT_EQ(m.trace, "polyline pen=3:0000FF 5 103 103 197 103 197 197 103 197 103 103\n");
+  EXPECT_EQ(m.Toggle(0, 7, 0), ToggleResult::kMarked);
+  EXPECT_EQ(m.Entries(0), "0:7 ");
+  EXPECT_EQ(m.Toggle(0, 7, 0), ToggleResult::kUnmarked);
   EXPECT_EQ(m.record.lists[0].count, 0);
-  // The frame's pen is created, used and deleted: nothing stays selected or alive.
-  EXPECT_EQ(m.surface.LiveObjectCount(), 0);
-  EXPECT_EQ(m.surface.SelectedPenHandle(), m.surface.GetStockObject(kStockBlackPen));
+  // No such newest generation: nothing changes.
+  EXPECT_EQ(m.Toggle(0, 7, kMaxGenerations), ToggleResult::kNothing);
+  EXPECT_EQ(m.Toggle(0, 7, -1), ToggleResult::kNothing);
 }
 
 TEST(SelectionRecord, UnmarkingMovesTheLastEntryIntoTheFreedPlace) {
@@ -83,28 +72,22 @@ TEST(SelectionRecord, AFullListTakesNoFurtherEntry) {
     for (int cell = 0; cell < 24; ++cell) m.Toggle(g, cell, 1);
   }
   ASSERT_EQ(m.record.lists[1].count, 48);
-  m.trace.clear();
-  m.record.ToggleSelection(m.surface, 1, 1, 0, 1, 100, 3);  // (1, 24): not in the list
+  // (1, 24): not in the list
+  EXPECT_EQ(m.record.ToggleSelection(1, 1, 0, 1), ToggleResult::kNothing);
   EXPECT_EQ(m.record.lists[1].count, 48);
-  EXPECT_EQ(m.trace, "");
+  // A face in the list still leaves it.
+  EXPECT_EQ(m.Toggle(1, 0, 1), ToggleResult::kUnmarked);
+  EXPECT_EQ(m.record.lists[1].count, 47);
 }
 
-TEST(SelectionRecord, FramesOnRepaintOnlyForTheViewedGenerationAndOnlyWhenNotFresh) {
+TEST(SelectionRecord, FramesShowOnlyWhenSomethingWasMarkedSinceEnter) {
   Marks m;
+  EXPECT_FALSE(m.record.ShowsFrames(4));
   m.Toggle(2, 7, 4);
-  m.Toggle(4, 0, 4);
-  m.Toggle(2, 23, 4);
-  m.trace.clear();
-  m.record.DrawSelectionFrames(m.surface, 2, 0, 4, 60, 2);
-  EXPECT_EQ(m.trace,
-            "polyline pen=2:123456 5 62 62 118 62 118 118 62 118 62 62\n"
-            "polyline pen=2:123456 5 302 182 358 182 358 238 302 238 302 182\n");
-  m.trace.clear();
-  m.record.DrawSelectionFrames(m.surface, 2, 1, 4, 60, 2);  // page 1 holds none of them
-  EXPECT_EQ(m.trace, "");
+  EXPECT_TRUE(m.record.ShowsFrames(4));
+  EXPECT_FALSE(m.record.ShowsFrames(kMaxGenerations));
   m.record.CloseList(4);
-  m.record.DrawSelectionFrames(m.surface, 2, 0, 4, 60, 2);
-  EXPECT_EQ(m.trace, "");
+  EXPECT_FALSE(m.record.ShowsFrames(4));
 }
 
 TEST(SelectionRecord, HoverReportsChanges) {

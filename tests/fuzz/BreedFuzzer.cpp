@@ -11,6 +11,7 @@
 
 #include "FuzzValues.h"
 #include "GenerationArchive.h"
+#include "PageDrawing.h"
 #include "RandomSource.h"
 
 namespace {
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
     if (result != BreedResult::kBred || archive.GenerationCounter() != newest + 1) std::abort();
 
     NullSurface surface;
-    archive.DrawPage(surface, newest + 1, 0, cellSize, 1 + cellSize / 186);
+    DrawPage(archive, surface, newest + 1, 0, cellSize, 1 + cellSize / 186);
     if (surface.LiveObjectCount() != 0) std::abort();
   }
   return 0;

@@ -12,11 +12,9 @@
 #include <limits>
 #include <vector>
 
-// clang-format off
 #include "FaceRenderer.h"
 #include "FuzzValues.h"
 #include "RasterSurface.h"
-// clang-format on
 
 namespace {
 

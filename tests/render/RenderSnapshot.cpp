@@ -1,12 +1,10 @@
 // Draws a face fixture on the raster surface and saves it, for looking at the drawing:
 // render-snapshot FIXTURE SIZE FILE.png
-// clang-format off
-#include "RenderTestSupport.h"
-#include "RasterSurface.h"
-// clang-format on
-
 #include <cstdio>
 #include <cstdlib>
+
+#include "RasterSurface.h"
+#include "RenderTestSupport.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) {

@@ -6,6 +6,7 @@
 
 #include "AllocationCounter.h"
 #include "GenerationArchive.h"
+#include "PageDrawing.h"
 #include "RasterSurface.h"
 #include "SelectionRecord.h"
 #include "TestSupport.h"
@@ -17,7 +18,6 @@ TEST(NoAllocationRaster, PaintingThePopulationView) {
   std::unique_ptr<GenerationArchive> archive = MakeOrdinaryArchive();
   archive->SetColors(&colors);
   SelectionRecord selection;
-  selection.colors = &colors;
   selection.fresh = 0;
   selection.lists[0].count = 2;
   selection.lists[0].position[1] = 7;
@@ -28,8 +28,8 @@ TEST(NoAllocationRaster, PaintingThePopulationView) {
     const int frameWidth = cellSize / 50 + 1;
     alloc_count::Arm();
     surface.FillRect(0, 0, surface.Width(), surface.Height(), background);
-    archive->DrawPage(surface, 0, 0, cellSize, 1 + cellSize * 7 / 1300);
-    selection.DrawSelectionFrames(surface, 0, 0, 0, cellSize, frameWidth);
+    DrawPage(*archive, surface, 0, 0, cellSize, 1 + cellSize * 7 / 1300);
+    DrawSelectionFrames(surface, selection, colors, 0, 0, 0, cellSize, frameWidth);
     EXPECT_EQ(alloc_count::Disarm(), 0) << "cell size " << cellSize;
     surface.DeleteObject(background);
   }

@@ -11,6 +11,7 @@
 #include "FaceChecker.h"
 #include "FaceRenderer.h"
 #include "GenerationArchive.h"
+#include "PageDrawing.h"
 #include "RandomSource.h"
 #include "TestSupport.h"
 
@@ -69,7 +70,7 @@ TEST_F(NoAllocation, DrawingAPageOfFaces) {
   NullSurface surface;
   for (int cellSize : {0, 2, 186, 600}) {
     alloc_count::Arm();
-    archive_->DrawPage(surface, 0, 0, cellSize, 2);
+    DrawPage(*archive_, surface, 0, 0, cellSize, 2);
     EXPECT_EQ(alloc_count::Disarm(), 0) << "cell size " << cellSize;
   }
   // One face at the preview's sizes, and the large export picture with a coarse step.
@@ -84,7 +85,7 @@ TEST_F(NoAllocation, DrawingAPageOfFaces) {
 
 TEST_F(NoAllocation, BreedingAndDrawingTheChildren) {
   NullSurface surface;
-  archive_->DrawPage(surface, 0, 0, 186, 2);  // as the first paint does
+  DrawPage(*archive_, surface, 0, 0, 186, 2);  // as the first paint does
   const MessageFn none;
   // One parent, two, five, and more than five (random elites and parents), old generations too.
   const SelectionList lists[] = {
@@ -97,7 +98,7 @@ TEST_F(NoAllocation, BreedingAndDrawingTheChildren) {
     const int before = archive_->GenerationCounter();
     alloc_count::Arm();
     const BreedResult result = archive_->BreedNextGeneration(list, none, none);
-    archive_->DrawPage(surface, before + 1, 0, 186, 2);
+    DrawPage(*archive_, surface, before + 1, 0, 186, 2);
     EXPECT_EQ(alloc_count::Disarm(), 0) << "breeding generation " << before + 1;
     EXPECT_EQ(result, BreedResult::kBred);
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PageDrawing.h"
 #include "RandomSource.h"
 #include "TestSupport.h"
 
@@ -96,7 +97,7 @@ std::unique_ptr<GenerationArchive> Replay(const std::filesystem::path& dir,
   if (archive->LoadGenerationZero((dir / "Data").c_str()) != nullptr) return nullptr;
   NullSurface screen;
   auto paint = [&] {
-    if (draw) archive->DrawPage(screen, archive->GenerationCounter(), 0, 150, 1);
+    if (draw) DrawPage(*archive, screen, archive->GenerationCounter(), 0, 150, 1);
   };
   SetRandomState(1);
   paint();
@@ -343,7 +344,6 @@ TEST_F(Cli, AFailedWriteOfTheOutputIsStatus1) {
   EXPECT_NE(r.err.find("cannot write the output"), std::string::npos);
 }
 
-#if MIMIC_CLI_HAS_RASTER
 TEST_F(Cli, PicturesAreWrittenAsBmpOrPngBySize) {
   const std::string bmp = scratch_ / "face.bmp";
   const std::string png = scratch_ / "sheet.png";
@@ -367,9 +367,7 @@ TEST_F(Cli, PicturesAreWrittenAsBmpOrPngBySize) {
   const Result bad = RunOnData({"render", "0:4", "200", scratch_ / "no/such/dir/x.png"});
   EXPECT_EQ(bad.status, 1);
 }
-#endif
 
-#if MIMIC_CLI_HAS_OUTPUT
 TEST_F(Cli, OutputWritesTheSevenFilesAndNamesTheFaceInTheRunLog) {
   TempDir work;
   WriteOrdinaryDataFiles(work.Path());
@@ -399,4 +397,3 @@ TEST_F(Cli, OutputWritesTheSevenFilesAndNamesTheFaceInTheRunLog) {
   EXPECT_EQ(failures, 3u);  // face files, colour file, run log
   EXPECT_NE(missing.err.find("顔情報を出力しました"), std::string::npos);
 }
-#endif

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "CliSession.h"
+#include "CliRun.h"
 #include "RandomSource.h"
+#include "RunState.h"
+#include "ScriptedRun.h"
 
 namespace {
 
@@ -84,17 +86,17 @@ bool PrintQualityReport(int runs, bool natural, std::FILE* out) {
     Tally page[kReportRows];
     Tally all[kReportRows];
     for (int run = 0; run < runs; ++run) {
-      // Tens of megabytes: never on the stack; a fresh run each time.
-      auto session = std::make_unique<CliSession>();
-      session->SetNatural(natural);
-      session->quiet = true;
-      if (const char* failure = session->archive.LoadGenerationZero("Data")) {
+      // The archive's room: never on the stack; a fresh run each time.
+      auto session = std::make_unique<RunState>("Data");
+      if (const char* failure = session->LoadError()) {
         Complain(failure);
         return false;
       }
+      session->SetKeepNatural(natural);
       SetRandomState(static_cast<std::uint32_t>(run + 1));
       std::mt19937 script(static_cast<std::uint32_t>(run + 1));
-      session->Paint();
+      NullSurface screen;
+      PaintScriptGrid(*session, screen);
       for (int g = 0, row = 0; row < kReportRows; ++g) {
         if (g == kReportGenerations[row]) {
           for (int p = 0; p < kPopulationSize; ++p) {
@@ -104,7 +106,13 @@ bool PrintQualityReport(int runs, bool natural, std::FILE* out) {
           }
           ++row;
         }
-        if (row < kReportRows && !session->Enter(ChooseMarks(script, kind, g))) break;
+        if (row >= kReportRows) continue;
+        const std::vector<RecordAddress> marks = ChooseMarks(script, kind, g);
+        // Quiet about the last generation: the report breeds up to it on purpose.
+        if (!EnterMarks(*session, marks.data(), static_cast<int>(marks.size()), screen, Complain,
+                        MessageFn())) {
+          break;
+        }
       }
     }
     PrintTable(out, (std::string(kind.title) + ", page 0 (24 faces)").c_str(), page);

@@ -9,18 +9,16 @@
 #include <memory>
 
 #include "CliArguments.h"
-#include "CliPictures.h"
 #include "CliQuality.h"
-#include "CliSession.h"
 #include "FaceRenderer.h"
 #include "GenerationArchive.h"
-#include "GenerationClock.h"
+#include "Layout.h"
+#include "PageDrawing.h"
+#include "Pictures.h"
 #include "RecordDump.h"
-#include "SelectionRecord.h"
+#include "RunState.h"
+#include "ScriptedRun.h"
 #include "TraceSurface.h"
-#ifdef MIMIC_CLI_HAS_OUTPUT
-#include "OutputFace.h"
-#endif
 
 namespace {
 
@@ -37,7 +35,15 @@ int Finish() {
   return kExitOk;
 }
 
+std::string CannotWrite(const std::string& file) {
+  return "cannot write the picture '" + file + "'";
+}
+
 }  // namespace
+
+void Complain(const char* text) {
+  std::fprintf(stderr, "mimic-cli: %s\n", text);
+}
 
 int RunCli(int argc, const char* const* argv) {
   CliOptions o;
@@ -51,12 +57,6 @@ int RunCli(int argc, const char* const* argv) {
     std::fputs(kCliUsage, stdout);
     return Finish();
   }
-#ifndef MIMIC_CLI_HAS_OUTPUT
-  if (o.command == CliCommand::kOutput) {
-    Complain("output needs the build with the Qt side");
-    return kExitUsage;
-  }
-#endif
   if (!o.directory.empty() && chdir(o.directory.c_str()) != 0) {
     const std::string text = "cannot change to '" + o.directory + "': " + std::strerror(errno);
     Complain(text.c_str());
@@ -67,15 +67,19 @@ int RunCli(int argc, const char* const* argv) {
     return PrintQualityReport(o.runs, o.natural, stdout) ? Finish() : kExitFatal;
   }
 
-  auto run = std::make_unique<CliSession>();  // tens of megabytes: never on the stack
-  run->SetNatural(o.natural);
-  if (const char* failure = run->archive.LoadGenerationZero("Data")) {
+  auto run = std::make_unique<RunState>("Data");  // the archive's room: never on the stack
+  if (const char* failure = run->LoadError()) {
     Complain(failure);
     return kExitFatal;
   }
-  run->Paint();
+  run->SetKeepNatural(o.natural);
+  NullSurface screen;
+  PaintScriptGrid(*run, screen);
   for (const auto& marks : o.selections) {
-    if (!run->Enter(marks)) return kExitFatal;
+    if (!EnterMarks(*run, marks.data(), static_cast<int>(marks.size()), screen, Complain,
+                    Complain)) {
+      return kExitFatal;
+    }
   }
 
   GenerationArchive& archive = run->archive;
@@ -96,35 +100,27 @@ int RunCli(int argc, const char* const* argv) {
     }
     case CliCommand::kTracePage: {
       TraceSurface trace(stdout);
-      archive.DrawPage(trace, g, 0, o.size, o.lineWidth);
+      DrawPage(archive, trace, g, 0, o.size, o.lineWidth);
       return Finish();
     }
     case CliCommand::kRender:
     case CliCommand::kSheet: {
-      const std::string failure =
+      Individual copy = archive.At(g, o.position);
+      const bool written =
           o.command == CliCommand::kRender
-              ? WriteFacePicture(archive.At(g, o.position), o.size, o.file.c_str())
+              ? WriteFacePicture(copy, o.size, LineWidthForSize(o.size), o.file.c_str())
               : WriteSheetPicture(archive, g, o.size, o.file.c_str());
-      if (failure.empty()) return Finish();
-      Complain(failure.c_str());
+      if (written) return Finish();
+      Complain(CannotWrite(o.file).c_str());
       return kExitWriteFailed;
     }
-#ifdef MIMIC_CLI_HAS_OUTPUT
     case CliCommand::kOutput: {
       // A right double click on cell P of the viewed generation G: it becomes the last output
       // face, then the seven files go to Output/; messages that would be boxes go to stderr.
-      run->selection.lastOutput.generation[0] = g;
-      run->selection.lastOutput.position[0] = o.position;
-      OutputContext context;
-      context.colors = run->colors;
-      context.cellSize = kPrimingCellSize;
-      context.previewSize = 0;
-      context.clock = &run->clock;
-      context.selection = &run->selection;
-      OutputFace(archive.At(g, o.position), context, Complain, Complain);
+      run->MarkOutput({g, o.position});
+      run->Output(archive.At(g, o.position), Complain, Complain);
       return Finish();
     }
-#endif
     default:
       return kExitUsage;
   }

@@ -15,7 +15,7 @@
 
 #include "GdiScript.h"
 #include "PainterSurface.h"
-#include "RasterSurface.h"
+#include "RasterImage.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ std::vector<std::string> Grid(const QImage& image) {
 std::vector<std::string> RenderRaster(const GdiCase& c) {
   RasterSurface surface(c.width, c.height);
   PlayGdiScript(c, surface);
-  return Grid(surface.Image());
+  return Grid(ImageOf(surface));
 }
 
 std::vector<std::string> RenderPainter(const GdiCase& c) {

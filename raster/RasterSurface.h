@@ -1,31 +1,29 @@
-// A drawing surface over an in-memory picture that paints the pixels the device context would:
-// the off-screen bitmap of the views and the exported pictures.
+// A drawing surface over a plain pixel buffer that paints the pixels the device context would:
+// the off-screen picture of the views and the exported pictures. No window system: a front end
+// shows the buffer as it is (its pixels are 0xFFRRGGBB words, rows `Stride()` pixels apart).
 #pragma once
 
-// clang-format off
-// The model headers come before Qt's: ColorSet has a member named like Qt's `slots` keyword.
+#include <cstdint>
+#include <memory>
+
 #include "DrawSurface.h"
 #include "PixelTarget.h"
 #include "PolygonFill.h"
 #include "WidePen.h"
-#include <QImage>
-// clang-format on
-
-class QPainter;
 
 class RasterSurface final : public DrawSurface {
  public:
-  // A width x height picture (Format_RGB32), white. Negative sizes count as 0.
+  // A width x height picture, white. Negative sizes count as 0.
   RasterSurface(int width, int height);
 
   int Width() const { return target_.width; }
   int Height() const { return target_.height; }
-  const QImage& Image() const { return image_; }
+  // Pixels of row y start at Pixels() + y * Stride(); null for an empty picture.
+  const std::uint32_t* Pixels() const { return pixels_.get(); }
+  std::ptrdiff_t Stride() const { return target_.stride; }
 
   // Paints every pixel with the colour.
   void Clear(ColorRef color);
-  // Copies the whole picture, unchanged, to the painter with its top left at (x, y).
-  void BitBlt(QPainter& painter, int x, int y) const;
   // Writes the picture: PNG when the path ends in ".png" (any case), otherwise an uncompressed
   // 24-bit BMP. False when the file cannot be written or the picture is empty.
   bool SaveImage(const char* path) const;
@@ -53,7 +51,7 @@ class RasterSurface final : public DrawSurface {
   void StrokeWide(const IntPoint* points, int count, bool closed);
   void WideEllipse(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b);
 
-  QImage image_;
+  std::unique_ptr<std::uint32_t[]> pixels_;
   PixelTarget target_;
   PolygonFiller filler_;
   WidePen widePen_;

@@ -1,17 +1,14 @@
 // RasterSurface beyond the reference pixels: exact clipping to the picture and to a clip
-// rectangle, safety with any coordinates, the saved picture formats and the copy to a painter.
+// rectangle, safety with any coordinates, and the saved picture formats.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <climits>
 #include <cstdint>
 #include <random>
 #include <vector>
 
 #include "RasterSurface.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -270,7 +267,7 @@ TEST(RasterSurfacePens, NullPenAndNullBrushPaintNothing) {
 TEST(RasterSurfaceColors, ColorRefRedIsTheLowByte) {
   RasterSurface s(4, 4);
   s.FillRect(0, 0, 2, 4, s.CreateSolidBrush(MakeColorRef(200, 100, 50)));
-  EXPECT_EQ(s.Image().pixel(1, 1), qRgb(200, 100, 50));
+  EXPECT_EQ(s.Pixels()[s.Stride() + 1], 0xFFC86432u);  // 0xFFRRGGBB in the buffer
   EXPECT_EQ(s.PixelAt(1, 1), MakeColorRef(200, 100, 50));
   // FillRect leaves out the right column and the bottom row; the rectangle may come reversed.
   EXPECT_EQ(s.PixelAt(2, 1), 0xFFFFFF);
@@ -280,63 +277,52 @@ TEST(RasterSurfaceColors, ColorRefRedIsTheLowByte) {
 }
 
 // The 24-bit BMP header: bits per pixel at offset 28, compression at offset 30, and the pixels
-// stored bottom-up as blue, green, red.
+// stored bottom-up as blue, green, red, each row padded to four bytes.
 TEST(RasterSurfaceSave, BmpIsUncompressed24Bit) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
+  TempDir dir;
   RasterSurface s(5, 3);
   s.Clear(MakeColorRef(10, 20, 30));
   s.FillRect(0, 2, 1, 3, s.CreateSolidBrush(MakeColorRef(1, 2, 3)));  // bottom-left pixel
-  const QString path = dir.filePath("face.bmp");
-  ASSERT_TRUE(s.SaveImage(path.toLocal8Bit().constData()));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
-  ASSERT_GE(bytes.size(), 54 + 3 * 16);
-  auto u16 = [&](int at) { return quint8(bytes[at]) | quint8(bytes[at + 1]) << 8; };
+  ASSERT_TRUE(s.SaveImage((dir / "face.bmp").c_str()));
+  const std::string bytes = ReadFileBytes(dir / "face.bmp");
+  ASSERT_EQ(bytes.size(), 54u + 3 * 16);  // rows of 15 bytes padded to 16
+  auto u8 = [&](int at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at])); };
+  auto u16 = [&](int at) { return u8(at) | u8(at + 1) << 8; };
   auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
-  EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+  EXPECT_EQ(bytes.substr(0, 2), "BM");
+  EXPECT_EQ(u32(2), bytes.size());
   EXPECT_EQ(u32(18), 5u);  // width
   EXPECT_EQ(u32(22), 3u);  // height, positive: bottom-up
   EXPECT_EQ(u16(28), 24u);
   EXPECT_EQ(u32(30), 0u);
+  EXPECT_EQ(u32(34), 3u * 16);
   const int pixels = static_cast<int>(u32(10));
-  EXPECT_EQ(quint8(bytes[pixels]), 3);  // first stored row is the bottom row: blue, green, red
-  EXPECT_EQ(quint8(bytes[pixels + 1]), 2);
-  EXPECT_EQ(quint8(bytes[pixels + 2]), 1);
-  EXPECT_EQ(quint8(bytes[pixels + 3]), 30);
+  EXPECT_EQ(u8(pixels), 3u);  // first stored row is the bottom row: blue, green, red
+  EXPECT_EQ(u8(pixels + 1), 2u);
+  EXPECT_EQ(u8(pixels + 2), 1u);
+  EXPECT_EQ(u8(pixels + 3), 30u);
+  EXPECT_EQ(u8(pixels + 15), 0u);  // padding
+  EXPECT_EQ(u8(pixels + 16), 30u);
 }
 
-TEST(RasterSurfaceSave, PngByExtensionAndUnwritablePaths) {
-  QTemporaryDir dir;
+TEST(RasterSurfaceSave, PngByExtensionInAnyCaseAndUnwritablePaths) {
+  TempDir dir;
   RasterSurface s(7, 6);
   s.SelectObject(s.CreatePen(2, kRed));
   s.MoveTo(1, 1);
   s.LineTo(5, 4);
-  const QString path = dir.filePath("face.PNG");
-  ASSERT_TRUE(s.SaveImage(path.toLocal8Bit().constData()));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.read(4), QByteArray("\x89PNG"));
-  EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), s.Image());
-  EXPECT_FALSE(s.SaveImage(dir.filePath("missing/face.bmp").toLocal8Bit().constData()));
-  EXPECT_FALSE(s.SaveImage(nullptr));
-}
-
-TEST(RasterSurfaceCopy, BitBltCopiesThePixelsUnchanged) {
-  RasterSurface s(12, 9);
-  s.Clear(MakeColorRef(1, 2, 3));
-  s.SelectObject(s.CreatePen(3, MakeColorRef(250, 0, 7)));
-  s.MoveTo(2, 2);
-  s.LineTo(9, 6);
-  QImage target(20, 20, QImage::Format_ARGB32);
-  target.fill(Qt::transparent);
-  {
-    QPainter painter(&target);
-    s.BitBlt(painter, 4, 5);
+  for (const char* name : {"face.PNG", "face.png", "face.pNg"}) {
+    ASSERT_TRUE(s.SaveImage((dir / name).c_str())) << name;
+    EXPECT_EQ(ReadFileBytes(dir / name).substr(0, 4), "\x89PNG") << name;
   }
-  EXPECT_EQ(target.copy(4, 5, 12, 9).convertToFormat(QImage::Format_RGB32), s.Image());
-  EXPECT_EQ(qAlpha(target.pixel(3, 5)), 0);
+  for (const char* name : {"face.bmp", "face.pn", "png", "face.png.bmp"}) {
+    ASSERT_TRUE(s.SaveImage((dir / name).c_str())) << name;
+    EXPECT_EQ(ReadFileBytes(dir / name).substr(0, 2), "BM") << name;
+  }
+  EXPECT_FALSE(s.SaveImage((dir / "missing/face.bmp").c_str()));
+  EXPECT_FALSE(s.SaveImage((dir / "missing/face.png").c_str()));
+  EXPECT_FALSE(s.SaveImage(nullptr));
+  EXPECT_FALSE(s.SaveImage("/dev/full"));
 }
 
 }  // namespace

@@ -1,20 +1,22 @@
-// Device-context drawing on a QImage with the raster routines of this folder.
+// Device-context drawing into a pixel buffer with the raster routines of this folder.
 #include "RasterSurface.h"
 
-#include <QPainter>
-#include <QString>
 #include <algorithm>
 
 #include "EllipseScan.h"
+#include "PictureFiles.h"
 #include "ThinLine.h"
 
-RasterSurface::RasterSurface(int width, int height)
-    : image_(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32) {
-  if (!image_.isNull()) {
-    target_.bits = reinterpret_cast<std::uint32_t*>(image_.bits());
-    target_.width = image_.width();
-    target_.height = image_.height();
-    target_.stride = image_.bytesPerLine() / 4;
+RasterSurface::RasterSurface(int width, int height) {
+  const int w = std::max(width, 0);
+  const int h = std::max(height, 0);
+  if (w > 0 && h > 0) {
+    // Not value-initialised: Clear below writes every pixel once.
+    pixels_.reset(new std::uint32_t[static_cast<std::size_t>(w) * static_cast<std::size_t>(h)]);
+    target_.bits = pixels_.get();
+    target_.width = w;
+    target_.height = h;
+    target_.stride = w;
   }
   ClipRectChanged();
   Clear(0xFFFFFF);
@@ -35,22 +37,15 @@ void RasterSurface::ClipRectChanged() {
 }
 
 void RasterSurface::Clear(ColorRef color) {
-  if (!image_.isNull()) image_.fill(PixelOf(color));
-}
-
-void RasterSurface::BitBlt(QPainter& painter, int x, int y) const {
-  if (image_.isNull()) return;
-  const QPainter::CompositionMode mode = painter.compositionMode();
-  painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(QPoint(x, y), image_);
-  painter.setCompositionMode(mode);
+  if (pixels_ == nullptr) return;
+  Fill(pixels_.get(), static_cast<std::int64_t>(target_.stride) * target_.height, PixelOf(color));
 }
 
 bool RasterSurface::SaveImage(const char* path) const {
-  if (image_.isNull() || path == nullptr) return false;
-  const QString name = QString::fromLocal8Bit(path);
-  const char* format = name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? "PNG" : "BMP";
-  return image_.save(name, format);
+  if (pixels_ == nullptr || path == nullptr) return false;
+  const bool png = HasPngExtension(path);
+  const PictureView picture{pixels_.get(), target_.width, target_.height, target_.stride};
+  return png ? WritePng(picture, path) : WriteBmp24(picture, path);
 }
 
 ColorRef RasterSurface::PixelAt(int x, int y) const {

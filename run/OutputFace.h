@@ -1,6 +1,6 @@
 // The output command's work on one face: two pictures drawn through the raster surface and
-// saved as 24-bit BMP, the face text files, the colour file and the run log. Needs Qt Gui only
-// (no widgets), so the command-line tool does the same output; messages go through MessageFns.
+// saved as 24-bit BMP, the face text files, the colour file and the run log. Messages go
+// through MessageFns, so every front end does the same output.
 #pragma once
 
 #include "ColorSet.h"
@@ -11,6 +11,7 @@
 
 inline constexpr const char* kOutputDoneText = "顔情報を出力しました";
 inline constexpr int kBigPictureSize = 600;
+inline constexpr int kBigPictureLineWidth = 4;
 
 // Side of the small picture: the larger of the grid's cell size and the preview size, made
 // even.

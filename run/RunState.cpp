@@ -2,6 +2,7 @@
 #include "RunState.h"
 
 #include "FaceRenderer.h"
+#include "PageDrawing.h"
 
 RunState::RunState(const char* dataDir, ClockSource clockSource) {
   loadError_ = archive.LoadGenerationZero(dataDir);
@@ -10,8 +11,7 @@ RunState::RunState(const char* dataDir, ClockSource clockSource) {
   viewedGeneration = archive.GenerationCounter();
   page = 0;
   initialColors = kDefaultColors;
-  selection.colors = &colors;
-  activeView = 1;
+  activeView = ActiveView::kPopulation;
   colors = initialColors;
   archive.SetColors(&colors);
   previewIndividual.colors = &colors;
@@ -36,21 +36,11 @@ void RunState::SetPreviewGeometry(const PreviewGeometry& p) {
   previewLineWidth = p.lineWidth;
 }
 
-namespace {
-
-void FillBackground(DrawSurface& surface, ColorRef background, int width, int height) {
-  const GdiHandle brush = surface.CreateSolidBrush(background);
-  surface.FillRect(0, 0, width, height, brush);
-  surface.DeleteObject(brush);
-}
-
-}  // namespace
-
 void RunState::DrawGrid(DrawSurface& surface) {
   FillBackground(surface, colors[kBackgroundColor], gridWidth, gridHeight);
-  archive.DrawPage(surface, viewedGeneration, page, cellSize, faceLineWidth);
-  selection.DrawSelectionFrames(surface, viewedGeneration, page, Newest(), cellSize,
-                                frameLineWidth);
+  DrawPage(archive, surface, viewedGeneration, page, cellSize, faceLineWidth);
+  DrawSelectionFrames(surface, selection, colors, viewedGeneration, page, Newest(), cellSize,
+                      frameLineWidth);
 }
 
 void RunState::DrawPreview(DrawSurface& surface) {
@@ -77,13 +67,25 @@ bool RunState::HoverAt(int x, int y) {
   return selection.SetHover(viewedGeneration, page, cell);
 }
 
-int RunState::ToggleAt(DrawSurface& surface, int x, int y) {
+int RunState::ToggleAt(int x, int y) {
   if (NewestListFull()) return -1;
   const int cell = CellAt(x, y);
   if (cell < 0) return -1;
-  selection.ToggleSelection(surface, viewedGeneration, page, cell, Newest(), cellSize,
-                            frameLineWidth);
+  selection.ToggleSelection(viewedGeneration, page, cell, Newest());
   return cell;
+}
+
+int RunState::ToggleMark(int g, int cell) {
+  if (NewestListFull() || cell < 0 || cell >= kPageSize) return -1;
+  selection.ToggleSelection(g, 0, cell, Newest());
+  return cell;
+}
+
+void RunState::DrawFrameOf(DrawSurface& surface, int cell) {
+  const bool marked =
+      selection.lists[Newest()].Find(viewedGeneration, page * kPageSize + cell) >= 0;
+  DrawCellFrame(surface, cell, colors[marked ? kSelectionFrameColor : kBackgroundColor], cellSize,
+                frameLineWidth);
 }
 
 KeyEffect RunState::KeyDown(GridKey key, bool shiftHeld, const MessageFn& showError,
@@ -119,13 +121,27 @@ bool RunState::OutputTargetAt(int x, int y, RecordAddress* target) {
   if (NewestListFull()) return false;
   const int cell = CellAt(x, y);
   if (cell < 0) return false;
-  const int position = cell + kPageSize * page;
-  selection.lastOutput.generation[0] = viewedGeneration;
-  selection.lastOutput.position[0] = position;
-  *target = {viewedGeneration, position};
+  *target = {viewedGeneration, cell + kPageSize * page};
+  MarkOutput(*target);
   return true;
 }
 
 RecordAddress RunState::PreviewTarget() const {
   return {selection.hover.generation[0], selection.hover.position[0]};
+}
+
+void RunState::MarkOutput(RecordAddress target) {
+  selection.lastOutput.generation[0] = target.generation;
+  selection.lastOutput.position[0] = target.position;
+}
+
+void RunState::Output(const Individual& record, const MessageFn& showFailure,
+                      const MessageFn& showDone, const char* outputDir) {
+  OutputContext context;
+  context.colors = colors;
+  context.cellSize = cellSize;
+  context.previewSize = previewSize;
+  context.clock = &clock;
+  context.selection = &selection;
+  OutputFace(record, context, showFailure, showDone, outputDir);
 }

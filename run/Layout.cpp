@@ -21,13 +21,17 @@ int LineWidthForSize(int size) {
   return 1 - static_cast<int>(static_cast<double>(size) * (-0.005384615384615384));
 }
 
+int FrameLineWidth(int cellSize) {
+  return cellSize / 50 + 1;
+}
+
 GridGeometry ComputeGridGeometry(int clientWidth, int clientHeight) {
   GridGeometry g;
   g.width = clientWidth;
   g.height = clientHeight;
   const int d = std::min(clientWidth / kGridColumns, clientHeight / kGridRows);
   g.cellSize = (d / 2) * 2;
-  g.frameLineWidth = g.cellSize / 50 + 1;
+  g.frameLineWidth = FrameLineWidth(g.cellSize);
   g.faceLineWidth = LineWidthForSize(g.cellSize);
   return g;
 }

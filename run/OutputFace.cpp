@@ -4,9 +4,8 @@
 #include <string>
 
 #include "FaceInfoWriter.h"
-#include "FaceRenderer.h"
 #include "Layout.h"
-#include "RasterSurface.h"
+#include "Pictures.h"
 
 namespace {
 
@@ -14,19 +13,6 @@ std::string PathIn(const char* dir, const char* name) {
   std::string path = dir != nullptr ? dir : "";
   if (!path.empty() && path.back() != '/') path += '/';
   return path + name;
-}
-
-// One picture of side `side` on the background colour, the face drawn at its centre.
-void DrawAndSave(Individual& record, int side, int lineWidth, const std::string& path) {
-  RasterSurface image(side, side);
-  const ColorSet& colors = record.colors != nullptr ? *record.colors : kDefaultColors;
-  const GdiHandle brush = image.CreateSolidBrush(colors[kBackgroundColor]);
-  image.FillRect(0, 0, side, side, brush);
-  image.DeleteObject(brush);
-  const double centre = static_cast<double>(side / 2);
-  DrawIndividual(record, image, centre, centre, side, lineWidth);
-  // A picture that cannot be saved (no folder, full disk) is skipped silently.
-  image.SaveImage(path.c_str());
 }
 
 }  // namespace
@@ -44,11 +30,13 @@ int BigPictureSamplingFactor(int cellSize) {
 
 void ExportImages(Individual record, int cellSize, int previewSize, const char* outputDir) {
   const int d = SmallPictureSize(cellSize, previewSize);
-  DrawAndSave(record, d, LineWidthForSize(d), PathIn(outputDir, "mimicesakuhin.bmp"));
+  // A picture that cannot be saved (no folder, full disk) is skipped silently.
+  WriteFacePicture(record, d, LineWidthForSize(d), PathIn(outputDir, "mimicesakuhin.bmp").c_str());
   // About as many curve samples in the large picture as in a grid cell. Only this copy of the
   // record changes.
   record.samplingStep *= BigPictureSamplingFactor(cellSize);
-  DrawAndSave(record, kBigPictureSize, 4, PathIn(outputDir, "mimicesakuhin_big.bmp"));
+  WriteFacePicture(record, kBigPictureSize, kBigPictureLineWidth,
+                   PathIn(outputDir, "mimicesakuhin_big.bmp").c_str());
 }
 
 void OutputFace(Individual record, const OutputContext& context, const MessageFn& showFailure,

@@ -24,8 +24,11 @@ struct ChildFrameLayout {
 };
 ChildFrameLayout ComputeChildFrameLayout(int desktopWidth, int desktopHeight);
 
-// 1 + floor(size * 7 / 1300), computed as 1 - trunc(size * -0.005384615384615384).
+// 1 + floor(size * 7 / 1300), computed as 1 - trunc(size * -0.005384615384615384): the line
+// width of faces drawn at `size`.
 int LineWidthForSize(int size);
+// Pen width of the frames of marked faces in cells of side cellSize.
+int FrameLineWidth(int cellSize);
 
 // Geometry of the population view, recomputed at every paint from its client size.
 struct GridGeometry {

@@ -8,6 +8,8 @@
 
 #include "FixtureData.h"
 #include "RunState.h"
+#include "ScriptedRun.h"
+#include "TraceSurface.h"
 
 namespace {
 
@@ -29,12 +31,11 @@ class RunStateTest : public ::testing::Test {
         key, shift, [this](const char* t) { errors_.emplace_back(t); },
         [this](const char* t) { notices_.emplace_back(t); });
   }
-  void Mark(int cell) { ASSERT_EQ(run_->ToggleAt(surface_, X(cell), Y(cell)), cell); }
+  void Mark(int cell) { ASSERT_EQ(run_->ToggleAt(X(cell), Y(cell)), cell); }
   const SelectionList& NewestList() const { return run_->selection.lists[run_->Newest()]; }
 
   ScratchWorkDir dir_;
   std::unique_ptr<RunState> run_;
-  NullSurface surface_;
   std::vector<std::string> errors_;
   std::vector<std::string> notices_;
 };
@@ -43,12 +44,11 @@ TEST_F(RunStateTest, StartsAtGenerationZeroWithTheDefaultColours) {
   EXPECT_EQ(run_->Newest(), 0);
   EXPECT_EQ(run_->viewedGeneration, 0);
   EXPECT_EQ(run_->page, 0);
-  EXPECT_EQ(run_->activeView, 1);
+  EXPECT_EQ(run_->activeView, ActiveView::kPopulation);
   EXPECT_EQ(run_->colors, kDefaultColors);
   EXPECT_EQ(run_->initialColors, kDefaultColors);
   EXPECT_EQ(run_->archive.At(0, 5).colors, &run_->colors);
   EXPECT_EQ(run_->archive.At(99, 47).colors, &run_->colors);
-  EXPECT_EQ(run_->selection.colors, &run_->colors);
   const RecordAddress preview = run_->PreviewTarget();
   EXPECT_EQ(preview.generation, 0);
   EXPECT_EQ(preview.position, 0);
@@ -79,14 +79,14 @@ TEST_F(RunStateTest, DoubleClicksMarkAndUnmark) {
   ASSERT_EQ(NewestList().count, 2);
   EXPECT_EQ(NewestList().position[0], 9);
   EXPECT_EQ(NewestList().position[1], 5);
-  EXPECT_EQ(run_->ToggleAt(surface_, 950, 10), -1);
+  EXPECT_EQ(run_->ToggleAt(950, 10), -1);
   EXPECT_EQ(NewestList().count, 2);
 }
 
 TEST_F(RunStateTest, NoCellBeforeTheFirstPaint) {
   run_->SetGridGeometry(ComputeGridGeometry(0, 0));
   EXPECT_FALSE(run_->HoverAt(10, 10));
-  EXPECT_EQ(run_->ToggleAt(surface_, 10, 10), -1);
+  EXPECT_EQ(run_->ToggleAt(10, 10), -1);
   RecordAddress target;
   EXPECT_FALSE(run_->OutputTargetAt(10, 10, &target));
 }
@@ -158,6 +158,40 @@ TEST_F(RunStateTest, MarksInAnOlderGenerationGoToTheNewestList) {
   EXPECT_EQ(run_->selection.lists[2].count, 2);
 }
 
+TEST_F(RunStateTest, TheFrameOfADoubleClickShowsTheMarkAsItNowStands) {
+  run_->colors[kBackgroundColor] = 0x0000FF;
+  std::string trace;
+  TraceSurface surface(&trace);
+  Mark(7);
+  run_->DrawFrameOf(surface, 7);
+  // Cells of 150 take frames of width 4, inset by their width.
+  EXPECT_EQ(trace, "polyline pen=4:000080 5 154 154 296 154 296 296 154 296 154 154\n");
+  trace.clear();
+  Mark(7);
+  run_->DrawFrameOf(surface, 7);
+  EXPECT_EQ(trace, "polyline pen=4:0000FF 5 154 154 296 154 296 296 154 296 154 154\n");
+}
+
+TEST_F(RunStateTest, AScriptedEnterMarksFacesOfAnyGenerationAndBreedsLikeTheKeys) {
+  NullSurface screen;
+  PaintScriptGrid(*run_, screen);
+  EXPECT_EQ(run_->cellSize, kScriptCellSize);
+  const RecordAddress first[] = {{0, 3}, {0, 5}};
+  ASSERT_TRUE(EnterMarks(*run_, first, 2, screen, nullptr, nullptr));
+  EXPECT_EQ(run_->Newest(), 1);
+  EXPECT_EQ(run_->viewedGeneration, 1);
+  EXPECT_EQ(run_->clock.GenerationIndex(), 1);
+  // A face of the older generation among the marks, as --select 0:9,1:2 gives it.
+  const RecordAddress second[] = {{0, 9}, {1, 2}};
+  ASSERT_TRUE(EnterMarks(*run_, second, 2, screen, nullptr, nullptr));
+  EXPECT_EQ(run_->selection.lists[1].generation[0], 0);
+  EXPECT_EQ(run_->selection.lists[1].position[0], 9);
+  // Marking and unmarking the same face leaves nothing to breed from.
+  const RecordAddress undone[] = {{2, 4}, {2, 4}};
+  EXPECT_FALSE(EnterMarks(*run_, undone, 2, screen, nullptr, nullptr));
+  EXPECT_EQ(run_->Newest(), 2);
+}
+
 TEST_F(RunStateTest, FortyEightMarksBlockMarkingAndGridOutput) {
   Mark(0);
   ASSERT_EQ(Key(GridKey::kEnter), KeyEffect::kRepaintGrid);
@@ -166,7 +200,7 @@ TEST_F(RunStateTest, FortyEightMarksBlockMarkingAndGridOutput) {
   for (int cell = 0; cell < 24; ++cell) Mark(cell);
   ASSERT_EQ(NewestList().count, 48);
   EXPECT_TRUE(run_->NewestListFull());
-  EXPECT_EQ(run_->ToggleAt(surface_, X(3), Y(3)), -1);  // not even unmarking
+  EXPECT_EQ(run_->ToggleAt(X(3), Y(3)), -1);  // not even unmarking
   EXPECT_EQ(NewestList().count, 48);
   RecordAddress target{-1, -1};
   EXPECT_FALSE(run_->OutputTargetAt(X(3), Y(3), &target));
@@ -210,7 +244,7 @@ TEST_F(RunStateTest, ColoursChangeAndResetToTheStartColours) {
   run_->SetColor(kLineColor, 0x123456);
   run_->SetColor(kBackgroundColor, 0x000000);
   run_->colors[kSelectionFrameColor] = 0x00FF00;
-  EXPECT_EQ(run_->archive.At(0, 3).colors->slots[kLineColor], 0x123456);
+  EXPECT_EQ(run_->archive.At(0, 3).colors->values[kLineColor], 0x123456);
   run_->ResetColors();
   EXPECT_EQ(run_->colors, kDefaultColors);
 }

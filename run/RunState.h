@@ -1,7 +1,8 @@
 // One evolution run as a document holds it: the archive, the marks, the clock, the colours and
 // the little view state shared by the three views, with the window-independent part of every
-// view handler. No window system here: the views pass client coordinates and surfaces in and
-// do what the results ask for (repaint a view, end the process).
+// view handler. No window system here: a front end (the program's views, mimic-cli) passes
+// client coordinates and surfaces in and does what the results ask for (repaint a view, end
+// the process).
 #pragma once
 
 #include "ColorSet.h"
@@ -12,8 +13,13 @@
 #include "Individual.h"
 #include "Layout.h"
 #include "Message.h"
+#include "OutputFace.h"
 #include "SelectionRecord.h"
 #include "StatusText.h"
+
+// The three panes of a document's frame; the active one takes the keyboard and the commands.
+enum class ActiveView { kPopulation, kPreview, kEmpty };
+inline constexpr int kViewCount = 3;
 
 // The keys the population view acts on.
 enum class GridKey { kEnter, kUp, kDown, kOther };
@@ -31,7 +37,7 @@ struct RunState {
   SelectionRecord selection;
   GenerationClock clock;
   Individual previewIndividual;
-  int activeView = 1;  // 1 population view, 2 preview view, 3 empty pane
+  ActiveView activeView = ActiveView::kPopulation;
   int gridWidth = 0;
   int gridHeight = 0;
   int cellSize = 0;
@@ -81,10 +87,15 @@ struct RunState {
   // Mouse move over the population view: records the hovered face; true when it changed (the
   // preview must repaint).
   bool HoverAt(int x, int y);
-  // Left double click: marks or unmarks the face at (x, y) and draws or erases its frame on
-  // the surface, which shows the grid at the current geometry. Returns the cell, or -1 when
-  // nothing happened (list full, no cell).
-  int ToggleAt(DrawSurface& surface, int x, int y);
+  // Left double click: marks or unmarks the face at (x, y) of the viewed generation. Returns the
+  // cell, or -1 when nothing happened (list full, no cell); DrawFrameOf then shows the change.
+  int ToggleAt(int x, int y);
+  // The same for cell `cell` of page 0 of generation g, wherever the view is (a scripted run).
+  int ToggleMark(int g, int cell);
+  // Draws the frame of a cell of the viewed page as its mark stands: the selection frame for a
+  // marked face, the background colour (erasing it) for an unmarked one. The surface shows the
+  // grid at the current geometry.
+  void DrawFrameOf(DrawSurface& surface, int cell);
   // Key press in the population view. Enter breeds when the newest list holds an entry (the
   // generation-limit messages go to showError and showNotice); Up and Down browse unless
   // shiftHeld.
@@ -95,6 +106,12 @@ struct RunState {
   bool OutputTargetAt(int x, int y, RecordAddress* target);
   // Right double click in the preview: the face the preview shows (the hover entry).
   RecordAddress PreviewTarget() const;
+  // Makes (g, p) the last output face of the run log, as a right double click in the grid does.
+  void MarkOutput(RecordAddress target);
+  // The output command: pictures at the views' last sizes, face files, colours and the run log
+  // into outputDir; failures to showFailure, then showDone(kOutputDoneText).
+  void Output(const Individual& record, const MessageFn& showFailure, const MessageFn& showDone,
+              const char* outputDir = "Output");
 
   // Colour commands.
   void SetColor(int slot, ColorRef colour) { colors[slot] = colour; }

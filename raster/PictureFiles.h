@@ -1,0 +1,23 @@
+// Picture files written from a pixel buffer: uncompressed 24-bit BMP and PNG (8-bit RGB).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// A picture in memory: pixels 0xFFRRGGBB, row y at pixels + y * stride.
+struct PictureView {
+  const std::uint32_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  std::ptrdiff_t stride = 0;
+};
+
+// Resolution written into both formats: 100 pixels per inch, as the pictures always had.
+inline constexpr int kPixelsPerMeter = 3937;
+
+// True when the path ends in ".png", in any case.
+bool HasPngExtension(const char* path);
+// Each writes the whole file or reports false (no folder, full disk, empty picture); a file
+// that failed half-way is left as far as it got.
+bool WriteBmp24(const PictureView& picture, const char* path);
+bool WritePng(const PictureView& picture, const char* path);
