@@ -1,0 +1,220 @@
+// Page 0 of the starting faces (real Data/) as the population view draws it: the renderer's
+// drawing calls are recorded once, then replayed through our raster surface and through
+// QPainter on a QImage (antialiasing off, the painter surface of printing) in the same run, at
+// cell 150 with 1-pixel pens and cell 300 with width-2 pens. Also the whole paint of the grid
+// (renderer and raster) at cell 150 on a screen of device pixel ratio 2, where the faces are
+// drawn at cell 300 in device pixels. Prints the times and the raster surface's lead.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PainterSurface.h"
+#include "RasterSurface.h"
+#include "RunState.h"
+
+namespace {
+
+// One drawing call with the pen, brush and clip it was made with.
+struct Call {
+  enum Kind { kLine, kPolyline, kPolygon, kEllipse, kFillRect } kind;
+  PenState pen;
+  BrushState brush;
+  bool clipped;
+  IntRect clip;
+  int first;  // index of its points
+  int count;
+  IntRect box;  // ellipse and fill rectangle
+};
+
+class Recorder final : public DrawSurface {
+ public:
+  std::vector<Call> calls;
+  std::vector<IntPoint> points;
+
+ protected:
+  void DrawLine(IntPoint from, IntPoint to) override {
+    const IntPoint two[2] = {from, to};
+    Add(Call::kLine, two, 2, {});
+  }
+  void DrawPolyline(const IntPoint* p, int count) override { Add(Call::kPolyline, p, count, {}); }
+  void DrawPolygon(const IntPoint* p, int count) override { Add(Call::kPolygon, p, count, {}); }
+  void DrawEllipse(int l, int t, int r, int b) override {
+    Add(Call::kEllipse, nullptr, 0, {l, t, r, b});
+  }
+  void DrawFillRect(int l, int t, int r, int b, const BrushState& brush) override {
+    Add(Call::kFillRect, nullptr, 0, {l, t, r, b});
+    calls.back().brush = brush;
+  }
+
+ private:
+  void Add(Call::Kind kind, const IntPoint* p, int count, IntRect box) {
+    calls.push_back({kind, SelectedPen(), SelectedBrush(), HasClipRect(), ClipRect(),
+                     static_cast<int>(points.size()), count, box});
+    points.insert(points.end(), p, p + count);
+  }
+};
+
+// Replays the calls, making a pen or brush and setting the clip only where the recorded one
+// changes, as the renderer does.
+void Replay(const Recorder& r, DrawSurface& s) {
+  PenState pen;
+  BrushState brush;
+  bool clipped = false;
+  IntRect clip;
+  for (const Call& c : r.calls) {
+    if (c.pen.isNull != pen.isNull || c.pen.width != pen.width || c.pen.color != pen.color) {
+      pen = c.pen;
+      const GdiHandle made =
+          pen.isNull ? s.GetStockObject(kStockNullPen) : s.CreatePen(pen.width, pen.color);
+      s.DeleteObject(s.SelectObject(made));
+    }
+    if (c.kind != Call::kFillRect &&
+        (c.brush.isNull != brush.isNull || c.brush.color != brush.color)) {
+      brush = c.brush;
+      const GdiHandle made =
+          brush.isNull ? s.GetStockObject(kStockNullBrush) : s.CreateSolidBrush(brush.color);
+      s.DeleteObject(s.SelectObject(made));
+    }
+    if (c.clipped && (!clipped || c.clip.left != clip.left || c.clip.top != clip.top ||
+                      c.clip.right != clip.right || c.clip.bottom != clip.bottom)) {
+      s.SetClipRect(c.clip.left, c.clip.top, c.clip.right, c.clip.bottom);
+      clip = c.clip;
+      clipped = true;
+    } else if (!c.clipped && clipped) {
+      s.ClearClipRect();
+      clipped = false;
+    }
+    const IntPoint* p = r.points.data() + c.first;
+    switch (c.kind) {
+      case Call::kLine:
+        s.MoveTo(p[0].x, p[0].y);
+        s.LineTo(p[1].x, p[1].y);
+        break;
+      case Call::kPolyline:
+        s.Polyline(p, c.count);
+        break;
+      case Call::kPolygon:
+        s.Polygon(p, c.count);
+        break;
+      case Call::kEllipse:
+        s.Ellipse(c.box.left, c.box.top, c.box.right, c.box.bottom);
+        break;
+      case Call::kFillRect: {
+        const GdiHandle b = s.CreateSolidBrush(c.brush.color);
+        s.FillRect(c.box.left, c.box.top, c.box.right, c.box.bottom, b);
+        s.DeleteObject(b);
+        break;
+      }
+    }
+  }
+  s.ClearClipRect();
+}
+
+RunState& Run() {
+  static std::unique_ptr<RunState> run;
+  if (run == nullptr) {
+    run = std::make_unique<RunState>(MIMIC_SOURCE_DIR "/Data");
+    if (run->LoadError() != nullptr) {
+      std::fprintf(stderr, "cannot load %s/Data: %s\n", MIMIC_SOURCE_DIR, run->LoadError());
+      std::exit(1);
+    }
+  }
+  return *run;
+}
+
+// Page 0 of generation 0 as the population view paints it with cells of `cell`.
+const Recorder& PageCalls(int cell) {
+  static std::map<int, Recorder> pages;
+  auto [it, made] = pages.try_emplace(cell);
+  if (made) {
+    RunState& run = Run();
+    run.SetGridGeometry(ComputeGridGeometry(6 * cell, 4 * cell));
+    NullSurface first;
+    run.DrawGrid(first);  // the first paint rewrites the records; record a later one
+    run.DrawGrid(it->second);
+  }
+  return it->second;
+}
+
+void BM_ReplayRaster(benchmark::State& state) {
+  const int cell = static_cast<int>(state.range(0));
+  const Recorder& calls = PageCalls(cell);
+  RasterSurface surface(6 * cell, 4 * cell);
+  for (auto _ : state) {
+    Replay(calls, surface);
+    benchmark::DoNotOptimize(surface.Pixels());
+  }
+  state.counters["calls"] = static_cast<double>(calls.calls.size());
+}
+
+void BM_ReplayQPainter(benchmark::State& state) {
+  const int cell = static_cast<int>(state.range(0));
+  const Recorder& calls = PageCalls(cell);
+  QImage image(6 * cell, 4 * cell, QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    PainterSurface surface(painter);
+    Replay(calls, surface);
+  }
+  state.counters["calls"] = static_cast<double>(calls.calls.size());
+}
+
+// The population view's whole paint at cell 150 logical pixels on a screen of ratio 2: the run
+// draws background, faces and frames at 300 device pixels a cell.
+void BM_GridPaintRatio2(benchmark::State& state) {
+  RunState& run = Run();
+  const int ratio = 2;
+  run.SetGridGeometry(ComputeGridGeometry(6 * 150 * ratio, 4 * 150 * ratio));
+  RasterSurface surface(run.gridWidth, run.gridHeight);
+  run.DrawGrid(surface);
+  for (auto _ : state) {
+    run.DrawGrid(surface);
+    benchmark::DoNotOptimize(surface.Pixels());
+  }
+  state.counters["cell"] = run.cellSize;
+}
+
+BENCHMARK(BM_ReplayRaster)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayQPainter)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridPaintRatio2)->Unit(benchmark::kMillisecond);
+
+// Keeps every run's time per iteration, to print the ratios after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> ms;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Iteration) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  std::printf("\npage 0 of the starting faces, replayed:\n");
+  for (auto [cell, pen] : {std::pair{150, 1}, std::pair{300, 2}}) {
+    const std::string arg = "/" + std::to_string(cell);
+    const auto ours = reporter.ms.find("BM_ReplayRaster" + arg);
+    const auto qt = reporter.ms.find("BM_ReplayQPainter" + arg);
+    if (ours == reporter.ms.end() || qt == reporter.ms.end()) continue;
+    std::printf("  cell %d, %d-pixel pens: raster %.2f ms, QPainter %.2f ms, %.1fx\n", cell, pen,
+                ours->second, qt->second, qt->second / ours->second);
+  }
+  const auto grid = reporter.ms.find("BM_GridPaintRatio2");
+  if (grid != reporter.ms.end()) {
+    std::printf("  whole grid paint at cell 150 and device pixel ratio 2: %.2f ms\n", grid->second);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
