@@ -3,14 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include "FaceRenderer.h"
+#include "Layout.h"
 #include "RasterSurface.h"
 #include "RenderTestSupport.h"
 
 namespace {
-
-int FaceLineWidth(int cellSize) {
-  return 1 - static_cast<int>(cellSize * (-0.005384615384615384));
-}
 
 // The test face with the hair elements and most face options on, so every step draws.
 Individual BenchFace() {
@@ -29,7 +26,7 @@ void DrawOne(benchmark::State& state, Surface& surface) {
   Individual record = BenchFace();
   const int cell = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    DrawIndividual(record, surface, cell / 2, cell / 2, cell, FaceLineWidth(cell));
+    DrawIndividual(record, surface, cell / 2, cell / 2, cell, LineWidthForSize(cell));
     benchmark::ClobberMemory();
   }
 }
@@ -49,7 +46,7 @@ void DrawPage(benchmark::State& state, Surface& surface) {
       // Each face clipped to its cell, as the population view draws it.
       surface.SetClipRect(column * cell, row * cell, (column + 1) * cell, (row + 1) * cell);
       DrawIndividual(page[i], surface, column * cell + cell / 2, row * cell + cell / 2, cell,
-                     FaceLineWidth(cell));
+                     LineWidthForSize(cell));
     }
     surface.ClearClipRect();
     benchmark::ClobberMemory();

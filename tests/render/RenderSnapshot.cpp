@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Layout.h"
 #include "RasterSurface.h"
 #include "RenderTestSupport.h"
 
@@ -15,7 +16,6 @@ int main(int argc, char** argv) {
   const int size = std::atoi(argv[2]);
   RasterSurface surface(size, size);
   surface.Clear(kDefaultColors[kBackgroundColor]);
-  const int lineWidth = 1 - static_cast<int>(size * (-0.005384615384615384));
-  DrawIndividual(record, surface, size / 2, size / 2, size, lineWidth);
+  DrawIndividual(record, surface, size / 2, size / 2, size, LineWidthForSize(size));
   return surface.SaveImage(argv[3]) ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 
 #include "AllocationCounter.h"
 #include "GenerationArchive.h"
+#include "Layout.h"
 #include "PageDrawing.h"
 #include "RasterSurface.h"
 #include "SelectionRecord.h"
@@ -25,7 +26,7 @@ TEST(NoAllocationRaster, PaintingThePopulationView) {
   for (int cellSize : {186, 2, 600}) {
     RasterSurface surface(6 * cellSize + 5, 4 * cellSize + 3);
     const GdiHandle background = surface.CreateSolidBrush(colors[kBackgroundColor]);
-    const int frameWidth = cellSize / 50 + 1;
+    const int frameWidth = FrameLineWidth(cellSize);
     alloc_count::Arm();
     surface.FillRect(0, 0, surface.Width(), surface.Height(), background);
     DrawPage(*archive, surface, 0, 0, cellSize, 1 + cellSize * 7 / 1300);
