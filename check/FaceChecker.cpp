@@ -11,8 +11,9 @@
 namespace {
 
 constexpr const char* kDefectNames[kFaceDefectCount] = {
-    "outline-crossed", "outline-dented", "feature-off-head", "mouth-on-nose",
-    "hair-in-pieces",  "hair-detached",  "outside-cell",
+    "outline-crossed", "outline-dented",        "feature-off-head", "mouth-on-nose",
+    "feature-twisted", "features-out-of-order", "hair-in-pieces",   "hair-detached",
+    "outside-cell",    "proportions-off",
 };
 
 constexpr FaceStep kMouthSteps[] = {FaceStep::kMouthOpening, FaceStep::kUpperLip,
@@ -44,7 +45,7 @@ void CheckOutline(const GeometrySurface& s, IntPoint* outline, IntPoint* scratch
   std::copy(s.HeadOutline(), s.HeadOutline() + raw, outline);
   const int n = TidyOutline(outline, raw);
   const bool crossed = OutlineCrossesItself(outline, n);
-  if (crossed) check.Add(FaceDefect::kOutlineCrossed);
+  if (crossed || s.NeckCrossed()) check.Add(FaceDefect::kOutlineCrossed);
   const double area = OutlineArea(outline, n);
   // The one-pass hull needs a simple outline; should rounding have made it less than simple
   // (a hull smaller than the area), the sorting one is used.
@@ -135,6 +136,23 @@ void CheckHair(const GeometrySurface& s, FaceChecker::HairScratch& h, const Face
   if (check.detachedHairPieces > 0) check.Add(FaceDefect::kHairDetached);
 }
 
+// Top to bottom: brows above the eyes, the eyes above the bottom of the nose, the nose above
+// the mouth, and the mouth clear of the chin's edge. A part the face does not draw is skipped.
+bool InOrder(const GeometrySurface& s, const DrawnExtent& mouth, const FaceCheckLimits& limits) {
+  DrawnExtent eyes = s.Extent(FaceStep::kEyeWhites);
+  if (!eyes.drawn) eyes = s.Extent(FaceStep::kEyeLines);
+  const DrawnExtent& brows = s.Extent(FaceStep::kBrows);
+  const DrawnExtent& nose = s.Extent(FaceStep::kNoseLines);
+  const DrawnExtent& head = s.Extent(FaceStep::kHead);
+  const auto middle = [](const DrawnExtent& e) { return (e.top + e.bottom) / 2; };
+  if (brows.drawn && eyes.drawn && middle(brows) >= eyes.top) return false;
+  if (eyes.drawn && nose.drawn && eyes.bottom >= nose.bottom) return false;
+  if (nose.drawn && mouth.drawn && middle(nose) >= middle(mouth)) return false;
+  const double chin = limits.minChinBelowMouth * s.Side();
+  if (mouth.drawn && head.drawn && mouth.bottom > head.bottom - chin) return false;
+  return true;
+}
+
 }  // namespace
 
 const GeometrySurface& FaceChecker::Draw(const Individual& record, int cellSize) {
@@ -149,10 +167,16 @@ const GeometrySurface& FaceChecker::Draw(const Individual& record, int cellSize)
 }
 
 FaceCheck FaceChecker::Check(const Individual& record, int cellSize) {
-  return Evaluate(Draw(record, cellSize));
+  const int off = norm.CoordinatesOutside(record);
+  FaceCheck check = Evaluate(Draw(record, cellSize));
+  check.coordinatesOffNorm = off;
+  if (off > 0) check.Add(FaceDefect::kProportionsOff);
+  return check;
 }
 
 bool FaceChecker::IsWhole(const Individual& record, int cellSize) {
+  // The proportions need no drawing: a face off the norm is rejected before it is drawn.
+  if (norm.CoordinatesOutside(record) > 0) return false;
   return Evaluate(Draw(record, cellSize), true).Whole();
 }
 
@@ -172,6 +196,9 @@ FaceCheck FaceChecker::Evaluate(const GeometrySurface& s, bool stopAtFirst) {
   DrawnExtent mouth;
   for (FaceStep step : kMouthSteps) mouth.Add(s.Extent(step));
   if (mouth.Overlaps(s.Extent(FaceStep::kNoseLines))) check.Add(FaceDefect::kMouthOnNose);
+  check.twistedFeatures = s.TwistedFeatureShapes();
+  if (check.twistedFeatures > 0 || s.EyeLinesCross()) check.Add(FaceDefect::kFeatureTwisted);
+  if (!InOrder(s, mouth, limits)) check.Add(FaceDefect::kFeaturesOutOfOrder);
   if (stopAtFirst && !check.Whole()) return check;
 
   CheckOutline(s, b.outline, b.hullScratch, limits, check);

@@ -5,17 +5,22 @@
 #include <cstdint>
 #include <memory>
 
+#include "FaceNorm.h"
 #include "GeometrySurface.h"
 #include "Individual.h"
 
 enum class FaceDefect : std::uint8_t {
-  kOutlineCrossed,      // the head outline crosses itself
+  kOutlineCrossed,      // the head outline, or the neck and shoulders, cross themselves
   kOutlineDented,       // the head outline is deeply dented (area against its convex hull)
   kFeatureOutsideHead,  // an eye, brow, nose, mouth or face line lies off the head
   kMouthOnNose,         // the mouth overlaps the nose
+  kFeatureTwisted,      // an eye, lip or brow shape folded over itself, or eye lines crossed
+  kFeaturesOutOfOrder,  // brows not above the eyes, eyes, nose and mouth not in that order
+                        // downwards, or the mouth on the edge of the chin
   kHairInPieces,        // slivers of hair cut off the rest
   kHairDetached,        // a piece of hair does not touch the head
   kOutsideCell,         // something is drawn outside the face's cell
+  kProportionsOff,      // points beyond the range the starting faces span (with a norm only)
   kCount,
 };
 inline constexpr int kFaceDefectCount = static_cast<int>(FaceDefect::kCount);
@@ -27,6 +32,8 @@ struct FaceCheck {
   std::uint32_t defects = 0;  // bit d set: FaceDefect d found
   double hullRatio = 0.0;     // head area / area of its convex hull
   int featurePointsOutside = 0;
+  int twistedFeatures = 0;
+  int coordinatesOffNorm = 0;
   int hairPieces = 0;          // visible hairline regions that are more than a speck
   int hairSlivers = 0;         // of those, the ones that are a small share of the hair
   int detachedHairPieces = 0;  // of those, the ones not touching the head
@@ -47,6 +54,9 @@ struct FaceCheckLimits {
   // A piece holding less than this share of the visible hair is a sliver cut off the rest; the
   // side pieces of the starting faces (hair parted by the face) hold 25 % or more.
   double maxSliverShare = 0.10;
+  // The mouth keeps at least this share of the cell above the bottom of the chin (the starting
+  // faces keep 10 % or more).
+  double minChinBelowMouth = 0.04;
 };
 
 class FaceChecker {
@@ -71,6 +81,8 @@ class FaceChecker {
   FaceCheck Evaluate(const GeometrySurface& drawn, bool stopAtFirst = false);
 
   FaceCheckLimits limits;
+  // The starting faces' proportions; until learned, no face is held against them.
+  FaceNorm norm;
   // Faces drawn and checked so far, for measuring what a guard costs.
   long long checksMade = 0;
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "OutlineShape.h"
+
 namespace {
 
 // Crossings of one polygon's edges with the map's rows; a face's largest fill crosses a few
@@ -54,6 +56,10 @@ void GeometrySurface::Reset(int side) {
   for (DrawnExtent& e : extents_) e = DrawnExtent{};
   headPolygons_ = 0;
   featurePointsOutside_ = 0;
+  twistedFeatures_ = 0;
+  neckCrossed_ = false;
+  eyeSegmentCount_ = 0;
+  eyeStrokeCount_ = 0;
   headOutlineCount_ = 0;
   hairCells_ = DrawnExtent{};
   for (int y = 0; y < side_; ++y) headRows_[y].count = 0;
@@ -155,8 +161,55 @@ void GeometrySurface::NoteFeaturePoint(int x, int y) {
 void GeometrySurface::DrawLine(IntPoint from, IntPoint to) {
   AddExtent(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
             std::max(from.y, to.y), true);
+  if (step_ == FaceStep::kEyeLines && eyeSegmentCount_ < kMaxEyeSegments) {
+    const bool continues = eyeSegmentCount_ > 0 &&
+                           eyeSegments_[eyeSegmentCount_ - 1].to.x == from.x &&
+                           eyeSegments_[eyeSegmentCount_ - 1].to.y == from.y;
+    if (!continues && eyeStrokeCount_ < kMaxEyeStrokes) {
+      eyeStrokeStart_[eyeStrokeCount_++] = eyeSegmentCount_;
+    }
+    if (continues || eyeStrokeCount_ < kMaxEyeStrokes) {
+      eyeSegments_[eyeSegmentCount_++] = EyeSegment{from, to};
+    }
+  }
   NoteFeaturePoint(from.x, from.y);
   NoteFeaturePoint(to.x, to.y);
+}
+
+bool GeometrySurface::EyeLinesCross() const {
+  // Strokes are tested pairwise, and only where their boxes meet.
+  struct Box {
+    int l, t, r, b;
+  };
+  Box boxes[kMaxEyeStrokes];
+  const auto strokeEnd = [&](int k) {
+    return k + 1 < eyeStrokeCount_ ? eyeStrokeStart_[k + 1] : eyeSegmentCount_;
+  };
+  for (int k = 0; k < eyeStrokeCount_; ++k) {
+    Box b{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
+    for (int i = eyeStrokeStart_[k]; i < strokeEnd(k); ++i) {
+      for (const IntPoint p : {eyeSegments_[i].from, eyeSegments_[i].to}) {
+        b = Box{std::min(b.l, p.x), std::min(b.t, p.y), std::max(b.r, p.x), std::max(b.b, p.y)};
+      }
+    }
+    boxes[k] = b;
+  }
+  for (int k1 = 0; k1 < eyeStrokeCount_; ++k1) {
+    for (int k2 = k1 + 1; k2 < eyeStrokeCount_; ++k2) {
+      const Box& a = boxes[k1];
+      const Box& b = boxes[k2];
+      if (a.l > b.r || b.l > a.r || a.t > b.b || b.t > a.b) continue;
+      for (int i = eyeStrokeStart_[k1]; i < strokeEnd(k1); ++i) {
+        for (int j = eyeStrokeStart_[k2]; j < strokeEnd(k2); ++j) {
+          if (SegmentsCross(eyeSegments_[i].from, eyeSegments_[i].to, eyeSegments_[j].from,
+                            eyeSegments_[j].to)) {
+            return true;
+          }
+        }
+      }
+    }
+  }
+  return false;
 }
 
 void GeometrySurface::DrawPolyline(const IntPoint* points, int count) {
@@ -174,6 +227,17 @@ void GeometrySurface::DrawPolygon(const IntPoint* points, int count) {
     NoteFeaturePoint(points[i].x, points[i].y);
   }
   AddExtent(l, t, r, b, true);
+  if ((featureStep_ || step_ == FaceStep::kNeck) && !SelectedBrush().isNull) {
+    const int n = std::min(count, kMaxOutline);
+    std::copy(points, points + n, featureScratch_);
+    if (OutlineCrossesItself(featureScratch_, TidyOutline(featureScratch_, n))) {
+      if (step_ == FaceStep::kNeck) {
+        neckCrossed_ = true;
+      } else {
+        ++twistedFeatures_;
+      }
+    }
+  }
   if (step_ == FaceStep::kHead && headPolygons_++ == 0) {
     headOutlineCount_ = std::min(count, kMaxOutline);
     std::copy(points, points + headOutlineCount_, headOutline_);

@@ -65,6 +65,14 @@ class GeometrySurface final : public DrawSurface {
   // Corners of features (eyes, brows, nose, mouth, face lines) more than one cell away from
   // the filled head: only features drawn after the head can be measured against it.
   int FeaturePointsOutsideHead() const { return featurePointsOutside_; }
+  // Filled feature shapes (eye whites and masks, lips, mouth opening, brows) whose outline
+  // crosses itself: a lid folded over, a lip top below the mouth line, a brow turned inside out.
+  int TwistedFeatureShapes() const { return twistedFeatures_; }
+  // Lines around the eyes (lids, creases, lines below, corner lines) that cross one another;
+  // lines that only meet at their ends do not count.
+  bool EyeLinesCross() const;
+  // The neck and shoulders outline crosses itself (a shoulder folded back over the neck).
+  bool NeckCrossed() const { return neckCrossed_; }
 
   // The coverage map, row by row, one CoverKind per cell.
   const std::uint8_t* Cells() const { return cells_.get(); }
@@ -103,6 +111,20 @@ class GeometrySurface final : public DrawSurface {
   DrawnExtent extents_[static_cast<int>(FaceStep::kCount)];
   int headPolygons_ = 0;
   int featurePointsOutside_ = 0;
+  int twistedFeatures_ = 0;
+  bool neckCrossed_ = false;
+  // The eye lines as drawn, one stroke being a run of segments each starting where the last
+  // ended.
+  static constexpr int kMaxEyeSegments = 1024;
+  static constexpr int kMaxEyeStrokes = 64;
+  struct EyeSegment {
+    IntPoint from, to;
+  };
+  EyeSegment eyeSegments_[kMaxEyeSegments];
+  int eyeSegmentCount_ = 0;
+  int eyeStrokeStart_[kMaxEyeStrokes + 1];
+  int eyeStrokeCount_ = 0;
+  IntPoint featureScratch_[kMaxOutline];
   int headOutlineCount_ = 0;
   IntPoint headOutline_[kMaxOutline];
   std::unique_ptr<std::uint8_t[]> cells_;  // side x side, row by row

@@ -21,14 +21,6 @@ int Sign(std::int64_t v) {
   return (v > 0) - (v < 0);
 }
 
-bool ProperlyCross(IntPoint a, IntPoint b, IntPoint c, IntPoint d) {
-  const int d1 = Sign(Cross(a, b, c));
-  const int d2 = Sign(Cross(a, b, d));
-  const int d3 = Sign(Cross(c, d, a));
-  const int d4 = Sign(Cross(c, d, b));
-  return d1 * d2 < 0 && d3 * d4 < 0;
-}
-
 struct Box {
   int l, t, r, b;
   bool Meets(const Box& o) const { return l <= o.r && o.l <= r && t <= o.b && o.t <= b; }
@@ -46,6 +38,14 @@ struct Turns {
 };
 
 }  // namespace
+
+bool SegmentsCross(IntPoint a, IntPoint b, IntPoint c, IntPoint d) {
+  const int d1 = Sign(Cross(a, b, c));
+  const int d2 = Sign(Cross(a, b, d));
+  const int d3 = Sign(Cross(c, d, a));
+  const int d4 = Sign(Cross(c, d, b));
+  return d1 * d2 < 0 && d3 * d4 < 0;
+}
 
 int TidyOutline(IntPoint* p, int count) {
   int n = 0;
@@ -99,7 +99,7 @@ bool OutlineCrossesItself(const IntPoint* p, int n) {
           if (i == 0 && j == n - 1) continue;  // neighbours across the closing corner
           IntPoint c, d;
           edge(j, &c, &d);
-          if (ProperlyCross(a, b, c, d)) return true;
+          if (SegmentsCross(a, b, c, d)) return true;
         }
       }
     }

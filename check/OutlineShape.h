@@ -7,6 +7,9 @@
 // new count. Coordinates are clamped to +-2^20 so that the measures below cannot overflow.
 int TidyOutline(IntPoint* points, int count);
 
+// True when segments a-b and c-d cross at a point inside both (touching does not count).
+bool SegmentsCross(IntPoint a, IntPoint b, IntPoint c, IntPoint d);
+
 // True when two edges that do not share a corner cross properly (touching does not count).
 bool OutlineCrossesItself(const IntPoint* points, int count);
 

@@ -4,6 +4,7 @@
 #include "FaceChecker.h"
 #include "GenerationArchive.h"
 #include "Individual.h"
+#include "MutationGroups.h"
 #include "SelectionList.h"
 
 // Per-coordinate and per-flag probabilities of the mutations of one bred slot.
@@ -26,6 +27,10 @@ struct Breeder {
   int currentSlot = 0;
   // Per slot, the parent whose face gave points 158..164; its hairline goes to the child.
   RecordAddress hairParents[kPopulationSize]{};
+  // Ranges the point mutations keep to, set only while the guard breeds a slot again; empty,
+  // the mutations are the plain ones.
+  PointBounds faceBounds;
+  PointBounds hairlineBounds;
 
   explicit Breeder(const SelectionList& list);
 
@@ -39,9 +44,10 @@ struct Breeder {
   void BreedHair(GenerationArchive& archive, int g);
 
   // "Keep faces natural", after both passes: every bred child of generation g that the checker
-  // finds broken is bred again, face and hair, from freshly drawn parents, up to
-  // kGuardRebreeds times; a slot still broken then takes the first whole selected face instead
-  // (or keeps its last try when every selected face is broken).
+  // finds broken is bred again, face and hair, from freshly drawn parents and with mutations
+  // kept within the starting faces' proportions, up to kGuardRebreeds times; a slot still
+  // broken then takes the first whole selected face instead (or keeps its last try when every
+  // selected face is broken).
   static constexpr int kGuardRebreeds = 8;
   static constexpr int kGuardCellSize = 150;
   static constexpr int kMaxGuardCopies = 5;

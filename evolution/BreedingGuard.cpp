@@ -6,16 +6,26 @@
 // exactly as it is and bounds the cost per slot: at most 1 + kGuardRebreeds checks and the
 // copies' checks.
 void Breeder::GuardChildren(GenerationArchive& archive, int g, FaceChecker& checker) {
+  // The run's own starting faces set the proportions its children are held to.
+  FaceNorm& norm = checker.norm;
+  if (!norm.Learned()) norm.Learn(&archive.At(0, 0), kPageSize);
+  const PointBounds face{norm.Low(), norm.High()};
+  const PointBounds hairline{norm.Low() + FaceNorm::kHaegiwaValues,
+                             norm.High() + FaceNorm::kHaegiwaValues};
   const int e = elites.count;
   int wholeMarked = -2;  // the first whole marked face, -1 for none; looked for when needed
   for (int i = e; i < kPopulationSize; ++i) {
     Individual& child = archive.At(g, i);
     if (checker.IsWhole(child, kGuardCellSize)) continue;
     bool whole = false;
+    faceBounds = face;
+    hairlineBounds = hairline;
     for (int attempt = 0; attempt < kGuardRebreeds && !whole; ++attempt) {
       RebreedSlot(archive, g, i);
       whole = checker.IsWhole(child, kGuardCellSize);
     }
+    faceBounds = {};
+    hairlineBounds = {};
     if (whole) continue;
     // A marked face itself, with only its face and hairline as a bred child carries no hair
     // elements: checked as the child would show it, once per step.

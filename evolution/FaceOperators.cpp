@@ -276,7 +276,7 @@ void Breeder::MutateFacePoints(Individual& child, double p) {
   for (int k = 0; k < kFacePointCount; ++k) oldPoints[k] = child.face.relative[k];
   Point buffer[kFacePointCount]{};
   for (int g = 1; g <= kFaceGroupCount; ++g) {
-    MutateGroup(FaceGroup(g), oldPoints, buffer, p);
+    MutateGroup(FaceGroup(g), oldPoints, buffer, p, faceBounds);
     if (g == kGroupBeforeSize96) buffer[96] = oldPoints[96];
   }
   for (int k = 0; k < kFacePointCount; ++k) child.face.relative[k] = buffer[k];

@@ -3,7 +3,23 @@
 
 #include "RandomSource.h"
 
-void MutateGroup(const MutationGroup& group, const Point* oldPoints, Point* buffer, double p) {
+namespace {
+
+bool WithinBounds(const MutationGroup& group, const Point* buffer, PointBounds bounds) {
+  if (bounds.low == nullptr) return true;
+  for (int i = 0; i < group.pointCount; ++i) {
+    const int k = group.points[i];
+    const Point q = buffer[k];
+    if (!(q.x >= bounds.low[2 * k] && q.x <= bounds.high[2 * k])) return false;
+    if (!(q.y >= bounds.low[2 * k + 1] && q.y <= bounds.high[2 * k + 1])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void MutateGroup(const MutationGroup& group, const Point* oldPoints, Point* buffer, double p,
+                 PointBounds bounds) {
   for (int tries = 0;;) {
     for (int i = 0; i < group.pointCount; ++i) {
       const int k = group.points[i];
@@ -11,7 +27,9 @@ void MutateGroup(const MutationGroup& group, const Point* oldPoints, Point* buff
       buffer[k].y = oldPoints[k].y + RandomDelta(group.amplitude, p);
     }
     if (group.zeroX >= 0) buffer[group.zeroX].x = 0.0;
-    if (group.test == nullptr || group.test(buffer)) return;
+    if ((group.test == nullptr || group.test(buffer)) && WithinBounds(group, buffer, bounds)) {
+      return;
+    }
     if (++tries >= kMaxGroupTries) break;
   }
   for (int i = 0; i < group.pointCount; ++i) {

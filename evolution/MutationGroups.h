@@ -30,10 +30,18 @@ constexpr MutationGroup Group(std::initializer_list<int> points, int amplitude, 
 inline constexpr int kNoZeroX = -1;
 inline constexpr int kMaxGroupTries = 50;
 
+// Ranges a try must also keep every moved coordinate in (x of point k at 2k, y at 2k + 1),
+// for "keep faces natural"; without them the group's own test decides alone.
+struct PointBounds {
+  const double* low = nullptr;
+  const double* high = nullptr;
+};
+
 // One group: every try starts from the old values, draws x then y of each point in order,
 // zeroes the midline x, and tests the whole buffer (earlier groups' final values included).
 // After the 50th failed try the group's points get their old values back.
-void MutateGroup(const MutationGroup& group, const Point* oldPoints, Point* buffer, double p);
+void MutateGroup(const MutationGroup& group, const Point* oldPoints, Point* buffer, double p,
+                 PointBounds bounds = {});
 
 // Ordering chains: Ascending(a, b, c) is a < b < c; AscendingOrEqual is a <= b <= c;
 // Descending is a > b > c.

@@ -38,6 +38,7 @@ void DrawSketch(GeometrySurface& s, const Change& change) {
     if (!change(step, s)) draw();
   };
   part(FaceStep::kHairMass, [&] { Poly(s, {{35, 20}, {115, 20}, {118, 60}, {32, 60}}); });
+  part(FaceStep::kNeck, [&] { Poly(s, {{60, 100}, {90, 100}, {130, 140}, {20, 140}}); });
   part(FaceStep::kHead, [&] {
     Poly(s, {{75, 30}, {100, 38}, {110, 75}, {100, 110}, {75, 120}, {50, 110}, {40, 75}, {50, 38}});
   });
@@ -50,6 +51,9 @@ void DrawSketch(GeometrySurface& s, const Change& change) {
     s.LineTo(75, 88);
   });
   part(FaceStep::kUpperLip, [&] { Poly(s, {{65, 96}, {85, 96}, {85, 101}, {65, 101}}); });
+  part(FaceStep::kEyeLines, [] {});
+  part(FaceStep::kBrows, [&] { Poly(s, {{55, 58}, {68, 58}, {68, 61}, {55, 61}}); });
+  part(FaceStep::kHairFront, [] {});
 }
 
 TEST(FaceChecker, NamesEachDefectOfAHandDrawnFace) {
@@ -115,16 +119,50 @@ TEST(FaceChecker, NamesEachDefectOfAHandDrawnFace) {
       {"band of hair below the head",
        add(FaceStep::kHairMass,
            [](DrawSurface& s) {
-             Poly(s, {{20, 130}, {130, 130}, {130, 140}, {20, 140}});
+             Poly(s, {{20, 142}, {130, 142}, {130, 148}, {20, 148}});
            }),
        "hair-detached"},
-      {"line out of the cell",
-       add(FaceStep::kNoseLines,
+      {"strand out of the cell",
+       add(FaceStep::kHairFront,
            [](DrawSurface& s) {
-             s.MoveTo(75, 90);
-             s.LineTo(75, 160);
+             s.MoveTo(75, 20);
+             s.LineTo(75, -10);
            }),
-       "feature-off-head mouth-on-nose outside-cell"},
+       "outside-cell"},
+      {"lips folded over",
+       replace(FaceStep::kUpperLip,
+               [](DrawSurface& s) {
+                 Poly(s, {{65, 96}, {85, 101}, {85, 96}, {65, 101}});
+               }),
+       "feature-twisted"},
+      {"line below the eye crossing the lid",
+       add(FaceStep::kEyeLines,
+           [](DrawSurface& s) {
+             s.MoveTo(55, 72);
+             s.LineTo(68, 72);
+             s.MoveTo(60, 66);
+             s.LineTo(62, 70);
+             s.LineTo(64, 76);
+           }),
+       "feature-twisted"},
+      {"brows under the eyes",
+       replace(FaceStep::kBrows,
+               [](DrawSurface& s) {
+                 Poly(s, {{55, 80}, {68, 80}, {68, 83}, {55, 83}});
+               }),
+       "features-out-of-order"},
+      {"mouth on the edge of the chin",
+       replace(FaceStep::kUpperLip,
+               [](DrawSurface& s) {
+                 Poly(s, {{73, 112}, {77, 112}, {77, 118}, {73, 118}});
+               }),
+       "features-out-of-order"},
+      {"shoulders folded over",
+       replace(FaceStep::kNeck,
+               [](DrawSurface& s) {
+                 Poly(s, {{60, 100}, {90, 100}, {20, 140}, {130, 140}});
+               }),
+       "outline-crossed"},
   };
   FaceChecker checker;
   GeometrySurface surface;
@@ -169,6 +207,27 @@ TEST(FaceChecker, FindsFeaturesMovedOutOfPlaceAndLeavesTheRecordAlone) {
   checker.Check(mouth);
   EXPECT_EQ(std::memcmp(&before.face, &mouth.face, sizeof before.face), 0);
   EXPECT_EQ(std::memcmp(&before.hair, &mouth.hair, sizeof before.hair), 0);
+}
+
+TEST(FaceChecker, HoldsFacesToTheStartingFacesProportionsOnceLearned) {
+  std::vector<Individual> start;
+  for (int v = 0; v < 24; ++v) start.push_back(OrdinaryFace(v));
+  FaceChecker checker;
+  Individual wide = OrdinaryFace(3);
+  wide.face.relative[69].x -= 40;                                      // the lip corner far out
+  EXPECT_FALSE(checker.Check(wide).Has(FaceDefect::kProportionsOff));  // nothing learned yet
+
+  checker.norm.Learn(start.data(), 24);
+  EXPECT_TRUE(checker.Check(OrdinaryFace(5)).Whole());
+  const FaceCheck c = checker.Check(wide);
+  EXPECT_TRUE(c.Has(FaceDefect::kProportionsOff));
+  EXPECT_EQ(c.coordinatesOffNorm, 1);
+  EXPECT_FALSE(checker.IsWhole(wide));
+  // Within the margin, and points that are never drawn, are free.
+  Individual near = OrdinaryFace(3);
+  near.face.relative[69].x -= FaceNorm::kMinMargin - 1;
+  near.face.relative[43].y += 500;
+  EXPECT_EQ(checker.norm.CoordinatesOutside(near), 0);
 }
 
 }  // namespace
