@@ -53,13 +53,25 @@ constexpr HaegiwaFlagEntry Entry(int flag, std::initializer_list<double> weights
   for (double w : weights) e.weights[e.weightCount++] = w;
   return e;
 }
+// One entry per line, in draw order.
+// clang-format off
 constexpr HaegiwaFlagEntry kHaegiwaFlagEntries[] = {
-    Entry(0, {0.1, 0.9}),  Entry(1, {0.6, 0.2, 0.2}), Entry(2, {0.6, 0.2, 0.2}),
-    Entry(3, {0.8, 0.2}),  Entry(4, {0.9, 0.1}),      Entry(10, {0.1, 0.9}),
-    Entry(11, {0.8, 0.2}), Entry(12, {0.8, 0.2}),     Entry(13, {0.8, 0.2}),
-    Entry(14, {0.9, 0.1}), Entry(20, {0.2, 0.8}),     Entry(25, {0.1, 0.9}),  // the side patches
-    Entry(31, {0.2, 0.8}), Entry(32, {0.5, 0.5}),
+    Entry(0, {0.1, 0.9}),
+    Entry(1, {0.6, 0.2, 0.2}),
+    Entry(2, {0.6, 0.2, 0.2}),
+    Entry(3, {0.8, 0.2}),
+    Entry(4, {0.9, 0.1}),
+    Entry(10, {0.1, 0.9}),
+    Entry(11, {0.8, 0.2}),
+    Entry(12, {0.8, 0.2}),
+    Entry(13, {0.8, 0.2}),
+    Entry(14, {0.9, 0.1}),
+    Entry(20, {0.2, 0.8}),
+    Entry(25, {0.1, 0.9}),  // the side patches
+    Entry(31, {0.2, 0.8}),
+    Entry(32, {0.5, 0.5}),
 };
+// clang-format on
 
 }  // namespace
 
