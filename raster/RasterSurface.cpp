@@ -86,12 +86,7 @@ void RasterSurface::DrawPolyline(const IntPoint* points, int count) {
 }
 
 void RasterSurface::StrokeWide(const IntPoint* points, int count, bool closed) {
-  const std::uint32_t pixel = PixelOf(SelectedPen().color);
-  for (int i = 0; i < count; ++i) {
-    widePen_.Dot(target_, points[i], pixel);
-    const IntPoint& next = i + 1 < count ? points[i + 1] : points[0];
-    if (i + 1 < count || closed) widePen_.Body(target_, points[i], next, pixel);
-  }
+  widePen_.Stroke(target_, points, count, closed, PixelOf(SelectedPen().color));
 }
 
 void RasterSurface::DrawPolygon(const IntPoint* points, int count) {

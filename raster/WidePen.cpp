@@ -18,6 +18,7 @@ void WidePen::SetWidth(int width) {
   width = std::clamp(width, 1, kMaxWidth);
   if (width == width_) return;
   width_ = width;
+  for (ShortShape& shape : shortShapes_) shape.state = ShortShape::kUnknown;
   dotLeft_.assign(width, 0);
   dotRight_.assign(width, -1);
   // The dot is the filled ellipse of the width x width box starting width/2 up and left of the
@@ -42,12 +43,108 @@ void WidePen::Run(const PixelTarget& t, std::int64_t y, std::int64_t x0, std::in
   }
 }
 
-void WidePen::Segment(const PixelTarget& t, IntPoint from, IntPoint to, std::uint32_t pixel) const {
-  Dot(t, from, pixel);
-  if (from.x != to.x || from.y != to.y) {
+void WidePen::MakeShortShape(ShortShape& shape, int dx, int dy) const {
+  // Drawn around the middle of a grid with room to spare on every side: a shape that reaches
+  // the grid's edge, leaves a row empty or a gap in a row is drawn the general way.
+  constexpr int kGrid = 32;
+  constexpr int kOrigin = kGrid / 2;
+  std::uint32_t grid[kGrid * kGrid] = {};
+  const PixelTarget scratch{grid, kGrid, kGrid, kGrid, 0, 0, kGrid, kGrid};
+  const IntPoint from{kOrigin, kOrigin};
+  const IntPoint to{kOrigin + dx, kOrigin + dy};
+  Dot(scratch, from, 1);
+  Body(scratch, from, to, 1);
+  Dot(scratch, to, 1);
+  shape.state = ShortShape::kGeneral;
+  int rows = 0;
+  int top = 0;
+  bool ended = false;
+  for (int y = 0; y < kGrid; ++y) {
+    const std::uint32_t* row = grid + y * kGrid;
+    int first = 0;
+    while (first < kGrid && row[first] == 0) ++first;
+    if (first == kGrid) {
+      ended = rows > 0;
+      continue;
+    }
+    int last = kGrid - 1;
+    while (row[last] == 0) --last;
+    for (int x = first; x <= last; ++x) {
+      if (row[x] == 0) return;
+    }
+    if (ended || y == 0 || y == kGrid - 1 || first == 0 || last == kGrid - 1) return;
+    if (rows == kShortRows) return;
+    if (rows == 0) top = y;
+    shape.left[rows] = static_cast<std::int8_t>(first - kOrigin);
+    shape.right[rows] = static_cast<std::int8_t>(last - kOrigin);
+    ++rows;
+  }
+  shape.top = static_cast<std::int8_t>(top - kOrigin);
+  shape.rows = static_cast<std::int8_t>(rows);
+  shape.state = ShortShape::kSpans;
+}
+
+const WidePen::ShortShape* WidePen::ShortShapeOf(IntPoint from, IntPoint to) {
+  if (width_ > kShortWidth) return nullptr;
+  const std::int64_t dx = std::int64_t{to.x} - from.x;
+  const std::int64_t dy = std::int64_t{to.y} - from.y;
+  if (dx < -kShortReach || dx > kShortReach || dy < -kShortReach || dy > kShortReach) {
+    return nullptr;
+  }
+  ShortShape& shape = shortShapes_[(dy + kShortReach) * kShortSide + (dx + kShortReach)];
+  if (shape.state == ShortShape::kUnknown) {
+    MakeShortShape(shape, static_cast<int>(dx), static_cast<int>(dy));
+  }
+  return shape.state == ShortShape::kSpans ? &shape : nullptr;
+}
+
+namespace {
+
+template <typename Shape>
+void DrawShape(const PixelTarget& t, const Shape& shape, IntPoint at, std::uint32_t pixel) {
+  const std::int64_t top = std::int64_t{at.y} + shape.top;
+  const std::int64_t first = std::max<std::int64_t>(0, t.top - top);
+  const std::int64_t end = std::min<std::int64_t>(shape.rows, t.bottom - top);
+  for (std::int64_t i = first; i < end; ++i) {
+    t.FillSpan(static_cast<int>(top + i), std::int64_t{at.x} + shape.left[i],
+               std::int64_t{at.x} + shape.right[i], pixel);
+  }
+}
+
+}  // namespace
+
+void WidePen::Segment(const PixelTarget& t, IntPoint from, IntPoint to, std::uint32_t pixel) {
+  if (from.x == to.x && from.y == to.y) {
+    Dot(t, from, pixel);
+  } else if (const ShortShape* shape = ShortShapeOf(from, to)) {
+    DrawShape(t, *shape, from, pixel);
+  } else {
+    Dot(t, from, pixel);
     Body(t, from, to, pixel);
     Dot(t, to, pixel);
   }
+}
+
+void WidePen::Stroke(const PixelTarget& t, const IntPoint* points, int count, bool closed,
+                     std::uint32_t pixel) {
+  if (count < 1) return;
+  // A short pair is drawn whole, dots included; a long one as its first dot and its body, the
+  // second dot coming with the next pair, or at the end of an open line.
+  bool lastDotDrawn = false;
+  const int pairs = closed ? count : count - 1;
+  for (int i = 0; i < pairs; ++i) {
+    const IntPoint from = points[i];
+    const IntPoint to = points[i + 1 < count ? i + 1 : 0];
+    if (const ShortShape* shape = ShortShapeOf(from, to)) {
+      DrawShape(t, *shape, from, pixel);
+      lastDotDrawn = true;
+    } else {
+      Dot(t, from, pixel);
+      Body(t, from, to, pixel);
+      lastDotDrawn = false;
+    }
+  }
+  if (!closed && !lastDotDrawn) Dot(t, points[count - 1], pixel);
 }
 
 void WidePen::Body(const PixelTarget& t, IntPoint from, IntPoint to, std::uint32_t pixel) const {

@@ -24,12 +24,37 @@ class WidePen {
   void Run(const PixelTarget& target, std::int64_t y, std::int64_t x0, std::int64_t x1,
            std::uint32_t pixel) const;
   // A segment with round ends at both points.
-  void Segment(const PixelTarget& target, IntPoint from, IntPoint to, std::uint32_t pixel) const;
+  void Segment(const PixelTarget& target, IntPoint from, IntPoint to, std::uint32_t pixel);
+  // A dot at every point and a body between neighbours, and from the last point back to the
+  // first when closed: a polyline or a polygon's outline.
+  void Stroke(const PixelTarget& target, const IntPoint* points, int count, bool closed,
+              std::uint32_t pixel);
   // The straight body of a segment between its two end dots.
   void Body(const PixelTarget& target, IntPoint from, IntPoint to, std::uint32_t pixel) const;
 
  private:
+  // The faces are drawn as thousands of segments one to three pixels long, whose two dots and
+  // body cost far more to work out than the few spans they cover. For narrow pens such a
+  // segment's whole shape is worked out once, by drawing it with Dot and Body into a scratch
+  // grid, and kept as one span per row relative to the start point.
+  static constexpr int kShortWidth = 8;
+  static constexpr int kShortReach = 3;  // largest |dx| and |dy| kept
+  static constexpr int kShortSide = 2 * kShortReach + 1;
+  static constexpr int kShortRows = kShortWidth + 2 * kShortReach;
+  struct ShortShape {
+    enum State : std::uint8_t { kUnknown, kSpans, kGeneral } state = kUnknown;
+    std::int8_t top = 0;  // first row relative to the start point
+    std::int8_t rows = 0;
+    std::int8_t left[kShortRows] = {};
+    std::int8_t right[kShortRows] = {};
+  };
+  // The stored shape of the segment from -> to (dot, body, dot; a zero-length segment's body
+  // included), or null when it is not short or not one span per row.
+  const ShortShape* ShortShapeOf(IntPoint from, IntPoint to);
+  void MakeShortShape(ShortShape& shape, int dx, int dy) const;
+
   int width_ = 0;
   std::vector<int> dotLeft_;  // per dot row, first and last column relative to the centre
   std::vector<int> dotRight_;
+  ShortShape shortShapes_[kShortSide * kShortSide];
 };
