@@ -25,7 +25,11 @@ bool ScanEdge::Start(LongPoint a, LongPoint b, std::int64_t firstRow, std::int64
     r = static_cast<std::int64_t>(num - Wide(whole) * dy);
     q = a.x + whole;
   }
-  if (dx >= 0 && dx < dy) {
+  if (rowEnd - rowStart == 1) {
+    // Never stepped past its only row: most edges of a curve drawn pixel by pixel.
+    stepQ = 0;
+    stepR = 0;
+  } else if (dx >= 0 && dx < dy) {
     stepQ = 0;
     stepR = dx;
   } else if (dx < 0 && -dx <= dy) {
@@ -71,6 +75,7 @@ void FillConvexPolygon(const PixelTarget& t, const LongPoint* points, int count,
 
 PolygonFiller::PolygonFiller(int edgeCapacity) {
   edges_.reserve(edgeCapacity);
+  order_.reserve(edgeCapacity);
   active_.reserve(edgeCapacity);
 }
 
@@ -78,6 +83,7 @@ void PolygonFiller::Fill(const PixelTarget& t, const IntPoint* points, int count
                          std::uint32_t pixel) {
   if (t.Empty() || points == nullptr || count < 3) return;
   edges_.clear();
+  order_.clear();
   std::int64_t firstRow = t.bottom;
   std::int64_t endRow = t.top;
   for (int i = 0; i < count; ++i) {
@@ -85,31 +91,37 @@ void PolygonFiller::Fill(const PixelTarget& t, const IntPoint* points, int count
     const IntPoint& b = points[i + 1 < count ? i + 1 : 0];
     ScanEdge e;
     if (!e.Start({a.x, a.y}, {b.x, b.y}, t.top, t.bottom)) continue;
+    // Sorted by first row as one number: the row within the window above the edge's index.
+    order_.push_back(static_cast<std::uint64_t>(e.rowStart - t.top) << 32 | edges_.size());
     edges_.push_back(e);
     firstRow = std::min(firstRow, e.rowStart);
     endRow = std::max(endRow, e.rowEnd);
   }
   if (edges_.size() < 2) return;
-  std::sort(edges_.begin(), edges_.end(),
-            [](const ScanEdge& a, const ScanEdge& b) { return a.rowStart < b.rowStart; });
+  std::sort(order_.begin(), order_.end());
 
   active_.clear();
   std::size_t next = 0;
   for (std::int64_t y = firstRow; y < endRow; ++y) {
-    // Drop finished edges, take in the ones starting here.
+    // Drop finished edges and take in the ones starting here, each with its crossing on this
+    // row, then step them all to the next.
     std::size_t kept = 0;
     for (int index : active_) {
-      if (edges_[index].rowEnd > y) active_[kept++] = index;
+      ScanEdge& e = edges_[index];
+      if (e.rowEnd <= y) continue;
+      e.crossing = e.Crossing();
+      e.Step();
+      active_[kept++] = index;
     }
     active_.resize(kept);
-    while (next < edges_.size() && edges_[next].rowStart == y) {
-      active_.push_back(static_cast<int>(next));
-      ++next;
-    }
-    for (int index : active_) {
+    const std::uint64_t rowKey = static_cast<std::uint64_t>(y - t.top) << 32;
+    while (next < order_.size() && (order_[next] & ~std::uint64_t{0xFFFFFFFF}) == rowKey) {
+      const int index = static_cast<int>(order_[next] & 0xFFFFFFFF);
       ScanEdge& e = edges_[index];
       e.crossing = e.Crossing();
       e.Step();
+      active_.push_back(index);
+      ++next;
     }
     // Insertion sort kept from row to row, where the order barely changes.
     for (std::size_t i = 1; i < active_.size(); ++i) {

@@ -57,5 +57,6 @@ class PolygonFiller {
 
  private:
   std::vector<ScanEdge> edges_;
+  std::vector<std::uint64_t> order_;  // edges by first row
   std::vector<int> active_;
 };

@@ -78,8 +78,7 @@ void RasterSurface::DrawPolyline(const IntPoint* points, int count) {
   const int width = PenWidth();
   if (width == 0) return;
   if (width == 1) {
-    const std::uint32_t pixel = PixelOf(SelectedPen().color);
-    for (int i = 0; i + 1 < count; ++i) DrawThinLine(target_, points[i], points[i + 1], pixel);
+    DrawThinLines(target_, points, count, false, PixelOf(SelectedPen().color));
   } else {
     StrokeWide(points, count, false);
   }
@@ -96,10 +95,7 @@ void RasterSurface::DrawPolygon(const IntPoint* points, int count) {
   const int width = PenWidth();
   if (width == 0) return;
   if (width == 1) {
-    const std::uint32_t pixel = PixelOf(SelectedPen().color);
-    for (int i = 0; i < count; ++i) {
-      DrawThinLine(target_, points[i], points[i + 1 < count ? i + 1 : 0], pixel);
-    }
+    DrawThinLines(target_, points, count, true, PixelOf(SelectedPen().color));
   } else {
     StrokeWide(points, count, true);
   }

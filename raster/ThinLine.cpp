@@ -101,15 +101,14 @@ int Sign(std::int64_t v) {
   return (v > 0) - (v < 0);
 }
 
-}  // namespace
-
-void DrawThinLine(const PixelTarget& target, IntPoint from, IntPoint to, std::uint32_t pixel) {
-  if (target.Empty()) return;
+// A line of more than one step; kept out of line so that the one-step lines, nearly all of a
+// face's, cost no more than a call.
+[[gnu::noinline]] void DrawLongThinLine(const PixelTarget& target, IntPoint from, IntPoint to,
+                                        std::uint32_t pixel) {
   const std::int64_t dx = std::int64_t{to.x} - from.x;
   const std::int64_t dy = std::int64_t{to.y} - from.y;
   const std::int64_t adx = dx < 0 ? -dx : dx;
   const std::int64_t ady = dy < 0 ? -dy : dy;
-  if (adx == 0 && ady == 0) return;
   Walk w;
   if (adx >= ady) {
     w = Walk{true, from.x, from.y, Sign(dx), Sign(dy), adx, ady, 0};
@@ -127,4 +126,35 @@ void DrawThinLine(const PixelTarget& target, IntPoint from, IntPoint to, std::ui
   } else {
     Run(target, w, pixel);
   }
+}
+
+inline void DrawAnyThinLine(const PixelTarget& target, IntPoint from, IntPoint to,
+                            std::uint32_t pixel) {
+  // As unsigned numbers, differences of -1, 0 and 1 plus one are the only ones up to 2.
+  const auto dx = static_cast<std::uint64_t>(std::int64_t{to.x} - from.x);
+  const auto dy = static_cast<std::uint64_t>(std::int64_t{to.y} - from.y);
+  if (dx + 1 <= 2 && dy + 1 <= 2) {
+    // One step (or none): the end pixel is left out, so only the start is painted, and nothing
+    // for a line of no length.
+    if ((dx | dy) != 0 && from.x >= target.left && from.x < target.right && from.y >= target.top &&
+        from.y < target.bottom) {
+      target.Row(from.y)[from.x] = pixel;
+    }
+    return;
+  }
+  DrawLongThinLine(target, from, to, pixel);
+}
+
+}  // namespace
+
+void DrawThinLine(const PixelTarget& target, IntPoint from, IntPoint to, std::uint32_t pixel) {
+  if (target.Empty()) return;
+  DrawAnyThinLine(target, from, to, pixel);
+}
+
+void DrawThinLines(const PixelTarget& target, const IntPoint* points, int count, bool closed,
+                   std::uint32_t pixel) {
+  if (target.Empty() || count < 2) return;
+  for (int i = 0; i + 1 < count; ++i) DrawAnyThinLine(target, points[i], points[i + 1], pixel);
+  if (closed) DrawAnyThinLine(target, points[count - 1], points[0], pixel);
 }

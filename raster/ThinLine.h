@@ -10,3 +10,8 @@
 // gets one pixel; the other coordinate is rounded to nearest, an exact half going to the smaller
 // coordinate. Any coordinates are safe: the walk starts and stops at the window's edges.
 void DrawThinLine(const PixelTarget& target, IntPoint from, IntPoint to, std::uint32_t pixel);
+
+// The lines from each point to the next, and from the last back to the first when closed: a
+// polyline or a polygon's outline.
+void DrawThinLines(const PixelTarget& target, const IntPoint* points, int count, bool closed,
+                   std::uint32_t pixel);
