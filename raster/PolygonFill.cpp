@@ -9,27 +9,28 @@
 bool ScanEdge::Start(LongPoint a, LongPoint b, std::int64_t firstRow, std::int64_t endRow) {
   if (a.y == b.y) return false;
   if (a.y > b.y) std::swap(a, b);
+  if (a.y >= firstRow && a.y < endRow) {
+    // Divisions are the slow part of a short edge: skip them where the answer is plain.
+    StartAtTop(a, b, endRow);
+    return true;
+  }
   rowStart = std::max<std::int64_t>(a.y, firstRow);
   rowEnd = std::min<std::int64_t>(b.y, endRow);
   if (rowStart >= rowEnd) return false;
   const std::int64_t dx = b.x - a.x;
   const std::int64_t dy = b.y - a.y;
   den = dy;
-  // Divisions are the slow part of a short edge: skip them where the answer is plain.
-  if (rowStart == a.y) {
-    q = a.x;
-    r = 0;
-  } else {
-    const Wide num = Wide(rowStart - a.y) * dx;
-    const auto whole = static_cast<std::int64_t>(FloorDiv(num, dy));
-    r = static_cast<std::int64_t>(num - Wide(whole) * dy);
-    q = a.x + whole;
-  }
-  if (rowEnd - rowStart == 1) {
-    // Never stepped past its only row: most edges of a curve drawn pixel by pixel.
-    stepQ = 0;
-    stepR = 0;
-  } else if (dx >= 0 && dx < dy) {
+  const Wide num = Wide(rowStart - a.y) * dx;
+  const auto whole = static_cast<std::int64_t>(FloorDiv(num, dy));
+  r = static_cast<std::int64_t>(num - Wide(whole) * dy);
+  q = a.x + whole;
+  SetSteps(dx);
+  return true;
+}
+
+void ScanEdge::SetSteps(std::int64_t dx) {
+  const std::int64_t dy = den;
+  if (dx >= 0 && dx < dy) {
     stepQ = 0;
     stepR = dx;
   } else if (dx < 0 && -dx <= dy) {
@@ -39,7 +40,6 @@ bool ScanEdge::Start(LongPoint a, LongPoint b, std::int64_t firstRow, std::int64
     stepQ = static_cast<std::int64_t>(FloorDiv(dx, dy));
     stepR = dx - stepQ * dy;
   }
-  return true;
 }
 
 void FillConvexPolygon(const PixelTarget& t, const LongPoint* points, int count,
@@ -74,69 +74,144 @@ void FillConvexPolygon(const PixelTarget& t, const LongPoint* points, int count,
 }
 
 PolygonFiller::PolygonFiller(int edgeCapacity) {
-  edges_.reserve(edgeCapacity);
+  chains_.reserve(edgeCapacity);
   order_.reserve(edgeCapacity);
   active_.reserve(edgeCapacity);
+}
+
+namespace {
+
+int SignOf(std::int64_t v) {
+  return (v > 0) - (v < 0);
+}
+
+// The edge's crossing on row y, and a step to the next row unless it ends here: most edges of a
+// curve cross one row, and stepping an edge just set up also costs a stall on the processor's
+// store forwarding.
+inline void CrossAndStep(ScanEdge& e, std::int64_t y) {
+  e.crossing = e.Crossing();
+  if (e.rowEnd - y > 1) e.Step();
+}
+
+}  // namespace
+
+void PolygonFiller::Enter(Chain& c, std::int64_t y, const PixelTarget& t) {
+  // Edges that end at or above row y (level ones among them) are passed over.
+  for (;;) {
+    int next = c.at + c.step;
+    if (next == count_) next = 0;
+    if (next < 0) next = count_ - 1;
+    const IntPoint& a = points_[c.at];
+    const IntPoint& b = points_[next];
+    if (b.y > y) {
+      // Down the chain a lies above b; after the chain's first edge the walk enters each edge
+      // at its top row.
+      if (a.y == y) {
+        c.edge.StartAtTop({a.x, a.y}, {b.x, b.y}, t.bottom);
+      } else {
+        c.edge.Start({a.x, a.y}, {b.x, b.y}, y, t.bottom);
+      }
+      return;
+    }
+    c.at = next;
+  }
 }
 
 void PolygonFiller::Fill(const PixelTarget& t, const IntPoint* points, int count,
                          std::uint32_t pixel) {
   if (t.Empty() || points == nullptr || count < 3) return;
-  edges_.clear();
+  points_ = points;
+  count_ = count;
+  auto dir = [&](int i) {
+    return SignOf(std::int64_t{points[i + 1 < count ? i + 1 : 0].y} - points[i].y);
+  };
+  // Start at an edge where the outline turns, so that no chain wraps past the start.
+  int first = 0;
+  while (first < count && dir(first) == 0) ++first;
+  if (first == count) return;
+  int begin = -1;
+  for (int k = 1, last = dir(first); k <= count; ++k) {
+    const int i = (first + k) % count;
+    const int d = dir(i);
+    if (d != 0 && d != last) {
+      begin = i;
+      break;
+    }
+    if (d != 0) last = d;
+  }
+  if (begin < 0) return;
+
+  chains_.clear();
   order_.clear();
   std::int64_t firstRow = t.bottom;
   std::int64_t endRow = t.top;
-  for (int i = 0; i < count; ++i) {
-    const IntPoint& a = points[i];
-    const IntPoint& b = points[i + 1 < count ? i + 1 : 0];
-    ScanEdge e;
-    if (!e.Start({a.x, a.y}, {b.x, b.y}, t.top, t.bottom)) continue;
-    // Sorted by first row as one number: the row within the window above the edge's index.
-    order_.push_back(static_cast<std::uint64_t>(e.rowStart - t.top) << 32 | edges_.size());
-    edges_.push_back(e);
-    firstRow = std::min(firstRow, e.rowStart);
-    endRow = std::max(endRow, e.rowEnd);
+  // A chain from point `from` to point `to` going the way `way` (+1 down, -1 up): walked from
+  // its top point towards its bottom one.
+  auto addChain = [&](int from, int to, int way) {
+    const int top = way > 0 ? from : to;
+    const int bottom = way > 0 ? to : from;
+    const std::int64_t rowStart = std::max<std::int64_t>(points[top].y, t.top);
+    const std::int64_t rowEnd = std::min<std::int64_t>(points[bottom].y, t.bottom);
+    if (rowStart >= rowEnd) return;
+    order_.push_back(static_cast<std::uint64_t>(rowStart - t.top) << 32 | chains_.size());
+    chains_.push_back(Chain{top, way, rowEnd, {}});
+    firstRow = std::min(firstRow, rowStart);
+    endRow = std::max(endRow, rowEnd);
+  };
+  int from = begin;
+  int way = dir(begin);
+  for (int k = 1; k < count; ++k) {
+    const int i = (begin + k) % count;
+    const int d = dir(i);
+    if (d != 0 && d != way) {
+      addChain(from, i, way);
+      from = i;
+      way = d;
+    }
   }
-  if (edges_.size() < 2) return;
+  addChain(from, begin, way);
+  if (chains_.size() < 2) return;
   std::sort(order_.begin(), order_.end());
 
   active_.clear();
   std::size_t next = 0;
   for (std::int64_t y = firstRow; y < endRow; ++y) {
-    // Drop finished edges and take in the ones starting here, each with its crossing on this
-    // row, then step them all to the next.
+    // Drop finished chains, move the others on to their edge for this row and take in the
+    // ones starting here; each gets its crossing on this row and steps to the next.
     std::size_t kept = 0;
     for (int index : active_) {
-      ScanEdge& e = edges_[index];
-      if (e.rowEnd <= y) continue;
-      e.crossing = e.Crossing();
-      e.Step();
+      Chain& c = chains_[index];
+      if (c.edge.rowEnd <= y) {
+        if (c.rowEnd <= y) continue;
+        Enter(c, y, t);
+      }
+      CrossAndStep(c.edge, y);
       active_[kept++] = index;
     }
     active_.resize(kept);
     const std::uint64_t rowKey = static_cast<std::uint64_t>(y - t.top) << 32;
     while (next < order_.size() && (order_[next] & ~std::uint64_t{0xFFFFFFFF}) == rowKey) {
       const int index = static_cast<int>(order_[next] & 0xFFFFFFFF);
-      ScanEdge& e = edges_[index];
-      e.crossing = e.Crossing();
-      e.Step();
+      Chain& c = chains_[index];
+      Enter(c, y, t);
+      CrossAndStep(c.edge, y);
       active_.push_back(index);
       ++next;
     }
     // Insertion sort kept from row to row, where the order barely changes.
     for (std::size_t i = 1; i < active_.size(); ++i) {
       const int v = active_[i];
-      const std::int64_t key = edges_[v].crossing;
+      const std::int64_t key = chains_[v].edge.crossing;
       std::size_t j = i;
-      while (j > 0 && edges_[active_[j - 1]].crossing > key) {
+      while (j > 0 && chains_[active_[j - 1]].edge.crossing > key) {
         active_[j] = active_[j - 1];
         --j;
       }
       active_[j] = v;
     }
     for (std::size_t i = 0; i + 1 < active_.size(); i += 2) {
-      t.FillSpan(static_cast<int>(y), edges_[active_[i]].crossing,
-                 edges_[active_[i + 1]].crossing - 1, pixel);
+      t.FillSpan(static_cast<int>(y), chains_[active_[i]].edge.crossing,
+                 chains_[active_[i + 1]].edge.crossing - 1, pixel);
     }
   }
 }

@@ -28,7 +28,24 @@ struct ScanEdge {
 
   // Sets up the edge a-b for rows firstRow..endRow-1; false when it crosses none of them.
   bool Start(LongPoint a, LongPoint b, std::int64_t firstRow, std::int64_t endRow);
+  // The same from a's row on, for a above b and a's row before endRow: no division for the
+  // start, none at all for an edge of one row.
+  void StartAtTop(LongPoint a, LongPoint b, std::int64_t endRow) {
+    rowStart = a.y;
+    rowEnd = b.y < endRow ? b.y : endRow;
+    q = a.x;
+    r = 0;
+    den = b.y - a.y;
+    if (rowEnd - rowStart == 1) {
+      stepQ = 0;
+      stepR = 0;
+    } else {
+      SetSteps(b.x - a.x);
+    }
+  }
   std::int64_t Crossing() const { return q + (r > 0 ? 1 : 0); }
+  // The whole pixels and the remainder that one row down adds, for a width dx over den rows.
+  void SetSteps(std::int64_t dx);
   void Step() {
     q += stepQ;
     r += stepR;
@@ -56,7 +73,21 @@ class PolygonFiller {
   void Fill(const PixelTarget& target, const IntPoint* points, int count, std::uint32_t pixel);
 
  private:
-  std::vector<ScanEdge> edges_;
-  std::vector<std::uint64_t> order_;  // edges by first row
+  // The outline cut where it turns between going down and going up: each chain crosses every
+  // row it spans exactly once, so a curve of hundreds of short edges is filled as a few chains
+  // walked down the rows, edge after edge, rather than as hundreds of edges to sort and track.
+  struct Chain {
+    int at;               // the point the current edge starts from
+    int step;             // +1 or -1: the next point down the chain (wrapping around the outline)
+    std::int64_t rowEnd;  // one past the last row it crosses in the window
+    ScanEdge edge;        // the current edge
+  };
+  // The edge of chain c crossing row y, where the chain's walk has reached row y.
+  void Enter(Chain& c, std::int64_t y, const PixelTarget& t);
+
+  const IntPoint* points_ = nullptr;  // the outline being filled
+  int count_ = 0;
+  std::vector<Chain> chains_;
+  std::vector<std::uint64_t> order_;  // chains by first row
   std::vector<int> active_;
 };

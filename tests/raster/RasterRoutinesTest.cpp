@@ -1,11 +1,15 @@
 // The raster routines' shortcuts against the plain routines they stand for: a wide pen's short
-// segments drawn from stored shapes, and polygon outlines drawn pair by pair.
+// segments drawn from stored shapes, outlines drawn pair by pair, and polygons filled as chains
+// of edges against the fill rule worked out pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "PixelTarget.h"
+#include "PolygonFill.h"
 #include "WidePen.h"
 
 namespace {
@@ -74,6 +78,64 @@ TEST(WidePenShortcuts, StrokesPaintADotAtEveryPointAndABodyBetweenNeighbours) {
         if (closed) pen.Body(plain.Target(4), line[count - 1], line[0], 1);
         EXPECT_EQ(shortcut.bits, plain.bits)
             << "width " << width << ", " << count << " points, closed " << closed;
+      }
+    }
+  }
+}
+
+// The alternate rule for one pixel: on row y every edge crossing the row at X puts the pixels
+// from ceil(X) on one crossing further right; an odd count of crossings at or left of x is
+// inside.
+bool InsideByRule(const std::vector<IntPoint>& points, int x, int y) {
+  int crossings = 0;
+  const int n = static_cast<int>(points.size());
+  for (int i = 0; i < n; ++i) {
+    IntPoint a = points[i];
+    IntPoint b = points[(i + 1) % n];
+    if (a.y > b.y) std::swap(a, b);
+    if (y < a.y || y >= b.y) continue;
+    const std::int64_t num = std::int64_t{y - a.y} * (b.x - a.x);
+    const std::int64_t dy = b.y - a.y;
+    const std::int64_t floor = num / dy - (num % dy != 0 && num < 0 ? 1 : 0);
+    const std::int64_t ceil = a.x + floor + (num % dy != 0 ? 1 : 0);
+    crossings += ceil <= x;
+  }
+  return crossings % 2 == 1;
+}
+
+// Outlines like the faces' curves (hundreds of steps of a pixel or two, level runs, repeated
+// points, doubling back), coarse random polygons that cross themselves, and both cut by the
+// window or lying partly off the picture.
+TEST(PolygonFillerChains, FillsExactlyThePixelsTheRuleGives) {
+  std::mt19937 random(2024);
+  PolygonFiller filler(4);  // small, so that the scratch buffers must grow
+  for (int round = 0; round < 300; ++round) {
+    std::vector<IntPoint> points;
+    if (round % 2 == 0) {
+      std::uniform_int_distribution<int> step(-2, 2);
+      IntPoint p{std::uniform_int_distribution<int>(-5, 45)(random),
+                 std::uniform_int_distribution<int>(-5, 45)(random)};
+      const int count = std::uniform_int_distribution<int>(3, 200)(random);
+      for (int i = 0; i < count; ++i) {
+        points.push_back(p);
+        p = {p.x + step(random), p.y + step(random)};
+      }
+    } else {
+      std::uniform_int_distribution<int> coord(-15, 55);
+      const int count = std::uniform_int_distribution<int>(3, 12)(random);
+      for (int i = 0; i < count; ++i) points.push_back({coord(random), coord(random)});
+    }
+    const int margin = round % 3 == 0 ? 0 : 6;
+    Grid grid;
+    const PixelTarget target = grid.Target(margin);
+    filler.Fill(target, points.data(), static_cast<int>(points.size()), 1);
+    for (int y = 0; y < Grid::kSize; ++y) {
+      for (int x = 0; x < Grid::kSize; ++x) {
+        const bool inWindow =
+            x >= target.left && x < target.right && y >= target.top && y < target.bottom;
+        const std::uint32_t expected = inWindow && InsideByRule(points, x, y) ? 1 : 0;
+        ASSERT_EQ(grid.bits[y * Grid::kSize + x], expected)
+            << "round " << round << ", pixel " << x << "," << y;
       }
     }
   }
