@@ -6,6 +6,22 @@
 
 #include "IntMath.h"
 
+namespace {
+
+int SignOf(std::int64_t v) {
+  return (v > 0) - (v < 0);
+}
+
+// The edge's crossing on row y, and a step to the next row unless it ends here: most edges of a
+// curve cross one row, and stepping an edge just set up also costs a stall on the processor's
+// store forwarding.
+inline void CrossAndStep(ScanEdge& e, std::int64_t y) {
+  e.crossing = e.Crossing();
+  if (e.rowEnd - y > 1) e.Step();
+}
+
+}  // namespace
+
 bool ScanEdge::Start(LongPoint a, LongPoint b, std::int64_t firstRow, std::int64_t endRow) {
   if (a.y == b.y) return false;
   if (a.y > b.y) std::swap(a, b);
@@ -24,21 +40,20 @@ bool ScanEdge::Start(LongPoint a, LongPoint b, std::int64_t firstRow, std::int64
   const auto whole = static_cast<std::int64_t>(FloorDiv(num, dy));
   r = static_cast<std::int64_t>(num - Wide(whole) * dy);
   q = a.x + whole;
-  SetSteps(dx);
+  StepsOf(dx, dy, &stepQ, &stepR);
   return true;
 }
 
-void ScanEdge::SetSteps(std::int64_t dx) {
-  const std::int64_t dy = den;
+void ScanEdge::StepsOf(std::int64_t dx, std::int64_t dy, std::int64_t* stepQ, std::int64_t* stepR) {
   if (dx >= 0 && dx < dy) {
-    stepQ = 0;
-    stepR = dx;
+    *stepQ = 0;
+    *stepR = dx;
   } else if (dx < 0 && -dx <= dy) {
-    stepQ = -1;
-    stepR = dx + dy;
+    *stepQ = -1;
+    *stepR = dx + dy;
   } else {
-    stepQ = static_cast<std::int64_t>(FloorDiv(dx, dy));
-    stepR = dx - stepQ * dy;
+    *stepQ = static_cast<std::int64_t>(FloorDiv(dx, dy));
+    *stepR = dx - *stepQ * dy;
   }
 }
 
@@ -79,22 +94,6 @@ PolygonFiller::PolygonFiller(int edgeCapacity) {
   active_.reserve(edgeCapacity);
 }
 
-namespace {
-
-int SignOf(std::int64_t v) {
-  return (v > 0) - (v < 0);
-}
-
-// The edge's crossing on row y, and a step to the next row unless it ends here: most edges of a
-// curve cross one row, and stepping an edge just set up also costs a stall on the processor's
-// store forwarding.
-inline void CrossAndStep(ScanEdge& e, std::int64_t y) {
-  e.crossing = e.Crossing();
-  if (e.rowEnd - y > 1) e.Step();
-}
-
-}  // namespace
-
 void PolygonFiller::Enter(Chain& c, std::int64_t y, const PixelTarget& t) {
   // Edges that end at or above row y (level ones among them) are passed over.
   for (;;) {
@@ -107,9 +106,10 @@ void PolygonFiller::Enter(Chain& c, std::int64_t y, const PixelTarget& t) {
       // Down the chain a lies above b; after the chain's first edge the walk enters each edge
       // at its top row.
       if (a.y == y) {
-        c.edge.StartAtTop({a.x, a.y}, {b.x, b.y}, t.bottom);
+        c.edge.EnterAtTop({a.x, a.y}, {b.x, b.y}, t.bottom);
       } else {
         c.edge.Start({a.x, a.y}, {b.x, b.y}, y, t.bottom);
+        CrossAndStep(c.edge, y);
       }
       return;
     }
@@ -181,11 +181,13 @@ void PolygonFiller::Fill(const PixelTarget& t, const IntPoint* points, int count
     std::size_t kept = 0;
     for (int index : active_) {
       Chain& c = chains_[index];
-      if (c.edge.rowEnd <= y) {
-        if (c.rowEnd <= y) continue;
+      if (c.edge.rowEnd > y) {
+        CrossAndStep(c.edge, y);
+      } else if (c.rowEnd > y) {
         Enter(c, y, t);
+      } else {
+        continue;
       }
-      CrossAndStep(c.edge, y);
       active_[kept++] = index;
     }
     active_.resize(kept);
@@ -194,7 +196,6 @@ void PolygonFiller::Fill(const PixelTarget& t, const IntPoint* points, int count
       const int index = static_cast<int>(order_[next] & 0xFFFFFFFF);
       Chain& c = chains_[index];
       Enter(c, y, t);
-      CrossAndStep(c.edge, y);
       active_.push_back(index);
       ++next;
     }

@@ -36,16 +36,31 @@ struct ScanEdge {
     q = a.x;
     r = 0;
     den = b.y - a.y;
-    if (rowEnd - rowStart == 1) {
-      stepQ = 0;
-      stepR = 0;
-    } else {
-      SetSteps(b.x - a.x);
-    }
+    stepQ = 0;
+    stepR = 0;
+    if (rowEnd - rowStart > 1) StepsOf(b.x - a.x, den, &stepQ, &stepR);
+  }
+  // StartAtTop with a's row's crossing taken and the edge stepped to the next row, from values
+  // at hand: reading back fields just written separately stalls the processor when the
+  // compiler reads two at once.
+  void EnterAtTop(LongPoint a, LongPoint b, std::int64_t endRow) {
+    const std::int64_t end = b.y < endRow ? b.y : endRow;
+    const std::int64_t dy = b.y - a.y;
+    std::int64_t sq = 0;
+    std::int64_t sr = 0;
+    if (end - a.y > 1) StepsOf(b.x - a.x, dy, &sq, &sr);
+    rowStart = a.y;
+    rowEnd = end;
+    den = dy;
+    stepQ = sq;
+    stepR = sr;
+    crossing = a.x;
+    q = a.x + sq;  // the remainder starts at 0 and stepR < den: no carry
+    r = sr;
   }
   std::int64_t Crossing() const { return q + (r > 0 ? 1 : 0); }
-  // The whole pixels and the remainder that one row down adds, for a width dx over den rows.
-  void SetSteps(std::int64_t dx);
+  // The whole pixels and the remainder that one row down adds, for a width dx over dy rows.
+  static void StepsOf(std::int64_t dx, std::int64_t dy, std::int64_t* stepQ, std::int64_t* stepR);
   void Step() {
     q += stepQ;
     r += stepR;
