@@ -14,7 +14,7 @@ WidePen::WidePen() {
   SetWidth(2);
 }
 
-void WidePen::SetWidth(int width) {
+void WidePen::Resize(int width) {
   width = std::clamp(width, 1, kMaxWidth);
   if (width == width_) return;
   width_ = width;
@@ -73,6 +73,7 @@ void WidePen::MakeShortShape(ShortShape& shape, int dx, int dy) const {
       if (row[x] == 0) return;
     }
     if (ended || y == 0 || y == kGrid - 1 || first == 0 || last == kGrid - 1) return;
+    if (last - first >= kShortSpan) return;
     if (rows == kShortRows) return;
     if (rows == 0) top = y;
     shape.left[rows] = static_cast<std::int8_t>(first - kOrigin);
@@ -81,21 +82,9 @@ void WidePen::MakeShortShape(ShortShape& shape, int dx, int dy) const {
   }
   shape.top = static_cast<std::int8_t>(top - kOrigin);
   shape.rows = static_cast<std::int8_t>(rows);
+  shape.minLeft = *std::min_element(shape.left, shape.left + rows);
+  shape.maxRight = *std::max_element(shape.right, shape.right + rows);
   shape.state = ShortShape::kSpans;
-}
-
-const WidePen::ShortShape* WidePen::ShortShapeOf(IntPoint from, IntPoint to) {
-  if (width_ > kShortWidth) return nullptr;
-  const std::int64_t dx = std::int64_t{to.x} - from.x;
-  const std::int64_t dy = std::int64_t{to.y} - from.y;
-  if (dx < -kShortReach || dx > kShortReach || dy < -kShortReach || dy > kShortReach) {
-    return nullptr;
-  }
-  ShortShape& shape = shortShapes_[(dy + kShortReach) * kShortSide + (dx + kShortReach)];
-  if (shape.state == ShortShape::kUnknown) {
-    MakeShortShape(shape, static_cast<int>(dx), static_cast<int>(dy));
-  }
-  return shape.state == ShortShape::kSpans ? &shape : nullptr;
 }
 
 namespace {
@@ -103,6 +92,38 @@ namespace {
 template <typename Shape>
 void DrawShape(const PixelTarget& t, const Shape& shape, IntPoint at, std::uint32_t pixel) {
   const std::int64_t top = std::int64_t{at.y} + shape.top;
+  if (top >= t.top && top + shape.rows <= t.bottom &&
+      std::int64_t{at.x} + shape.minLeft >= t.left &&
+      std::int64_t{at.x} + shape.maxRight < t.right) {
+    // Wholly inside the window, as nearly every segment is: spans of a few pixels written
+    // without clipping each.
+    std::uint32_t* row = t.Row(static_cast<int>(top)) + at.x;
+    for (int i = 0; i < shape.rows; ++i, row += t.stride) {
+      std::uint32_t* p = row + shape.left[i];
+      // Stored spans are at most kShortSpan pixels: stores without a loop.
+      // clang-format off
+      switch (shape.right[i] - shape.left[i]) {
+        case 15: p[15] = pixel; [[fallthrough]];
+        case 14: p[14] = pixel; [[fallthrough]];
+        case 13: p[13] = pixel; [[fallthrough]];
+        case 12: p[12] = pixel; [[fallthrough]];
+        case 11: p[11] = pixel; [[fallthrough]];
+        case 10: p[10] = pixel; [[fallthrough]];
+        case 9: p[9] = pixel; [[fallthrough]];
+        case 8: p[8] = pixel; [[fallthrough]];
+        case 7: p[7] = pixel; [[fallthrough]];
+        case 6: p[6] = pixel; [[fallthrough]];
+        case 5: p[5] = pixel; [[fallthrough]];
+        case 4: p[4] = pixel; [[fallthrough]];
+        case 3: p[3] = pixel; [[fallthrough]];
+        case 2: p[2] = pixel; [[fallthrough]];
+        case 1: p[1] = pixel; [[fallthrough]];
+        default: p[0] = pixel;
+      }
+      // clang-format on
+    }
+    return;
+  }
   const std::int64_t first = std::max<std::int64_t>(0, t.top - top);
   const std::int64_t end = std::min<std::int64_t>(shape.rows, t.bottom - top);
   for (std::int64_t i = first; i < end; ++i) {
