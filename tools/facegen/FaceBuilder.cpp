@@ -5,6 +5,7 @@
 // exactly and the ordering rules of breeding see clean comparisons.
 #include "FaceBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "NaturalSpline.h"
@@ -63,9 +64,9 @@ void BuildHead(FaceBuild& b) {
   p[174] = crown;
   p[168] = At(-b.v(k_head_width), 0.45 * templeY + 0.55 * cheekY);
   p[169] = At(-cheek, cheekY);
-  p[170] = At(-(cheek + (jaw - cheek) * 0.35), (cheekY + jawY) / 2);
+  p[170] = At(-(cheek + (jaw - cheek) * b.v(k_jaw_round)), (cheekY + jawY) / 2);
   p[171] = At(-jaw, jawY);
-  const double jowl = chin + (jaw - chin) * 0.52;
+  const double jowl = chin + (jaw - chin) * b.v(k_jowl_round);
   p[172] = At(-jowl, (jawY + chinY) / 2 + (chinY - jawY) * 0.11);
   p[152] = At(-chin, chinY);
   p[173] = p[152];
@@ -77,22 +78,28 @@ void BuildHead(FaceBuild& b) {
 
 void BuildNeck(FaceBuild& b) {
   Point* p = b.p;
-  const double cheek = b.v(k_cheek), neck = b.v(k_neck), shoulder = b.v(k_shoulder);
+  const double cheek = b.v(k_cheek), neck = b.v(k_neck), margin = b.v(k_shoulder_margin);
   const double sy = b.v(k_shoulder_y);
-  const double bottom = 147;
-  // The neck side is one straight line from 158 (hidden inside the jaw) through the neck
-  // width under the chin to 159, where the shoulder line starts; 159 lies outside the cheek.
-  const double x159 = std::max(cheek + 6, neck + 12);
+  const double bottom = b.v(k_neck_bottom);
+  // The shoulder line is one straight line from 158, hidden behind the chin, to the shoulder
+  // corner 159. Breeding keeps 159 outside the cheek and 164 outside point 170; a wide margin
+  // keeps those rules from pushing the shoulders outward as the face drifts. 158 stays well
+  // off the midline, where the two shoulder lines would cross.
+  const double x159 = cheek + margin;
+  const double shoulder = x159 + b.v(k_shoulder);
   p[159] = At(-x159, sy);
-  const double slope = (x159 - neck) / (sy - 105);  // outward per unit down
-  const double y158 = b.v(k_chin_y) - 4;
-  p[158] = At(-std::max(4.0, neck + slope * (y158 - 105)), y158);
+  p[158] = At(-std::max(20.0, neck), b.v(k_chin_y) - 6);
+  // Below the corner the shoulder side bulges out a little and comes back in to the bottom
+  // corner 163, from which the bottom edge runs in to 164. With the bulge's outermost point on
+  // the anchor 161 and the bottom corners well apart, the outline keeps clear of itself while
+  // breeding moves the points.
   const double span = bottom - sy;
-  p[160] = At(-(x159 + (shoulder - x159) * 0.42), sy + span * 0.28);
-  p[161] = At(-(x159 + (shoulder - x159) * 0.75), sy + span * 0.52);
-  p[162] = At(-shoulder, sy + span * 0.76);
-  p[163] = At(-(shoulder - 1), bottom - 1);
-  p[164] = At(-(std::fabs(p[170].x) + 10), bottom);
+  const double dx = shoulder - x159;
+  p[160] = At(-(x159 + 0.45 * dx), sy + span * 0.17);
+  p[161] = At(-shoulder, sy + span * 0.39);
+  p[162] = At(-(x159 + 0.67 * dx), sy + span * 0.56);
+  p[163] = At(-x159, bottom - 1);
+  p[164] = At(-(x159 - 6), bottom);
 }
 
 void BuildEyes(FaceBuild& b) {
@@ -104,38 +111,46 @@ void BuildEyes(FaceBuild& b) {
   const Point c = At(-ex, ey);
   // dx > 0 is towards the midline (the inner corner), dy > 0 is downward.
   auto e = [&](double dx, double dy) { return Offset(c, dx, dy); };
+  // Every line of the eye keeps its points well apart along the eye and keeps its distance
+  // from the next line: bred children move each point a little, and lines drawn close
+  // together soon cross.
   p[9] = c;
-  p[0] = e(ew + 3, yIn + 2);
+  // The lid runs on past the corners (drawn by some lid styles); further on the outer side,
+  // where nothing else needs the room.
+  const double reachIn = 6, reachOut = std::max(8.0, 0.6 * ew);
+  p[0] = e(ew + reachIn, yIn + 2);
   p[1] = e(ew, yIn);
-  p[2] = e(0.38 * ew, -up);
-  p[3] = e(-0.38 * ew, -up - 0.25 * tilt);
+  p[2] = e(0.36 * ew, -up);
+  p[3] = e(-0.36 * ew, -up - 0.25 * tilt);
   p[4] = e(-ew, yOut);
-  p[5] = e(-ew - 3, yOut + 2);
+  p[5] = e(-ew - reachOut, yOut + 2);
+  // The lower lid is shorter than the upper one, so the two meet the corners apart.
   if (b.v(k_eye_smile) != 0) {
-    // A lower lid bent upward: closed, smiling eyes.
-    p[6] = e(0.92 * ew, yIn + 2);
-    p[7] = e(0, yIn - low);
-    p[8] = e(-0.92 * ew, yOut + 2);
+    // Bent upward under the upper lid: closed, smiling eyes.
+    p[6] = e(0.62 * ew, yIn + 3);
+    p[7] = e(0, yIn + 3 - low);
+    p[8] = e(-0.62 * ew, yOut + 3);
   } else {
-    p[6] = e(0.92 * ew, yIn + 0.65 * (low - yIn));
+    p[6] = e(0.62 * ew, yIn + 0.75 * (low - yIn));
     p[7] = e(0, low);
-    p[8] = e(-0.92 * ew, yOut + 0.65 * (low - yOut));
+    p[8] = e(-0.62 * ew, yOut + 0.75 * (low - yOut));
   }
-  p[10] = e(ew + 1, yIn - 1.25 * crease);
-  p[11] = e(0.38 * ew, -up - crease);
-  p[12] = e(-0.38 * ew, -up - crease - 0.25 * tilt);
-  p[13] = e(-ew - 1, yOut - 1.15 * crease);
-  p[14] = e(0.85 * ew, low + 0.67 * under);
-  p[15] = e(0.23 * ew, low + under);
-  p[16] = e(-0.38 * ew, low + under);
-  p[17] = e(-ew, low + 0.5 * under);
-  // A flick rising from the outer corner, and two wrinkle lines fanning out below it.
-  p[18] = e(-ew - 2, yOut - 1);
-  p[19] = e(-ew - 7, yOut - 5);
-  p[20] = e(-ew - 5, yOut + 3);
-  p[21] = e(-ew - 11, yOut + 2);
-  p[22] = e(-ew - 4, yOut + 8);
-  p[23] = e(-ew - 9, yOut + 11);
+  p[10] = e(ew + 1, yIn - crease);
+  p[11] = e(0.36 * ew, -up - crease);
+  p[12] = e(-0.36 * ew, -up - crease - 0.25 * tilt);
+  p[13] = e(-ew - 1, yOut - crease);
+  p[14] = e(0.75 * ew, low + 0.6 * under);
+  p[15] = e(0.25 * ew, low + under);
+  p[16] = e(-0.35 * ew, low + under);
+  p[17] = e(-0.85 * ew, low + 0.5 * under);
+  // A flick from the outer corner, pointing out between the crease and the lid's end, and
+  // two wrinkle lines fanning out beyond the lid's end.
+  p[18] = e(-ew - 5, yOut - 6);
+  p[19] = e(-ew - 12, yOut - 10);
+  p[20] = e(-ew - reachOut - 3, yOut + 1);
+  p[21] = e(-ew - reachOut - 9, yOut);
+  p[22] = e(-ew - reachOut - 1, yOut + 9);
+  p[23] = e(-ew - reachOut - 6, yOut + 13);
   p[24] = At(b.v(k_iris), 0);
   if (b.v(k_iris) != std::floor(b.v(k_iris))) p[24].x = b.v(k_iris);  // halves are allowed
 }
@@ -150,15 +165,17 @@ void BuildBrows(FaceBuild& b) {
   p[29] = r(-0.3 * len, -0.8 * arch - 0.3 * tilt);
   p[30] = r(-0.65 * len, -arch - 0.65 * tilt);
   p[31] = r(-len, -tilt);
+  // The lower edge keeps the brow's thickness out to its outer end.
   p[32] = r(0, thick);
-  p[33] = r(-0.53 * len, -0.9 * arch - 0.53 * tilt + 1.5 * thick);
-  p[34] = r(-(len - 2), -tilt + 0.8 * thick);
-  // Frown lines stand between the brows.
-  const double fx = 0.45 * b.v(k_brow_x);
+  p[33] = r(-0.5 * len, -0.9 * arch - 0.5 * tilt + thick);
+  p[34] = r(-(len - 5), -0.9 * tilt + 0.9 * thick);
+  // Short frown lines between the brows, near the brows' inner ends: breeding keeps them left
+  // of the midline, which would otherwise push the brows apart.
+  const double fx = 0.1 * b.v(k_brow_x);
   p[35] = r(fx - 1, 2);
-  p[36] = r(fx, 6);
-  p[37] = r(fx, 10);
-  p[38] = r(fx - 1, 14);
+  p[36] = r(fx, 5);
+  p[37] = r(fx, 8);
+  p[38] = r(fx - 1, 11);
 }
 
 void BuildNose(FaceBuild& b) {
@@ -195,19 +212,21 @@ void BuildMouth(FaceBuild& b) {
   const Point a = At(0, b.v(k_mouth_y));
   auto r = [&](double dx, double dy) { return Offset(a, dx, dy); };
   p[77] = a;
+  // The lips meet the mouth line at its corners; near the corners the upper lip rises and the
+  // lower lip falls away from it steeply enough that bred children keep them apart.
   p[79] = r(-w, -smile);
-  p[78] = r(-0.45 * w, 1 - 0.25 * smile);
-  p[69] = r(-(w + 3), -smile);
-  p[68] = r(-(w - 2), -smile - 0.4 * top);
-  p[67] = r(-0.45 * w, -top - 0.5 * bow);
-  p[66] = r(-std::max(3.0, 0.18 * w), -top - bow);
+  p[78] = r(-0.5 * w, 1 - 0.25 * smile);
+  p[69] = r(-(w + 5), -smile);
+  p[68] = r(-(w - 2), -smile - 0.5 * top);
+  p[67] = r(-0.62 * w, -1.2 * top - 0.5 * bow - 0.3 * smile);
+  p[66] = r(-std::max(4.0, 0.28 * w), -top - bow);
   p[65] = r(0, -top);
   p[72] = r(0, bottom);
-  p[73] = r(-0.45 * w, bottom - std::max(1.0, 0.15 * bottom));
-  p[74] = r(-0.82 * w, 0.42 * bottom - 0.5 * smile);
-  // Inner edge of the lower lip: just under the mouth line (an open mouth moves its ends
-  // onto the mouth line when drawn), its middle at the depth of the opening.
-  p[82] = At(-0.41 * w, std::min(p[78].y + 3, p[73].y - 1));
+  p[73] = r(-0.5 * w, 0.9 * bottom);
+  p[74] = r(-0.72 * w, 0.75 * bottom - 0.5 * smile);
+  // Inner edge of the lower lip: only breeding's rules read it (a drawing puts its ends on the
+  // mouth line), and they keep it between the mouth line and the lower lip.
+  p[82] = At(-0.41 * w, std::round((p[78].y + p[73].y) / 2));
   p[81] = r(0, gap);
   for (int k = 0; k < 4; ++k) p[61 + k] = Mirror(p[69 - k]);
   p[70] = Mirror(p[74]);
@@ -224,10 +243,15 @@ void BuildLines(FaceBuild& b) {
   const double mouthY = b.v(k_mouth_y), mouthW = b.v(k_mouth_width);
   const double lipTop = mouthY - b.v(k_lip_top), lipBottom = mouthY + b.v(k_lip_bottom);
 
-  // Philtrum: from just under the nose to just above the lip.
-  p[122] = At(0, lipTop - 2);
-  p[120] = At(-4, noseBottom + 1);
-  p[121] = At(-3, lipTop - 3);
+  // Philtrum: most of the way from the nose down to the lip. Breeding keeps the nose bottom,
+  // the philtrum and the lip top in this order, so a long philtrum keeps a drifting mouth off
+  // the nose; the little room left at its ends lets the two drift a while before they push.
+  const double gap = lipTop - noseBottom;
+  const double philtrum = std::clamp(gap - 8, 8.0, 14.0);
+  const double room = std::max(1.0, std::floor((gap - philtrum - 2) / 2));
+  p[120] = At(-4, noseBottom + room);
+  p[121] = At(-3, p[120].y + philtrum);
+  p[122] = At(0, p[121].y + 2);
 
   // Cheek folds: from beside the nose wings, bowing outward, to beside the mouth corners.
   p[114] = At(-(noseW + 6), noseY - 2);
@@ -268,8 +292,8 @@ void BuildLines(FaceBuild& b) {
   for (int k = 0; k < 3; ++k) p[138 + k] = Mirror(p[135 + k]);
 
   // Under the lower lip: 147-148 (never drawn) and the sagging chin line 149-150.
-  p[148] = At(0, lipBottom + 3);
-  p[147] = At(-10, lipBottom + 5);
+  p[148] = At(0, b.v(k_lip_guard));
+  p[147] = At(-10, b.v(k_lip_guard) + 1);
   const double chinLineY = std::round((lipBottom + 105) / 2) - 2;
   p[150] = At(0, chinLineY);
   p[149] = At(-std::max(8.0, 0.7 * b.v(k_chin_point)), chinLineY - 2);

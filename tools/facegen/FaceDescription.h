@@ -10,33 +10,40 @@
 // distances from the midline, heights are y values (y grows downward). Choices are flag values.
 #define MIMIC_FACE_PARAMETERS(X)                                                                   \
   /* head outline */                                                                               \
-  X(head_width, 77,                                                                                \
+  X(head_width, 84,                                                                                \
     "half-width at the widest point, beside the eyes (y between temple and cheek)")                \
-  X(temple, 74, "half-width at the temple, where the hairline meets the head side")                \
-  X(temple_y, -50, "height of the temple point")                                                   \
+  X(temple, 66, "half-width at the temple, where the hairline meets the head side")                \
+  X(temple_y, -74, "height of the temple point")                                                   \
   X(cheek, 76, "half-width at the cheekbone; must exceed temple")                                  \
   X(cheek_y, 12, "height of the cheekbone point")                                                  \
-  X(crown, 0.7, "half-width of the head top as a share of temple (0.55 pointed .. 0.75 broad)")    \
-  X(crown_margin, 3, "how far the crown point lies below the highest smooth head top")             \
+  X(crown, 0.5, "half-width of the head top as a share of temple (0.4 pointed .. 0.6 broad)")      \
+  X(crown_margin, -1, "how far the crown point lies below the highest smooth head top")            \
   X(jaw, 59, "half-width at the jaw angle")                                                        \
-  X(jaw_y, 66, "height of the jaw angle")                                                          \
+  X(jaw_y, 78, "height of the jaw angle")                                                          \
   X(chin, 30, "half-width where the jaw line meets the chin")                                      \
   X(chin_y, 97, "height where the jaw line meets the chin (the chin bottom is at 105)")            \
   X(chin_point, 15, "half-width of the chin bottom: small = pointed, large = square")              \
-  X(neck, 45, "half-width of the neck just under the chin (y = 105)")                              \
-  X(shoulder_y, 122, "height where the neck meets the shoulder line")                              \
-  X(shoulder, 128, "half-width of the shoulders")                                                  \
+  X(jaw_round, 0,                                                                                  \
+    "how far point 170, halfway from cheek to jaw, lies in from the cheek, as a share of cheek - " \
+    "jaw")                                                                                         \
+  X(jowl_round, 0.4,                                                                               \
+    "where the jowl point lies between chin and jaw widths (1 = as wide as the jaw)")              \
+  X(neck, 26, "distance from the midline where the shoulder line starts, hidden behind the chin")  \
+  X(shoulder_y, 114, "height of the shoulder corner")                                              \
+  X(shoulder, 9, "how far the shoulder side bulges out beyond the shoulder corner")                \
+  X(neck_bottom, 132, "height of the lower edge of the shoulders")                                 \
+  X(shoulder_margin, 16, "how far the shoulder corner lies outside the cheekbone")                 \
   /* eyes */                                                                                       \
   X(eye_x, 32, "distance of the eye centre (iris) from the midline")                               \
   X(eye_y, -8, "height of the eye centre")                                                         \
-  X(eye_width, 13, "half-width of the eye opening, corner to centre")                              \
+  X(eye_width, 15, "half-width of the eye opening, corner to centre")                              \
   X(eye_open, 8, "height of the upper lid above the eye centre")                                   \
   X(eye_lower, 6, "depth of the lower lid below the eye centre")                                   \
   X(eye_tilt, 1, "how much higher the outer corner is than the inner one")                         \
   X(eye_corner_y, -3, "height of the inner corner relative to the eye centre")                     \
   X(iris, 7, "iris radius (3.5 .. 11.5)")                                                          \
-  X(crease_gap, 7, "distance of the lid crease above the upper lid")                               \
-  X(under_gap, 6, "distance of the under-eye line below the lower lid")                            \
+  X(crease_gap, 13, "distance of the lid crease above the upper lid")                              \
+  X(under_gap, 12, "distance of the under-eye line below the lower lid")                           \
   X(eye_style, 5,                                                                                  \
     "f3: 0 whites, 1 whites+irises, 2 lower lids only, 3 upper lids only, 4 whites+irises+upper "  \
     "lids, 5 all")                                                                                 \
@@ -50,9 +57,9 @@
   X(eye_smile, 0, "1 bends the lower lid upward (closed, smiling eyes with eye_style 2)")          \
   /* brows */                                                                                      \
   X(brow_x, 14, "distance of the brow's inner end from the midline")                               \
-  X(brow_height, 26, "height of the brow's inner end above the eye centre")                        \
-  X(brow_length, 34, "length of the brow")                                                         \
-  X(brow_thick, 5, "thickness of the brow (filled brows)")                                         \
+  X(brow_height, 36, "height of the brow's inner end above the eye centre")                        \
+  X(brow_length, 38, "length of the brow")                                                         \
+  X(brow_thick, 8, "thickness of the brow (filled brows)")                                         \
   X(brow_arch, 5, "how far the middle of the brow rises above its inner end")                      \
   X(brow_tilt, 1, "how far the outer end rises above the inner end (negative: droops)")            \
   X(brow_style, 1, "f17: 1 filled and outlined, 2 a single line")                                  \
@@ -73,7 +80,7 @@
   X(mouth_width, 22, "half-width of the mouth, corner to midline")                                 \
   X(lip_top, 6, "thickness of the upper lip at the midline")                                       \
   X(lip_bow, 2, "height of the upper lip's two peaks above its middle")                            \
-  X(lip_bottom, 12, "thickness of the lower lip at the midline")                                   \
+  X(lip_bottom, 11, "thickness of the lower lip at the midline")                                   \
   X(smile, 1, "how far the mouth corners rise above the middle (negative: turned down)")           \
   X(mouth_gap, 5, "depth of the open mouth below the mouth line")                                  \
   X(lip_top_line, 1, "f39: 1 outline the top of the upper lip")                                    \
@@ -94,14 +101,16 @@
   X(cheek_folds, 0, "f61: 1 lines from the nose wings to beside the mouth")                        \
   X(philtrum, 0, "f62: 0 none, 1 a U under the nose, 2 two short lines, 3 one midline line")       \
   X(chin_line, 0, "f79: 1 a curve across the chin under the lip")                                  \
+  X(lip_guard, 86,                                                                                 \
+    "height of hidden point 148: breeding pushes the chin down when the lower lip reaches it")     \
   X(chin_creases, 0, "f81: 1 short lines from the jaw to the chin")                                \
   /* hairline */                                                                                   \
   X(hair, 1, "h0: 1 draws the hairline fill and the hair mass")                                    \
-  X(hair_top, 21, "height of the hair above the head top")                                         \
+  X(hair_top, 20, "height of the hair above the head top")                                         \
   X(hair_crown, 0,                                                                                 \
     "how far the hair's crown point stands out from a round arc (positive: squarer top)")          \
-  X(hair_side, 6, "how far the hair stands out beside the temple")                                 \
-  X(hair_side_y, -90, "height of the hair's side point")                                           \
+  X(hair_side, 7, "how far the hair stands out beside the temple")                                 \
+  X(hair_side_y, -86, "height of the hair's side point")                                           \
   X(hair_top_style, 0, "h1: top of the hair 0 one curve, 1 two curves, 2 straight pieces")         \
   X(hairline_y, -80, "height of the forehead hairline at the midline")                             \
   X(hairline_x, 48, "distance of the hairline's side point from the midline")                      \
@@ -111,10 +120,11 @@
   X(hair_on_head, 0, "h3: 1 the hair hugs the head contour (cropped or bald on top)")              \
   X(hair_behind, 0, "h4: 0 hair mass over the forehead, 1 behind the face (bare forehead)")        \
   X(locks, 1, "h10: 1 side locks from the temples down to the cheeks")                             \
-  X(lock_cover, 2, "how far the lock's outer edge lies inside the face beside the eyes")           \
-  X(lock_depth, 7, "how far the lock's inner edge lies inside the head side (negative: outside)")  \
+  X(lock_cover, 16, "how far the lock's outer edge lies inside the face beside the eyes")          \
+  X(lock_depth, -14,                                                                               \
+    "how far the lock's inner edge lies inside the head side (negative: outside)")                 \
   X(lock_depth_y, -25, "height of that inner edge point")                                          \
-  X(lock_bottom, 2,                                                                                \
+  X(lock_bottom, -10,                                                                              \
     "how far the lock's bottom inner corner lies inside the cheek (negative: outside, a wide "     \
     "lock)")                                                                                       \
   X(lock_inner_style, 0, "h11: lock inner edge 0 curve, 1 straight pieces")                        \
@@ -122,16 +132,16 @@
   X(lock_face, 0, "h13: 1 the lock's inner edge follows the face contour")                         \
   X(locks_behind, 0, "h14: 0 locks in front of the face, 1 behind it")                             \
   X(side_hair, 0, "h25: 1 hair hanging from the cheeks down beside the neck")                      \
-  X(side_hair_length, 122, "height of the hanging hair's lower end")                               \
+  X(side_hair_length, 104, "height of the hanging hair's lower end")                               \
   X(side_hair_in, 4, "how far its inner edge lies inside the cheekbone line, halfway down")        \
   X(side_hair_in_end, 16, "how far its inner lower corner lies inside the cheekbone line")         \
-  X(side_hair_top, 10, "how far its outer top corner lies outside the cheekbone")                  \
+  X(side_hair_top, 12, "how far its outer top corner lies outside the cheekbone")                  \
   X(side_hair_out, 24, "how far its outer edge lies outside the cheekbone, halfway down")          \
   X(side_hair_out_end, 22, "how far its outer lower corner lies outside the cheekbone")            \
   X(back_hair, 0, "h30: 1 a panel of hair behind the head and shoulders")                          \
   X(back_hair_width, 6, "how far the back panel's lower end lies outside the cheekbone")           \
-  X(back_hair_length, 122, "height of the back panel's side lower end")                            \
-  X(back_hair_bottom, 130, "height of the back panel's bottom at the midline")
+  X(back_hair_length, 118, "height of the back panel's side lower end")                            \
+  X(back_hair_bottom, 122, "height of the back panel's bottom at the midline")
 
 enum FaceParameter : int {
 #define MIMIC_FACE_PARAMETER_ENUM(name, value, meaning) k_##name,

@@ -1,6 +1,7 @@
 // The committed starting faces: they are exactly what the generator makes from their
-// descriptions, every mutation group can move from each of them, and together they show every
-// variant of the eyes, brows, nose, mouth, lines and hairline.
+// descriptions, every mutation group can move from each of them, they leave bred children room
+// to drift, and together they show every variant of the eyes, brows, nose, mouth, lines and
+// hairline.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "FaceDataReader.h"
 #include "FaceDescription.h"
 #include "FaceFiles.h"
+#include "FaceRenderer.h"
+#include "GeometrySurface.h"
 #include "MutationGroups.h"
 #include "TestFiles.h"
 
@@ -121,6 +124,62 @@ TEST_F(StartingFaces, LoadUnscaled) {
     EXPECT_EQ(f.absolute[154].y, 105) << n;
     EXPECT_EQ(f.absolute[9].x, std::round(f.absolute[9].x)) << n;
     EXPECT_EQ(Face(n).hair.haegiwa.absolute[0].x, f.absolute[166].x) << n;
+  }
+}
+
+TEST_F(StartingFaces, KeepClearOfTheCellEdge) {
+  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  // One marked face per generation moves the head, neck and hair points a few units each time;
+  // a face drawn up to the edge of its cell spills over it after a generation or two.
+  constexpr int kCell = 300;  // one unit per pixel
+  constexpr int kMargin = 15;
+  GeometrySurface surface;
+  for (int n = 1; n <= 24; ++n) {
+    surface.Reset(kCell);
+    Individual copy = Face(n);
+    DrawIndividual(copy, surface, kCell / 2, kCell / 2, kCell, 1);
+    const DrawnExtent all = surface.TotalExtent();
+    ASSERT_TRUE(all.drawn) << n;
+    EXPECT_GE(all.left, kMargin) << "face " << n;
+    EXPECT_GE(all.top, kMargin) << "face " << n;
+    EXPECT_LE(all.right, kCell - kMargin) << "face " << n;
+    EXPECT_LE(all.bottom, kCell - kMargin) << "face " << n;
+  }
+}
+
+TEST_F(StartingFaces, LeaveRoomInTheRulesThatTieAPointToItsNeighbours) {
+  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  // Where a breeding rule keeps one point beyond another and both drift, a rule that holds only
+  // just keeps pushing the points apart: the cheek out past the temple dents the head beside
+  // the eyes, the shoulders swell, the eyes and brows part. Some room at the start keeps these
+  // pushes rare in the first generations.
+  struct Rule {
+    const char* what;
+    double (*room)(const Point* p);
+    double least;
+  };
+  const Rule rules[] = {
+      {"cheek 169 outside the temple 166", [](const Point* p) { return p[166].x - p[169].x; }, 8},
+      {"shoulder corner 159 outside the cheek 169",
+       [](const Point* p) { return p[169].x - p[159].x; }, 12},
+      {"shoulder bottom 164 outside point 170", [](const Point* p) { return p[170].x - p[164].x; },
+       8},
+      {"eye points 0, 6, 10, 14, 18 left of the midline",
+       [](const Point* p) {
+         return -std::max({p[0].x, p[6].x, p[10].x, p[14].x, p[18].x});
+       },
+       6},
+      {"frown lines 35-38 left of the midline",
+       [](const Point* p) {
+         return -std::max({p[35].x, p[36].x, p[37].x, p[38].x});
+       },
+       8},
+  };
+  for (int n = 1; n <= 24; ++n) {
+    const Point* p = Face(n).face.absolute;
+    for (const Rule& rule : rules) {
+      EXPECT_GE(rule.room(p), rule.least) << "face " << n << ": " << rule.what;
+    }
   }
 }
 
