@@ -90,9 +90,8 @@ void FaceRenderer::SampleCurve(int axis) {
   }
 }
 
-void FaceRenderer::LoadControlPoints(std::initializer_list<int> workingPoints, bool reversed) {
-  const int n = ClampedCount(static_cast<int>(workingPoints.size()), kMaxControlPoints);
-  const int* p = workingPoints.begin();
+void FaceRenderer::LoadControlPoints(const int* p, int count, bool reversed) {
+  const int n = ClampedCount(count, kMaxControlPoints);
   for (int i = 0; i < n; ++i) {
     const Point& w = W(p[reversed ? n - 1 - i : i]);
     controlX[i] = w.x;
@@ -129,13 +128,17 @@ void FaceRenderer::AppendCurve(int axis, std::initializer_list<int> workingPoint
   const Point& first = W(*workingPoints.begin());
   const Point& last = W(*(workingPoints.end() - 1));
   const bool reversed = axis == 1 ? first.y > last.y : first.x > last.x;
-  LoadControlPoints(workingPoints, reversed);
+  LoadControlPoints(workingPoints.begin(), static_cast<int>(workingPoints.size()), reversed);
   SampleCurve(axis);
   AppendSamples(reversed);
 }
 
 void FaceRenderer::StrokeCurve(int axis, std::initializer_list<int> workingPoints) {
-  LoadControlPoints(workingPoints, false);
+  StrokeCurve(axis, workingPoints.begin(), static_cast<int>(workingPoints.size()));
+}
+
+void FaceRenderer::StrokeCurve(int axis, const int* workingPoints, int count) {
+  LoadControlPoints(workingPoints, count, false);
   SampleCurve(axis);
   if (controlCount >= 2) StrokeSamples();
 }

@@ -1,6 +1,8 @@
 // The face steps of the renderer: neck, head and chin, eye whites, mouth opening, irises, lips,
 // the skin masks around the eyes, the face lines and the brows. Each chooses its shapes by face
 // flags (always by equality) and draws only through the curve primitives.
+#include <cstddef>
+
 #include "FaceRenderer.h"
 #include "StepObject.h"
 #include "Truncate.h"
@@ -12,6 +14,150 @@ bool OneOf(int v, std::initializer_list<int> values) {
     if (v == x) return true;
   }
   return false;
+}
+
+// A face flag that must equal one of up to three values.
+struct FlagTest {
+  int flag = 0;
+  int count = 0;  // the flag equals one of values[0..count-1]
+  int values[3] = {};
+};
+
+template <typename... Values>
+constexpr FlagTest F(int flag, Values... values) {
+  static_assert(sizeof...(values) >= 1 && sizeof...(values) <= 3);
+  return FlagTest{flag, static_cast<int>(sizeof...(values)), {values...}};
+}
+
+// One of the face's lines (lids, creases, nose, mouth, forehead and cheeks): drawn when every
+// flag test holds, as the curve through its working points sampled along x (axis 0) or y (1).
+struct Line {
+  int testCount = 0;
+  FlagTest tests[3] = {};
+  int axis = 0;
+  int count = 0;
+  int points[FaceRenderer::kMaxControlPoints] = {};
+  bool raised = false;  // raised by point 96's x: the upper copy of a doubled line
+
+  constexpr Line(std::initializer_list<FlagTest> when, int sampleAxis,
+                 std::initializer_list<int> through, bool raisedCopy = false)
+      : testCount(static_cast<int>(when.size())),
+        axis(sampleAxis),
+        count(static_cast<int>(through.size())),
+        raised(raisedCopy) {
+    int i = 0;
+    for (const FlagTest& t : when) tests[i++] = t;
+    i = 0;
+    for (int k : through) points[i++] = k;
+  }
+
+  bool DrawnFor(const int* flags) const {
+    for (int i = 0; i < testCount; ++i) {
+      const FlagTest& t = tests[i];
+      bool any = false;
+      for (int v = 0; v < t.count; ++v) any = any || flags[t.flag] == t.values[v];
+      if (!any) return false;
+    }
+    return true;
+  }
+};
+
+constexpr bool kRaised = true;
+
+// In drawing order. A line with a twin on the other side of the face comes first, the twin
+// (its points mirrored) right after it.
+// clang-format off
+constexpr Line kEyeLines[] = {
+    // The upper lid line, its corners by flags 0 and 1.
+    {{F(3, 3, 4, 5), F(0, 0), F(1, 0)}, 0, {4, 3, 2, 1}},
+    {{F(3, 3, 4, 5), F(0, 0), F(1, 0)}, 0, {179, 180, 181, 182}},
+    {{F(3, 3, 4, 5), F(0, 0), F(1, 1)}, 0, {5, 4, 3, 2, 1}},
+    {{F(3, 3, 4, 5), F(0, 0), F(1, 1)}, 0, {179, 180, 181, 182, 183}},
+    {{F(3, 3, 4, 5), F(0, 1), F(1, 0)}, 0, {4, 3, 2, 1, 0}},
+    {{F(3, 3, 4, 5), F(0, 1), F(1, 0)}, 0, {178, 179, 180, 181, 182}},
+    {{F(3, 3, 4, 5), F(0, 1), F(1, 1)}, 0, {5, 4, 3, 2, 1, 0}},
+    {{F(3, 3, 4, 5), F(0, 1), F(1, 1)}, 0, {178, 179, 180, 181, 182, 183}},
+    {{F(3, 2, 5)}, 0, {8, 7, 6}},
+    {{F(3, 2, 5)}, 0, {184, 185, 186}},
+    {{F(6, 1)}, 0, {19, 18}},
+    {{F(6, 1)}, 0, {196, 197}},
+    {{F(7, 1)}, 0, {21, 20}},
+    {{F(7, 1)}, 0, {198, 199}},
+    {{F(7, 1)}, 0, {23, 22}},
+    {{F(7, 1)}, 0, {200, 201}},
+    // Crease lines above the eyes.
+    {{F(4, 1)}, 0, {13, 12, 11, 10}},
+    {{F(4, 1)}, 0, {188, 189, 190, 191}},
+    {{F(4, 2)}, 0, {13, 12, 11}},
+    {{F(4, 2)}, 0, {189, 190, 191}},
+    {{F(4, 3)}, 0, {12, 11, 10}},
+    {{F(4, 3)}, 0, {188, 189, 190}},
+    // Lines below the eyes.
+    {{F(5, 1)}, 0, {17, 16, 15, 14}},
+    {{F(5, 1)}, 0, {192, 193, 194, 195}},
+    {{F(5, 2)}, 0, {17, 16, 15}},
+    {{F(5, 2)}, 0, {193, 194, 195}},
+    {{F(5, 3)}, 0, {16, 15, 14}},
+    {{F(5, 3)}, 0, {192, 193, 194}},
+    {{F(2, 1)}, 1, {4, 8}},
+    {{F(2, 1)}, 1, {182, 186}},
+    {{F(2, 1)}, 1, {1, 6}},
+    {{F(2, 1)}, 1, {179, 184}},
+};
+
+constexpr Line kNoseLines[] = {
+    {{F(24, 1, 2)}, 1, {46, 47, 48}},  // with value 1 on the left side only
+    {{F(24, 2)}, 1, {213, 214, 215}},
+    {{F(25, 1)}, 1, {49, 50, 51}},
+    {{F(25, 1)}, 1, {216, 217, 218}},
+    {{F(26, 1)}, 1, {52, 53, 54}},
+    {{F(26, 1)}, 1, {219, 220, 221}},
+    {{F(27, 0)}, 0, {53, 55, 56}},
+    {{F(27, 0)}, 0, {223, 222, 220}},
+    {{F(27, 1)}, 0, {55, 56, 57, 223, 222}},
+    {{F(28, 1)}, 0, {49, 58, 216}},
+};
+
+constexpr Line kMouthLines[] = {
+    {{F(39, 1), F(42, 0)}, 0, {68, 67, 66, 65}},
+    {{F(39, 1), F(42, 0)}, 0, {65, 64, 63, 62}},
+    {{F(39, 1), F(42, 1)}, 0, {69, 68, 67, 66, 65}},
+    {{F(39, 1), F(42, 1)}, 0, {65, 64, 63, 62, 61}},
+    {{F(39, 1), F(42, 2)}, 0, {67, 66, 65}},
+    {{F(39, 1), F(42, 2)}, 0, {65, 64, 63}},
+    {{F(40, 1)}, 0, {74, 73, 72, 71, 70}},
+    {{F(45, 0)}, 0, {79, 78, 77, 76, 75}},
+    {{F(45, 1, 2)}, 0, {78, 77, 76}},
+    {{F(41, 1)}, 0, {82, 81, 80}},
+};
+
+constexpr Line kForeheadAndCheekLines[] = {
+    {{F(51, 1)}, 0, {91, 92, 224}},
+    {{F(50, 2)}, 0, {93, 94, 95, 230, 229}, kRaised},  // value 2 doubles the line
+    {{F(50, 1, 2)}, 0, {93, 94, 95, 230, 229}},
+    {{F(61, 1)}, 1, {114, 115, 116}},
+    {{F(61, 1)}, 1, {117, 118, 119}},
+    {{F(62, 1)}, 1, {120, 121}},
+    {{F(62, 1)}, 1, {231, 232}},
+    {{F(62, 1)}, 0, {121, 122, 232}},
+    {{F(62, 2, 3)}, 1, {120, 121}},
+    {{F(62, 2, 3)}, 1, {231, 232}},
+};
+// clang-format on
+
+template <std::size_t N>
+void StrokeLines(FaceRenderer& r, const Line (&lines)[N], const int* flags) {
+  for (const Line& line : lines) {
+    if (!line.DrawnFor(flags)) continue;
+    if (!line.raised) {
+      r.StrokeCurve(line.axis, line.points, line.count);
+      continue;
+    }
+    const double raise = r.W(96).x;
+    for (int i = 0; i < line.count; ++i) r.points[line.points[i]].y -= raise;
+    r.StrokeCurve(line.axis, line.points, line.count);
+    for (int i = 0; i < line.count; ++i) r.points[line.points[i]].y += raise;
+  }
 }
 
 }  // namespace
@@ -225,126 +371,13 @@ void FaceRenderer::MaskBelowLowerLids(const FaceFeatures& face) {
 }
 
 void FaceRenderer::StrokeFaceLines(const FaceFeatures& face) {
-  const int* f = face.flags;
-
-  if (OneOf(f[3], {3, 4, 5})) {
-    if (f[0] == 0 && f[1] == 0) {
-      StrokeCurve(0, {4, 3, 2, 1});
-      StrokeCurve(0, {179, 180, 181, 182});
-    } else if (f[0] == 0 && f[1] == 1) {
-      StrokeCurve(0, {5, 4, 3, 2, 1});
-      StrokeCurve(0, {179, 180, 181, 182, 183});
-    } else if (f[0] == 1 && f[1] == 0) {
-      StrokeCurve(0, {4, 3, 2, 1, 0});
-      StrokeCurve(0, {178, 179, 180, 181, 182});
-    } else if (f[0] == 1 && f[1] == 1) {
-      StrokeCurve(0, {5, 4, 3, 2, 1, 0});
-      StrokeCurve(0, {178, 179, 180, 181, 182, 183});
-    }
-  }
-  if (f[3] == 2 || f[3] == 5) {
-    StrokeCurve(0, {8, 7, 6});
-    StrokeCurve(0, {184, 185, 186});
-  }
-  if (f[6] == 1) {
-    StrokeCurve(0, {19, 18});
-    StrokeCurve(0, {196, 197});
-  }
-  if (f[7] == 1) {
-    StrokeCurve(0, {21, 20});
-    StrokeCurve(0, {198, 199});
-    StrokeCurve(0, {23, 22});
-    StrokeCurve(0, {200, 201});
-  }
-  // Crease lines above the eyes.
-  if (f[4] == 1) {
-    StrokeCurve(0, {13, 12, 11, 10});
-    StrokeCurve(0, {188, 189, 190, 191});
-  } else if (f[4] == 2) {
-    StrokeCurve(0, {13, 12, 11});
-    StrokeCurve(0, {189, 190, 191});
-  } else if (f[4] == 3) {
-    StrokeCurve(0, {12, 11, 10});
-    StrokeCurve(0, {188, 189, 190});
-  }
-  // Lines below the eyes.
-  if (f[5] == 1) {
-    StrokeCurve(0, {17, 16, 15, 14});
-    StrokeCurve(0, {192, 193, 194, 195});
-  } else if (f[5] == 2) {
-    StrokeCurve(0, {17, 16, 15});
-    StrokeCurve(0, {193, 194, 195});
-  } else if (f[5] == 3) {
-    StrokeCurve(0, {16, 15, 14});
-    StrokeCurve(0, {192, 193, 194});
-  }
-  if (f[2] == 1) {
-    StrokeCurve(1, {4, 8});
-    StrokeCurve(1, {182, 186});
-    StrokeCurve(1, {1, 6});
-    StrokeCurve(1, {179, 184});
-  }
-  // Nose lines; the first may be drawn on the left side only.
+  StrokeLines(*this, kEyeLines, face.flags);
   surface->BeginStep(FaceStep::kNoseLines);
-  if (f[24] == 1 || f[24] == 2) {
-    StrokeCurve(1, {46, 47, 48});
-    if (f[24] == 2) StrokeCurve(1, {213, 214, 215});
-  }
-  if (f[25] == 1) {
-    StrokeCurve(1, {49, 50, 51});
-    StrokeCurve(1, {216, 217, 218});
-  }
-  if (f[26] == 1) {
-    StrokeCurve(1, {52, 53, 54});
-    StrokeCurve(1, {219, 220, 221});
-  }
-  if (f[27] == 0) {
-    StrokeCurve(0, {53, 55, 56});
-    StrokeCurve(0, {223, 222, 220});
-  }
-  if (f[27] == 1) StrokeCurve(0, {55, 56, 57, 223, 222});
-  if (f[28] == 1) StrokeCurve(0, {49, 58, 216});
-  // Mouth.
+  StrokeLines(*this, kNoseLines, face.flags);
   surface->BeginStep(FaceStep::kMouthLines);
-  if (f[39] == 1) {
-    if (f[42] == 0) {
-      StrokeCurve(0, {68, 67, 66, 65});
-      StrokeCurve(0, {65, 64, 63, 62});
-    } else if (f[42] == 1) {
-      StrokeCurve(0, {69, 68, 67, 66, 65});
-      StrokeCurve(0, {65, 64, 63, 62, 61});
-    } else if (f[42] == 2) {
-      StrokeCurve(0, {67, 66, 65});
-      StrokeCurve(0, {65, 64, 63});
-    }
-  }
-  if (f[40] == 1) StrokeCurve(0, {74, 73, 72, 71, 70});
-  if (f[45] == 0) StrokeCurve(0, {79, 78, 77, 76, 75});
-  if (f[45] == 1 || f[45] == 2) StrokeCurve(0, {78, 77, 76});
-  if (f[41] == 1) StrokeCurve(0, {82, 81, 80});
+  StrokeLines(*this, kMouthLines, face.flags);
   surface->BeginStep(FaceStep::kForeheadAndCheekLines);
-  if (f[51] == 1) StrokeCurve(0, {91, 92, 224});
-  if (f[50] == 2) {
-    // The doubled line: a copy raised by the size in point 96, then the line in place.
-    const double raise = W(96).x;
-    for (int k : {93, 94, 95, 230, 229}) points[k].y -= raise;
-    StrokeCurve(0, {93, 94, 95, 230, 229});
-    for (int k : {93, 94, 95, 230, 229}) points[k].y += raise;
-  }
-  if (f[50] == 1 || f[50] == 2) StrokeCurve(0, {93, 94, 95, 230, 229});
-  if (f[61] == 1) {
-    StrokeCurve(1, {114, 115, 116});
-    StrokeCurve(1, {117, 118, 119});
-  }
-  if (f[62] == 1) {
-    StrokeCurve(1, {120, 121});
-    StrokeCurve(1, {231, 232});
-    StrokeCurve(0, {121, 122, 232});
-  }
-  if (f[62] == 2 || f[62] == 3) {
-    StrokeCurve(1, {120, 121});
-    StrokeCurve(1, {231, 232});
-  }
+  StrokeLines(*this, kForeheadAndCheekLines, face.flags);
 }
 
 void FaceRenderer::DrawBrows(const FaceFeatures& face) {

@@ -64,6 +64,7 @@ class FaceRenderer {
   void AppendCurve(int axis, std::initializer_list<int> workingPoints);
   // Draws the curve through the working points with the selected pen.
   void StrokeCurve(int axis, std::initializer_list<int> workingPoints);
+  void StrokeCurve(int axis, const int* workingPoints, int count);
   // Fills the outline as one polygon with a solid brush of the colour, then empties it.
   void FillOutline(ColorRef color);
   // The circle of centre (x, y) and radius r, with the selected pen and brush.
@@ -105,7 +106,7 @@ class FaceRenderer {
   void DrawHairDisc(int centre, int widthEntry);
 
  private:
-  void LoadControlPoints(std::initializer_list<int> workingPoints, bool reversed);
+  void LoadControlPoints(const int* workingPoints, int count, bool reversed);
   void AppendSamples(bool reversed);
   void StrokeSamples();
   // The upper-lid run of one eye (left: 0, right: 1) chosen by face flags 0 and 1, cut at the
