@@ -2,11 +2,7 @@
 // menu, toolbar and accelerator tables that the main frame builds its menus from.
 #pragma once
 
-// Resource numbers.
-inline constexpr int kMainFrameResource = 128;  // main menu, toolbar, accelerators, icon, title
-inline constexpr int kDocumentResource = 129;   // document menu, document strings, document icon
-inline constexpr int kAboutBoxResource = 100;
-inline constexpr int kGenerationPaneId = 1;  // status pane 1
+#include "ColorSet.h"
 
 // Standard commands.
 inline constexpr int kCmdNew = 57600;
@@ -40,11 +36,9 @@ inline constexpr int kCmdColorReset = 32816;
 inline constexpr int kCmdKeepNatural = 32830;  // "keep faces natural": checkable, remembered
 
 // String table (UTF-8).
-inline constexpr const char* kAppTitle = "Mimic";      // 128, 57344
+inline constexpr const char* kAppTitle = "Mimic";
 inline constexpr const char* kDocumentName = "Mimic";  // new-file name base
-inline constexpr const char* kDocumentStrings =        // 129
-    "\nMimic\nMimic\n\n\nMimic.Document\nMimic.Document";
-inline constexpr const char* kGenerationPaneText = "表示されている顔集団が何世代目か";  // 1
+inline constexpr const char* kGenerationPaneText = "表示されている顔集団が何世代目か";
 inline constexpr const char* kIdleMessage = "レディ";
 inline constexpr const char* kSettingsKey =
     "アプリケーション ウィザードで生成されたローカル アプリケーション";
@@ -55,7 +49,6 @@ inline constexpr const char* kIndicatorCaps = "CAP";
 inline constexpr const char* kIndicatorNum = "NUM";
 inline constexpr const char* kIndicatorScroll = "SCRL";
 inline constexpr const char* kErrorCaption = "error";
-inline constexpr const char* kOutputDoneMessage = "顔情報を出力しました";
 
 // One entry of a menu table. A popup starts with kind kPopup and ends with kEnd; a command
 // with an id of 0 is a separator.
@@ -66,7 +59,7 @@ struct MenuItem {
   const char* text;
 };
 
-// Main menu 128: shown while no document is open.
+// Main menu: shown while no document is open.
 inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kPopup, 0, "表示(&V)"},
     {MenuItem::kCommand, kCmdToggleToolbar, "ツール バー(&T)"},
@@ -80,7 +73,7 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kEnd, 0, nullptr},
 };
 
-// Document menu 129: the colour commands, shown while a document's child frame is active.
+// Document menu: the colour commands, shown while a document's child frame is active.
 inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kCommand, kCmdColorLine, "線の色変更"},
     {MenuItem::kCommand, kCmdColorHair, "髪の色変更"},
@@ -108,31 +101,31 @@ inline constexpr MenuItem kDocumentMenu[] = {
 inline constexpr int ColorSlotOfCommand(int id) {
   switch (id) {
     case kCmdColorLine:
-      return 0;
+      return kLineColor;
     case kCmdColorHair:
-      return 1;
+      return kHairColor;
     case kCmdColorSkin:
-      return 2;
+      return kSkinColor;
     case kCmdColorIris:
-      return 3;
+      return kIrisColor;
     case kCmdColorHighlight:
-      return 4;
+      return kHighlightColor;
     case kCmdColorEyeWhite:
-      return 5;
+      return kEyeWhiteColor;
     case kCmdColorBrow:
-      return 6;
+      return kBrowColor;
     case kCmdColorLips:
-      return 7;
+      return kLipsColor;
     case kCmdColorMouthInside:
-      return 8;
+      return kMouthInsideColor;
     case kCmdColorBackground:
-      return 9;
+      return kBackgroundColor;
     default:
       return -1;
   }
 }
 
-// Toolbar 128, left to right; id 0 is a separator. Icons are ":/toolbar/<name>.xpm".
+// Toolbar, left to right; id 0 is a separator. Icons are ":/toolbar/<name>.xpm".
 struct ToolbarButton {
   int id;
   const char* icon;
@@ -159,7 +152,7 @@ inline constexpr ToolbarButton kToolbar[] = {
 // Settings remembered across starts (QSettings keys).
 inline constexpr const char* kKeepNaturalSetting = "breeding/keepFacesNatural";
 
-// Accelerator table 128 (Qt key sequence texts).
+// Accelerator table (Qt key sequence texts).
 struct Accelerator {
   const char* keys;
   int id;
@@ -180,7 +173,7 @@ inline constexpr Accelerator kAccelerators[] = {
     {"Shift+F6", kCmdPreviousPane},
 };
 
-// About box 100, in dialog units (one unit is a quarter of the font's average character width
+// About box, in dialog units (one unit is a quarter of the font's average character width
 // horizontally and an eighth of its height vertically).
 struct DialogRect {
   int x, y, width, height;
