@@ -3,26 +3,45 @@
 
 #include <algorithm>
 
+namespace {
+
+// Pixels of the desktop the frames leave to the window system's bars and borders.
+constexpr int kMainFrameHeightMargin = 28;    // below the main frame
+constexpr int kChildFrameWidthMargin = 8;     // the child frame's borders
+constexpr int kChildFrameHeightMargin = 120;  // the main frame's bars and the child's title
+// The grid pane's ideal width is that of kGridColumns square cells whose kGridRows rows fill the
+// desktop's height less kGridHeightMargin, less kGridWidthTrim for the splitter's border.
+constexpr int kGridHeightMargin = 148;
+constexpr int kGridWidthTrim = 4;
+// A face's lines are one pixel wide and one wider for every 1300 / 7 pixels of its size; the
+// frames of marks one wider for every kFrameWidthStep pixels of a cell.
+constexpr double kLineWidthPerPixel = 7.0 / 1300.0;
+constexpr int kFrameWidthStep = 50;
+
+}  // namespace
+
 MainFrameLayout ComputeMainFrameLayout(int desktopWidth, int desktopHeight) {
-  return {desktopWidth, desktopHeight - 28};
+  return {desktopWidth, desktopHeight - kMainFrameHeightMargin};
 }
 
 ChildFrameLayout ComputeChildFrameLayout(int desktopWidth, int desktopHeight) {
   ChildFrameLayout layout;
-  layout.childWidth = desktopWidth - 8;
-  layout.childHeight = desktopHeight - 120;
-  layout.gridPaneWidth = (6 * desktopHeight - 888) / 4 - 4;
-  layout.gridPaneHeight = desktopHeight - 120;
-  layout.previewPaneHeight = desktopWidth - layout.gridPaneWidth - 8;
+  layout.childWidth = desktopWidth - kChildFrameWidthMargin;
+  layout.childHeight = desktopHeight - kChildFrameHeightMargin;
+  layout.gridPaneWidth =
+      kGridColumns * (desktopHeight - kGridHeightMargin) / kGridRows - kGridWidthTrim;
+  layout.gridPaneHeight = layout.childHeight;
+  // The preview below the grid is as tall as the column beside the grid is wide: a square.
+  layout.previewPaneHeight = layout.childWidth - layout.gridPaneWidth;
   return layout;
 }
 
 int LineWidthForSize(int size) {
-  return 1 - static_cast<int>(static_cast<double>(size) * (-0.005384615384615384));
+  return 1 - static_cast<int>(static_cast<double>(size) * -kLineWidthPerPixel);
 }
 
 int FrameLineWidth(int cellSize) {
-  return cellSize / 50 + 1;
+  return cellSize / kFrameWidthStep + 1;
 }
 
 GridGeometry ComputeGridGeometry(int clientWidth, int clientHeight) {

@@ -5,7 +5,8 @@
 
 #include "SelectionList.h"  // kGridColumns, kGridRows, kPageSize
 
-// Sizes of the main frame: the whole desktop width, 28 pixels less than its height.
+// Sizes of the main frame: the whole desktop width, and its height less a margin for the window
+// system's bars.
 struct MainFrameLayout {
   int width = 0;
   int height = 0;
@@ -24,8 +25,8 @@ struct ChildFrameLayout {
 };
 ChildFrameLayout ComputeChildFrameLayout(int desktopWidth, int desktopHeight);
 
-// 1 + floor(size * 7 / 1300), computed as 1 - trunc(size * -0.005384615384615384): the line
-// width of faces drawn at `size`.
+// 1 + floor(size * 7 / 1300), computed as 1 - trunc(size * -(7.0 / 1300)): the line width of
+// faces drawn at `size`.
 int LineWidthForSize(int size);
 // Pen width of the frames of marked faces in cells of side cellSize.
 int FrameLineWidth(int cellSize);

@@ -29,7 +29,7 @@ TEST(NoAllocationRaster, PaintingThePopulationView) {
     const int frameWidth = FrameLineWidth(cellSize);
     alloc_count::Arm();
     surface.FillRect(0, 0, surface.Width(), surface.Height(), background);
-    DrawPage(*archive, surface, 0, 0, cellSize, 1 + cellSize * 7 / 1300);
+    DrawPage(*archive, surface, 0, 0, cellSize, LineWidthForSize(cellSize));
     DrawSelectionFrames(surface, selection, colors, 0, 0, 0, cellSize, frameWidth);
     EXPECT_EQ(alloc_count::Disarm(), 0) << "cell size " << cellSize;
     surface.DeleteObject(background);
