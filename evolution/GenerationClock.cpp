@@ -1,10 +1,12 @@
 // The generation clock and the run log "Rireki.txt".
 #include "GenerationClock.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <string>
 
+#include "AtomicFile.h"
 #include "ShiftJis.h"
 #include "Truncate.h"
 
@@ -56,18 +58,21 @@ void PutEntry(std::FILE* file, int position, int generation) {
 
 }  // namespace
 
-void GenerationClock::WriteRunLog(const SelectionRecord& record, const MessageFn& show,
-                                  const char* outputDir) {
+bool GenerationClock::WriteRunLog(const SelectionRecord& record, const MessageFn& show,
+                                  const char* outputDir, int* error) {
   now_ = clock_();
   AddTimeSinceMark();
   mark_ = now_;
 
   const std::string path = std::string(outputDir) + "/Rireki.txt";
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    if (show) show(kLogOpenFailedText);
-    return;
-  }
+  AtomicFile log(path.c_str());
+  const auto fail = [&](const char* message) {
+    if (error != nullptr) *error = errno;
+    if (show) show(message);
+    return false;
+  };
+  if (!log.IsOpen()) return fail(kLogOpenFailedText);
+  std::FILE* file = log.Stream();
 
   const int lastGeneration = generationIndex_;
   // Summed in 64 bits: 100 generations of whole ints cannot overflow it, and the hours fit an
@@ -107,7 +112,6 @@ void GenerationClock::WriteRunLog(const SelectionRecord& record, const MessageFn
     LineBreaks(file, 2);
   }
 
-  const bool writeFailed = std::ferror(file) != 0;
-  const bool closeFailed = std::fclose(file) != 0;
-  if ((writeFailed || closeFailed) && show) show(kLogCloseFailedText);
+  if (!log.Commit()) return fail(kLogCloseFailedText);
+  return true;
 }

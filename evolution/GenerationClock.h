@@ -24,10 +24,10 @@ class GenerationClock {
   void EndGenerationTime();
 
   // Counts the time up to now in the current generation, then writes outputDir/Rireki.txt in
-  // Shift-JIS with CR LF line ends. Open and close failures go to `show`; the time stays
-  // counted either way.
-  void WriteRunLog(const SelectionRecord& record, const MessageFn& show,
-                   const char* outputDir = "Output");
+  // Shift-JIS with CR LF line ends, whole or not at all. Open and close failures go to `show`
+  // (false returned, the reason in *error); the time stays counted either way.
+  bool WriteRunLog(const SelectionRecord& record, const MessageFn& show,
+                   const char* outputDir = "Output", int* error = nullptr);
 
   int GenerationIndex() const { return generationIndex_; }
   double GenerationSeconds(int g) const { return generationSeconds_[g]; }

@@ -31,6 +31,13 @@ AtomicFile::AtomicFile(const char* path) : target_(path) {
   struct stat st;
   if (lstat(path, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
     error_ = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    errno = error_;
+    return;
+  }
+  // A file the user made read-only stays as it is, as it would for a plain write.
+  if (lstat(path, &st) == 0 && S_ISREG(st.st_mode) &&
+      faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0) {
+    error_ = errno;
     return;
   }
   for (unsigned attempt = 0; attempt < 100; ++attempt) {
@@ -53,6 +60,7 @@ AtomicFile::AtomicFile(const char* path) : target_(path) {
     }
   }
   error_ = EEXIST;
+  errno = error_;
 }
 
 AtomicFile::~AtomicFile() {
@@ -83,6 +91,9 @@ bool AtomicFile::Commit() {
     ok = false;
     error_ = errno;
   }
-  if (!ok) unlink(temporary_.c_str());
+  if (!ok) {
+    unlink(temporary_.c_str());
+    errno = error_;
+  }
   return ok;
 }

@@ -21,7 +21,8 @@ class AtomicFile {
   int Error() const { return error_; }
 
   // Flushes, syncs and closes the temporary file and renames it over the target. False (and
-  // the target untouched) when any step fails.
+  // the target untouched) when any step fails; errno then holds the reason, as after a failed
+  // open.
   bool Commit();
 
  private:

@@ -3,10 +3,12 @@
 #include "FaceInfoWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "AtomicFile.h"
 #include "CNumbers.h"
 #include "FaceValueLimits.h"
 #include "ShiftJis.h"
@@ -16,29 +18,19 @@ namespace {
 // 5/3 as the nearest double; undoes the 0.6 of the load-time normalisation.
 constexpr double kFiveThirds = 5.0 / 3.0;
 
-// An open text file for writing. Close() reports a failed flush, an earlier write error (the
-// stream's error flag) or a failed fclose, so a full device shows up as a close failure.
+// An open text file for writing, whole or not at all (AtomicFile). Close() reports a failed
+// flush, an earlier write error, a failed sync or close, or a failed rename, so a full device
+// shows up as a close failure and leaves the earlier file in place.
 class TextFile {
  public:
-  explicit TextFile(const char* path) : file_(std::fopen(path, "wb")) {}
-  ~TextFile() {
-    if (file_) std::fclose(file_);
-  }
-  TextFile(const TextFile&) = delete;
-  TextFile& operator=(const TextFile&) = delete;
+  explicit TextFile(const char* path) : file_(path) {}
 
-  bool IsOpen() const { return file_ != nullptr; }
-  std::FILE* Stream() { return file_; }
-
-  bool Close() {
-    bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
-    if (std::fclose(file_) != 0) ok = false;
-    file_ = nullptr;
-    return ok;
-  }
+  bool IsOpen() const { return file_.IsOpen(); }
+  std::FILE* Stream() { return file_.Stream(); }
+  bool Close() { return file_.Commit(); }
 
  private:
-  std::FILE* file_;
+  AtomicFile file_;
 };
 
 // Only values the reader takes back are written: a face drawn far out of shape (a hairline
@@ -77,13 +69,17 @@ TextWriteStatus WriteBlockText(const char* path, const char* pointHeading, const
   return file.Close() ? TextWriteStatus::kOk : TextWriteStatus::kCloseFailed;
 }
 
-// Reports a failure of one file; true when the writing may go on.
-bool Report(TextWriteStatus status, const MessageFn& show) {
+// Reports a failure of one file; true when the writing may go on. The reason (errno, as the
+// failed write left it) goes to *error before the message is shown.
+bool Report(TextWriteStatus status, const MessageFn& show, int* error) {
+  const int reason = errno;
   const char* message = status == TextWriteStatus::kOpenFailed    ? kTextOpenFailedMessage
                         : status == TextWriteStatus::kCloseFailed ? kTextCloseFailedMessage
                                                                   : nullptr;
-  if (message && show) show(message);
-  return message == nullptr;
+  if (message == nullptr) return true;
+  if (error != nullptr) *error = reason;
+  if (show) show(message);
+  return false;
 }
 
 }  // namespace
@@ -138,15 +134,23 @@ TextWriteStatus WriteColorText(const char* path, const ColorSet& colors) {
   return file.Close() ? TextWriteStatus::kOk : TextWriteStatus::kCloseFailed;
 }
 
-void WriteFaceInformation(Individual record, const MessageFn& show, const char* outputDir) {
+const char* WriteFaceInformation(Individual record, const MessageFn& show, const char* outputDir,
+                                 int* error) {
   const std::string dir(outputDir);
-  if (!Report(WriteFaceText((dir + "/face.txt").c_str(), record.face), show)) return;
-  if (!Report(WriteHaegiwaText((dir + "/haegiwa.txt").c_str(), record.hair.haegiwa), show)) {
-    return;
+  if (!Report(WriteFaceText((dir + "/face.txt").c_str(), record.face), show, error)) {
+    return "face.txt";
   }
-  Report(WriteKamiyousoText((dir + "/kamiyouso.txt").c_str(), record.hair.kamiyouso), show);
+  if (!Report(WriteHaegiwaText((dir + "/haegiwa.txt").c_str(), record.hair.haegiwa), show, error)) {
+    return "haegiwa.txt";
+  }
+  if (!Report(WriteKamiyousoText((dir + "/kamiyouso.txt").c_str(), record.hair.kamiyouso), show,
+              error)) {
+    return "kamiyouso.txt";
+  }
+  return nullptr;
 }
 
-void WriteColorData(ColorSet colors, const MessageFn& show, const char* outputDir) {
-  Report(WriteColorText((std::string(outputDir) + "/colordata.txt").c_str(), colors), show);
+bool WriteColorData(ColorSet colors, const MessageFn& show, const char* outputDir, int* error) {
+  return Report(WriteColorText((std::string(outputDir) + "/colordata.txt").c_str(), colors), show,
+                error);
 }

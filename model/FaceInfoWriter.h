@@ -30,9 +30,12 @@ TextWriteStatus WriteKamiyousoText(const char* path, const KamiyousoData& kamiyo
 TextWriteStatus WriteColorText(const char* path, const ColorSet& colors);
 
 // Writes outputDir/face.txt, haegiwa.txt and kamiyouso.txt from the record's absolute sets
-// and flags. An open or close failure is reported through show and ends the writing.
-void WriteFaceInformation(Individual record, const MessageFn& show,
-                          const char* outputDir = "Output");
+// and flags, each whole or not at all. An open or close failure is reported through show and
+// ends the writing. Returns nullptr, or the name of the file that failed with the reason (an
+// errno value) in *error.
+const char* WriteFaceInformation(Individual record, const MessageFn& show,
+                                 const char* outputDir = "Output", int* error = nullptr);
 
-// Writes outputDir/colordata.txt with slots 0..9.
-void WriteColorData(ColorSet colors, const MessageFn& show, const char* outputDir = "Output");
+// Writes outputDir/colordata.txt with slots 0..9. False when it failed (reason in *error).
+bool WriteColorData(ColorSet colors, const MessageFn& show, const char* outputDir = "Output",
+                    int* error = nullptr);

@@ -7,12 +7,9 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+#include "AtomicFile.h"
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+namespace {
 
 void PutLe16(unsigned char* p, std::uint32_t v) {
   p[0] = static_cast<unsigned char>(v);
@@ -25,12 +22,6 @@ void PutLe32(unsigned char* p, std::uint32_t v) {
 
 bool Usable(const PictureView& picture, const char* path) {
   return path != nullptr && picture.pixels != nullptr && picture.width > 0 && picture.height > 0;
-}
-
-// Closes the file and tells whether everything written reached it.
-bool Close(File file) {
-  const bool ok = std::ferror(file.get()) == 0;
-  return std::fclose(file.release()) == 0 && ok;
 }
 
 }  // namespace
@@ -60,9 +51,9 @@ bool WriteBmp24(const PictureView& picture, const char* path) {
   PutLe32(header + 34, imageBytes);
   PutLe32(header + 38, kPixelsPerMeter);
   PutLe32(header + 42, kPixelsPerMeter);
-  File file(std::fopen(path, "wb"));
-  if (file == nullptr) return false;
-  std::fwrite(header, 1, sizeof header, file.get());
+  AtomicFile file(path);
+  if (!file.IsOpen()) return false;
+  std::fwrite(header, 1, sizeof header, file.Stream());
   std::unique_ptr<unsigned char[]> row(new unsigned char[rowBytes]());
   for (int y = picture.height - 1; y >= 0; --y) {
     const std::uint32_t* p = picture.pixels + picture.stride * y;
@@ -71,15 +62,15 @@ bool WriteBmp24(const PictureView& picture, const char* path) {
       row[3 * x + 1] = static_cast<unsigned char>(p[x] >> 8);
       row[3 * x + 2] = static_cast<unsigned char>(p[x] >> 16);
     }
-    if (std::fwrite(row.get(), 1, rowBytes, file.get()) != rowBytes) break;
+    if (std::fwrite(row.get(), 1, rowBytes, file.Stream()) != rowBytes) break;
   }
-  return Close(std::move(file));
+  return file.Commit();
 }
 
 bool WritePng(const PictureView& picture, const char* path) {
   if (!Usable(picture, path)) return false;
-  File file(std::fopen(path, "wb"));
-  if (file == nullptr) return false;
+  AtomicFile file(path);
+  if (!file.IsOpen()) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
@@ -93,7 +84,7 @@ bool WritePng(const PictureView& picture, const char* path) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file.get());
+  png_init_io(png, file.Stream());
   png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
                static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
@@ -110,5 +101,5 @@ bool WritePng(const PictureView& picture, const char* path) {
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return Close(std::move(file));
+  return file.Commit();
 }

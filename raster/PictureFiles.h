@@ -17,7 +17,8 @@ inline constexpr int kPixelsPerMeter = 3937;
 
 // True when the path ends in ".png", in any case.
 bool HasPngExtension(const char* path);
-// Each writes the whole file or reports false (no folder, full disk, empty picture); a file
-// that failed half-way is left as far as it got.
+// Each writes the whole file or reports false (no folder, full disk, empty picture, a target
+// that is not a file), errno holding the reason; a failed write leaves the target as it was
+// (see AtomicFile).
 bool WriteBmp24(const PictureView& picture, const char* path);
 bool WritePng(const PictureView& picture, const char* path);

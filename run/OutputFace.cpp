@@ -1,6 +1,9 @@
 // The output command's files: pictures, face text, colours and the run log.
 #include "OutputFace.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <string>
 
 #include "FaceInfoWriter.h"
@@ -28,24 +31,54 @@ int BigPictureSamplingFactor(int cellSize) {
   return g > 0 ? g : 1;
 }
 
-void ExportImages(Individual record, int cellSize, int previewSize, const char* outputDir) {
+void OutputResult::Fail(const char* file, int error) {
+  if (failureCount == kMaxFailures) return;
+  failedFile[failureCount] = file;
+  failedError[failureCount] = error;
+  ++failureCount;
+}
+
+void ExportImages(Individual record, int cellSize, int previewSize, OutputResult& result,
+                  const char* outputDir) {
   const int d = SmallPictureSize(cellSize, previewSize);
-  // A picture that cannot be saved (no folder, full disk) is skipped silently.
-  WriteFacePicture(record, d, LineWidthForSize(d), PathIn(outputDir, "mimicesakuhin.bmp").c_str());
+  if (!WriteFacePicture(record, d, LineWidthForSize(d),
+                        PathIn(outputDir, "mimicesakuhin.bmp").c_str())) {
+    result.Fail("mimicesakuhin.bmp", errno);
+  }
   // About as many curve samples in the large picture as in a grid cell. Only this copy of the
   // record changes.
   record.samplingStep *= BigPictureSamplingFactor(cellSize);
-  WriteFacePicture(record, kBigPictureSize, kBigPictureLineWidth,
-                   PathIn(outputDir, "mimicesakuhin_big.bmp").c_str());
+  if (!WriteFacePicture(record, kBigPictureSize, kBigPictureLineWidth,
+                        PathIn(outputDir, "mimicesakuhin_big.bmp").c_str())) {
+    result.Fail("mimicesakuhin_big.bmp", errno);
+  }
 }
 
-void OutputFace(Individual record, const OutputContext& context, const MessageFn& showFailure,
-                const MessageFn& showDone, const char* outputDir) {
-  ExportImages(record, context.cellSize, context.previewSize, outputDir);
-  WriteFaceInformation(record, showFailure, outputDir);
-  WriteColorData(context.colors, showFailure, outputDir);
-  if (context.clock != nullptr && context.selection != nullptr) {
-    context.clock->WriteRunLog(*context.selection, showFailure, outputDir);
+OutputResult OutputFace(Individual record, const OutputContext& context,
+                        const MessageFn& showFailure, const MessageFn& showDone,
+                        const char* outputDir) {
+  OutputResult result;
+  struct stat st;
+  const int missing = stat(outputDir, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+  if (missing != 0) {
+    result.folderMissing = true;
+    result.Fail("", missing);
+    if (showFailure) showFailure(kOutputFolderMissingText);
+    return result;
   }
-  if (showDone) showDone(kOutputDoneText);
+  ExportImages(record, context.cellSize, context.previewSize, result, outputDir);
+  if (result.failureCount > 0 && showFailure) showFailure(kPictureWriteFailedText);
+  int error = 0;
+  if (const char* failed = WriteFaceInformation(record, showFailure, outputDir, &error)) {
+    result.Fail(failed, error);
+  }
+  if (!WriteColorData(context.colors, showFailure, outputDir, &error)) {
+    result.Fail("colordata.txt", error);
+  }
+  if (context.clock != nullptr && context.selection != nullptr &&
+      !context.clock->WriteRunLog(*context.selection, showFailure, outputDir, &error)) {
+    result.Fail("Rireki.txt", error);
+  }
+  if (result.Written() && showDone) showDone(kOutputDoneText);
+  return result;
 }

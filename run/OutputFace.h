@@ -10,6 +10,11 @@
 #include "SelectionRecord.h"
 
 inline constexpr const char* kOutputDoneText = "顔情報を出力しました";
+// Shown when a picture could not be written, and when the output folder is missing (then
+// nothing else is tried).
+inline constexpr const char* kPictureWriteFailedText = "画像ファイルの保存に失敗しました";
+inline constexpr const char* kOutputFolderMissingText =
+    "出力フォルダがありません。顔情報は出力されませんでした";
 inline constexpr int kBigPictureSize = 600;
 inline constexpr int kBigPictureLineWidth = 4;
 
@@ -20,10 +25,21 @@ int SmallPictureSize(int cellSize, int previewSize);
 // not a positive whole number (cell size 0 or above 600), so the record's step is kept.
 int BigPictureSamplingFactor(int cellSize);
 
+// What an output left undone: the folder missing, or the files that failed with why.
+struct OutputResult {
+  static constexpr int kMaxFailures = 7;  // the seven files
+  bool folderMissing = false;
+  int failureCount = 0;
+  const char* failedFile[kMaxFailures]{};  // names within the folder
+  int failedError[kMaxFailures]{};         // errno values
+  bool Written() const { return !folderMissing && failureCount == 0; }
+  void Fail(const char* file, int error);
+};
+
 // Writes outputDir/mimicesakuhin.bmp (side SmallPictureSize) and mimicesakuhin_big.bmp
-// (600 x 600) on the background colour of the record's colours. A picture that cannot be
-// made or saved is skipped without a message.
-void ExportImages(Individual record, int cellSize, int previewSize,
+// (600 x 600) on the background colour of the record's colours, each whole or not at all. A
+// picture that cannot be written goes to the result.
+void ExportImages(Individual record, int cellSize, int previewSize, OutputResult& result,
                   const char* outputDir = "Output");
 
 // What the output writes besides the record.
@@ -36,6 +52,9 @@ struct OutputContext {
 };
 
 // The pictures, WriteFaceInformation, WriteColorData and the run log, each whatever happened
-// to the ones before; failures go to showFailure. Then showDone(kOutputDoneText).
-void OutputFace(Individual record, const OutputContext& context, const MessageFn& showFailure,
-                const MessageFn& showDone, const char* outputDir = "Output");
+// to the ones before (the face files stop at their first failure); failures go to
+// showFailure, one message for the pictures. Only when everything was written,
+// showDone(kOutputDoneText). A missing folder is one message and nothing else.
+OutputResult OutputFace(Individual record, const OutputContext& context,
+                        const MessageFn& showFailure, const MessageFn& showDone,
+                        const char* outputDir = "Output");

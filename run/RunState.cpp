@@ -135,13 +135,13 @@ void RunState::MarkOutput(RecordAddress target) {
   selection.lastOutput.position[0] = target.position;
 }
 
-void RunState::Output(const Individual& record, const MessageFn& showFailure,
-                      const MessageFn& showDone, const char* outputDir) {
+OutputResult RunState::Output(const Individual& record, const MessageFn& showFailure,
+                              const MessageFn& showDone, const char* outputDir) {
   OutputContext context;
   context.colors = colors;
   context.cellSize = cellSize;
   context.previewSize = previewSize;
   context.clock = &clock;
   context.selection = &selection;
-  OutputFace(record, context, showFailure, showDone, outputDir);
+  return OutputFace(record, context, showFailure, showDone, outputDir);
 }

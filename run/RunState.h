@@ -109,9 +109,10 @@ struct RunState {
   // Makes (g, p) the last output face of the run log, as a right double click in the grid does.
   void MarkOutput(RecordAddress target);
   // The output command: pictures at the views' last sizes, face files, colours and the run log
-  // into outputDir; failures to showFailure, then showDone(kOutputDoneText).
-  void Output(const Individual& record, const MessageFn& showFailure, const MessageFn& showDone,
-              const char* outputDir = "Output");
+  // into outputDir; failures to showFailure, then, when all was written,
+  // showDone(kOutputDoneText). Returns what was left undone.
+  OutputResult Output(const Individual& record, const MessageFn& showFailure,
+                      const MessageFn& showDone, const char* outputDir = "Output");
 
   // Colour commands.
   void SetColor(int slot, ColorRef colour) { colors[slot] = colour; }

@@ -26,6 +26,7 @@
 #include "CViewExSplitWnd.h"
 #include "FixtureData.h"
 #include "GuiTestSupport.h"
+#include "OutputFace.h"
 #include "RasterSurface.h"
 #include "Resource.h"
 #include "StatusText.h"
@@ -368,14 +369,12 @@ TEST_F(MainWindowTest, RightDoubleClickWritesTheSevenFiles) {
   EXPECT_EQ(watcher.texts.size(), 1);
 }
 
-TEST_F(MainWindowTest, OutputWithoutTheFolderReportsEachTextFileAndEnds) {
+TEST_F(MainWindowTest, OutputWithoutTheFolderSaysSoOnceAndNotDone) {
   std::filesystem::remove_all("Output");
   HoverCell(6);
   ModalWatcher watcher;
   RightDoubleClick(Grid(), Centre(6));
-  const QString openFailed = QStringLiteral("テキストファイルopenに失敗しました");
-  EXPECT_EQ(watcher.texts,
-            QStringList({openFailed, openFailed, openFailed, "顔情報を出力しました"}));
+  EXPECT_EQ(watcher.texts, QStringList({QString::fromUtf8(kOutputFolderMissingText)}));
   EXPECT_FALSE(std::filesystem::exists("Output"));
 }
 

@@ -1,7 +1,10 @@
 // The generation clock and the run log: timing rules and the exact bytes of Rireki.txt.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -154,12 +157,24 @@ TEST(RunLog, OpenAndCloseFailuresAreReportedAndTheTimeStaysCounted) {
   EXPECT_EQ(shown.texts[0], "テキストファイルopenに失敗しました");
   EXPECT_EQ(clock.GenerationSeconds(0), 30);
 
-  // A log that lands on a full device fails when its buffered bytes are written out at close.
-  const std::string full = dir / "full";
-  std::filesystem::create_directory(full);
-  ASSERT_EQ(symlink("/dev/full", (full + "/Rireki.txt").c_str()), 0);
+  // A log that cannot be written to the end (the file-size limit stands in for a full disk)
+  // is a close failure and leaves the older log as it was.
+  const std::string older = dir / "Rireki.txt";
+  ASSERT_TRUE(WriteFileBytes(older, "older log"));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   shown.texts.clear();
-  clock.WriteRunLog(record, shown.Fn(), full.c_str());
+  int error = 0;
+  const bool written = clock.WriteRunLog(record, shown.Fn(), dir.Path().c_str(), &error);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(error, EFBIG);
   ASSERT_EQ(shown.texts.size(), 1u);
   EXPECT_EQ(shown.texts[0], "テキストファイルcloseに失敗しました");
+  EXPECT_EQ(ReadFileBytes(older), "older log");
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -202,34 +204,30 @@ TEST(FaceInfoWriter, WithoutTheFolderEachWriterShowsOneOpenMessage) {
 
 // A full device accepts the open and every buffered write; the failure shows when the data
 // is flushed at the close.
-TEST(FaceInfoWriter, FullDeviceIsACloseFailure) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+// A file that cannot be written to the end (the file-size limit stands in for a full disk) is
+// a close failure, and the writing of the face ends there; links are replaced, not followed.
+TEST(FaceInfoWriter, AFailedWriteIsACloseFailure) {
   TempDir dir;
-  fs::create_symlink("/dev/full", dir.Path() / "haegiwa.txt");
-  fs::create_symlink("/dev/full", dir.Path() / "colordata.txt");
+  fs::create_symlink("/dev/full", dir.Path() / "face.txt");
   Messages messages;
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 500;  // the face file needs several kilobytes
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   WriteFaceInformation(*SmallRecord(), messages.Fn(), dir.Path().c_str());
+  WriteColorData(ColorSet{}, messages.Fn(), dir.Path().c_str());  // small enough
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
   EXPECT_EQ(messages.shown, std::vector<std::string>{"テキストファイルcloseに失敗しました"});
-  EXPECT_TRUE(fs::exists(dir.Path() / "face.txt"));
-  EXPECT_FALSE(fs::exists(dir.Path() / "kamiyouso.txt"));  // the writing ended there
-  WriteColorData(ColorSet{}, messages.Fn(), dir.Path().c_str());
-  EXPECT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown.back(), kTextCloseFailedMessage);
-  EXPECT_EQ(WriteKamiyousoText("/dev/full", KamiyousoData{}), TextWriteStatus::kCloseFailed);
+  EXPECT_TRUE(fs::is_symlink(dir.Path() / "face.txt"));  // untouched: the write failed
+  EXPECT_FALSE(fs::exists(dir.Path() / "haegiwa.txt"));  // the writing ended there
+  EXPECT_TRUE(fs::exists(dir.Path() / "colordata.txt"));
+  // Special files are not written into: a device is refused when opening.
+  EXPECT_EQ(WriteKamiyousoText("/dev/full", KamiyousoData{}), TextWriteStatus::kOpenFailed);
 }
 
-}  // namespace
-
-// glibc's newlocale keeps the LOCPATH list it splits (40 bytes, once); not ours to free. Read
-// by the leak checker of sanitizer builds only.
-extern "C" const char* __lsan_default_suppressions() {
-  return "leak:__argz_add_sep\n";
-}
-
-namespace {
-
-// A locale with a decimal comma (the GUI toolkit takes the user's) must change neither the
-// files written nor the values read.
 TEST(FaceInfoWriter, DecimalCommaLocaleChangesNothing) {
   locale_t comma = nullptr;
   for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {

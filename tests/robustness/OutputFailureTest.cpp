@@ -1,13 +1,17 @@
-// The output command when its folder or its files misbehave: the folder is a file, is
-// read-only, or one of the seven files is a directory or a link to a full device. Each case
-// gives exactly the messages of the text files that failed, writes every other file, and
-// ends with the closing message.
+// The output command when its folder or its files misbehave: the folder is missing, is a
+// file, is read-only, or one of the seven files is a directory, a FIFO, a link (to a full
+// device or to a file outside), or the disk fills up. Each case gives exactly the messages of
+// the files that failed, writes every other file whole, never follows a link or blocks, and
+// says "done" only when everything was written.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +31,7 @@ namespace {
 const std::string kOpen = "テキストファイルopenに失敗しました";
 const std::string kClose = "テキストファイルcloseに失敗しました";
 const std::string kDone = "顔情報を出力しました";
+const std::string kPictures = kPictureWriteFailedText;
 
 const char* const kAllFiles[] = {"mimicesakuhin.bmp", "mimicesakuhin_big.bmp", "face.txt",
                                  "haegiwa.txt",       "kamiyouso.txt",         "colordata.txt",
@@ -79,14 +84,14 @@ class OutputFailureTest : public ::testing::Test {
     std::error_code ec;
     fs::permissions("Output", fs::perms::owner_all, fs::perm_options::add, ec);
   }
-  void Output() {
+  OutputResult Output() {
     OutputContext c;
     c.colors = run_->colors;
     c.cellSize = 150;
     c.previewSize = 180;
     c.clock = &run_->clock;
     c.selection = &run_->selection;
-    OutputFace(
+    return OutputFace(
         run_->archive.At(0, 4), c, [this](const char* t) { messages_.emplace_back(t); },
         [this](const char* t) { messages_.emplace_back(t); });
   }
@@ -99,66 +104,110 @@ class OutputFailureTest : public ::testing::Test {
 // One of the seven files made unusable, and what follows.
 struct BrokenFile {
   const char* file;
-  const char* how;  // "full": a link to /dev/full (opens, cannot be written or closed);
-                    // "dir": a directory of that name (cannot be opened)
+  const char* how;  // "dir": a directory of that name; "fifo": a named pipe (opening it for
+                    // writing would block); "link": a link to /dev/full (replaced, written)
   std::vector<std::string> messages;
   std::set<std::string> notWritten;  // besides the broken file itself
 };
 
 TEST_F(OutputFailureTest, EachBrokenFileReportsItselfAndTheRestIsWritten) {
   const std::vector<BrokenFile> cases = {
-      {"mimicesakuhin.bmp", "full", {}, {}},
-      {"mimicesakuhin_big.bmp", "full", {}, {}},
-      {"mimicesakuhin.bmp", "dir", {}, {}},
-      {"mimicesakuhin_big.bmp", "dir", {}, {}},
+      {"mimicesakuhin.bmp", "dir", {kPictures}, {}},
+      {"mimicesakuhin_big.bmp", "fifo", {kPictures}, {}},
       // The face files stop at the first failure; colours and log go on.
-      {"face.txt", "full", {kClose}, {"haegiwa.txt", "kamiyouso.txt"}},
-      {"haegiwa.txt", "full", {kClose}, {"kamiyouso.txt"}},
-      {"kamiyouso.txt", "full", {kClose}, {}},
       {"face.txt", "dir", {kOpen}, {"haegiwa.txt", "kamiyouso.txt"}},
+      {"face.txt", "fifo", {kOpen}, {"haegiwa.txt", "kamiyouso.txt"}},
       {"haegiwa.txt", "dir", {kOpen}, {"kamiyouso.txt"}},
-      {"kamiyouso.txt", "dir", {kOpen}, {}},
-      {"colordata.txt", "full", {kClose}, {}},
-      {"colordata.txt", "dir", {kOpen}, {}},
-      {"Rireki.txt", "full", {kClose}, {}},
+      {"kamiyouso.txt", "fifo", {kOpen}, {}},
+      {"colordata.txt", "fifo", {kOpen}, {}},
       {"Rireki.txt", "dir", {kOpen}, {}},
+      {"Rireki.txt", "fifo", {kOpen}, {}},
   };
   for (const BrokenFile& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " as " + c.how);
     fs::remove_all("Output");
     fs::create_directory("Output");
     const std::string broken = std::string("Output/") + c.file;
-    if (std::string(c.how) == "full") {
-      fs::create_symlink("/dev/full", broken);
+    if (std::string(c.how) == "fifo") {
+      ASSERT_EQ(mkfifo(broken.c_str(), 0600), 0);
     } else {
       fs::create_directory(broken);
     }
     messages_.clear();
-    Output();
+    const OutputResult result = Output();
 
-    std::vector<std::string> expected = c.messages;
-    expected.push_back(kDone);
-    EXPECT_EQ(messages_, expected);
+    EXPECT_EQ(messages_, c.messages);  // no "done": something was not written
+    EXPECT_EQ(result.failureCount, 1);
+    EXPECT_EQ(result.failedFile[0], std::string(c.file));
+    EXPECT_EQ(fs::status(broken).type(),
+              std::string(c.how) == "fifo" ? fs::file_type::fifo : fs::file_type::directory);
     for (const char* f : kAllFiles) {
       if (f == std::string(c.file)) continue;
       EXPECT_EQ(IsWrittenFile(std::string("Output/") + f), c.notWritten.count(f) == 0) << f;
     }
+    // Nothing but the seven names is left behind: no temporary files.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator("Output")) ++entries;
+    EXPECT_EQ(entries, 7 - static_cast<int>(c.notWritten.size()));
   }
 }
 
-TEST_F(OutputFailureTest, EveryFileOnAFullDeviceGivesThreeCloseMessages) {
-  for (const char* f : kAllFiles) fs::create_symlink("/dev/full", std::string("Output/") + f);
+// Links are replaced, not written through: a link to /dev/full or to a file elsewhere becomes
+// the exported file, and the file elsewhere keeps what it held.
+TEST_F(OutputFailureTest, LinksAreReplacedNotFollowed) {
+  std::ofstream("victim.txt") << "precious";
+  for (const char* f : kAllFiles) {
+    fs::create_symlink(f == std::string("face.txt") ? "../victim.txt" : "/dev/full",
+                       std::string("Output/") + f);
+  }
   Output();
-  // face.txt (the writer stops there), colordata.txt, Rireki.txt.
-  EXPECT_EQ(messages_, std::vector<std::string>({kClose, kClose, kClose, kDone}));
+  EXPECT_EQ(messages_, std::vector<std::string>({kDone}));
+  for (const char* f : kAllFiles) {
+    EXPECT_FALSE(fs::is_symlink(std::string("Output/") + f)) << f;
+    EXPECT_TRUE(IsWrittenFile(std::string("Output/") + f)) << f;
+  }
+  std::ifstream in("victim.txt");
+  std::string held((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(held, "precious");
 }
 
-TEST_F(OutputFailureTest, OutputThatIsAFileFailsEveryOpen) {
-  fs::remove_all("Output");
-  std::ofstream("Output") << "not a folder";
+// A disk that fills up (the file-size limit stands in for it): every file that does not fit
+// is reported, the earlier export stays whole, and "done" is not said.
+TEST_F(OutputFailureTest, AFullDiskLeavesTheEarlierExportWhole) {
   Output();
-  EXPECT_EQ(messages_, std::vector<std::string>({kOpen, kOpen, kOpen, kDone}));
-  EXPECT_TRUE(fs::is_regular_file("Output"));
+  ASSERT_EQ(messages_, std::vector<std::string>({kDone}));
+  const std::string olderFace = [] {
+    std::ifstream in("Output/face.txt");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }();
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 2000;  // colours and log fit; the pictures and the face file do not
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  messages_.clear();
+  const OutputResult result = Output();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_EQ(messages_, std::vector<std::string>({kPictures, kClose}));  // the log is small
+  EXPECT_FALSE(result.Written());
+  EXPECT_EQ(result.failedError[0], EFBIG);
+  std::ifstream in("Output/face.txt");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+            olderFace);
+}
+
+TEST_F(OutputFailureTest, AMissingOrFileFolderIsOneMessage) {
+  for (bool asFile : {false, true}) {
+    fs::remove_all("Output");
+    if (asFile) std::ofstream("Output") << "not a folder";
+    messages_.clear();
+    const OutputResult result = Output();
+    EXPECT_EQ(messages_, std::vector<std::string>({kOutputFolderMissingText}));
+    EXPECT_TRUE(result.folderMissing);
+    EXPECT_EQ(fs::is_regular_file("Output"), asFile);
+  }
 }
 
 TEST_F(OutputFailureTest, ReadOnlyFolderAndReadOnlyFile) {
@@ -166,7 +215,7 @@ TEST_F(OutputFailureTest, ReadOnlyFolderAndReadOnlyFile) {
   fs::permissions("Output", fs::perms::owner_read | fs::perms::owner_exec);
   if (CanCreateIn("Output")) GTEST_SKIP() << "file permissions cannot be made to apply here";
   Output();
-  EXPECT_EQ(messages_, std::vector<std::string>({kOpen, kOpen, kOpen, kDone}));
+  EXPECT_EQ(messages_, std::vector<std::string>({kPictures, kOpen, kOpen, kOpen}));
   for (const char* f : kAllFiles) EXPECT_FALSE(fs::exists(std::string("Output/") + f)) << f;
 
   // A writable folder with a read-only kamiyouso.txt: only that file fails.
@@ -175,7 +224,7 @@ TEST_F(OutputFailureTest, ReadOnlyFolderAndReadOnlyFile) {
   fs::permissions("Output/kamiyouso.txt", fs::perms::owner_read);
   messages_.clear();
   Output();
-  EXPECT_EQ(messages_, std::vector<std::string>({kOpen, kDone}));
+  EXPECT_EQ(messages_, std::vector<std::string>({kOpen}));
   for (const char* f : kAllFiles) {
     if (f != std::string("kamiyouso.txt")) {
       EXPECT_TRUE(IsWrittenFile(std::string("Output/") + f)) << f;

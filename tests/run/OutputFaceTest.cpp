@@ -142,19 +142,19 @@ TEST_F(OutputFaceTest, PicturesUseTheBackgroundColour) {
   EXPECT_EQ(bytes[offset + 2], 10);
 }
 
-TEST_F(OutputFaceTest, WithoutTheFolderEveryTextFileComplainsAndTheOutputEnds) {
+TEST_F(OutputFaceTest, WithoutTheFolderOneMessageNamesItAndNothingElseHappens) {
   std::filesystem::remove_all("Output");
   Output(run_->archive.At(0, 1), 150, 150);
-  // Face files (one message, the writer stops), colour file, run log.
-  ASSERT_EQ(failures_.size(), 3u);
-  for (const std::string& f : failures_) EXPECT_EQ(f, "テキストファイルopenに失敗しました");
-  ASSERT_EQ(done_.size(), 1u);
+  EXPECT_EQ(failures_, std::vector<std::string>{kOutputFolderMissingText});
+  EXPECT_TRUE(done_.empty());
   EXPECT_FALSE(std::filesystem::exists("Output"));
 }
 
 TEST_F(OutputFaceTest, ZeroSizesAreSafe) {
   Output(run_->archive.At(0, 2), 0, 0);
-  EXPECT_EQ(done_.size(), 1u);
+  // The small picture cannot be made at size 0: said, and so no "done".
+  EXPECT_EQ(failures_, std::vector<std::string>{kPictureWriteFailedText});
+  EXPECT_TRUE(done_.empty());
   // No small picture can be made; the large one is drawn with the record's own step.
   EXPECT_FALSE(std::filesystem::exists("Output/mimicesakuhin.bmp"));
   EXPECT_TRUE(ReadBmpHeader("Output/mimicesakuhin_big.bmp").ok);

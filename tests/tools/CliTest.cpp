@@ -201,6 +201,8 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
       {{"--select", "0:1", "--select", "1:2", "--select", many, "dump", "0"},
        "more than 48 entries"},
       {{"check", "1"}, "check: generation 1 does not exist (the newest is 0)"},
+      {{"render", "0:1", "64", "face.jpg"}, "render: FILE 'face.jpg' must end in .bmp or .png"},
+      {{"sheet", "0", "64", "sheet"}, "sheet: FILE 'sheet' must end in .bmp or .png"},
       {{"quality", "0"}, "quality: RUNS '0' is not a whole number from 1 to 1000"},
       {{"quality", "1001"}, "quality: RUNS '1001' is not a whole number from 1 to 1000"},
       {{"--select", "0:1", "quality", "1"}, "quality: breeds its own runs from generation 0"},
@@ -384,16 +386,12 @@ TEST_F(Cli, OutputWritesTheSevenFilesAndNamesTheFaceInTheRunLog) {
   EXPECT_NE(log.find("No. 8( 1"), std::string::npos);
   EXPECT_NE(r.err.find("顔情報を出力しました"), std::string::npos);
 
-  // Without the folder every text file reports its open failure and the output still ends
-  // with the final message.
+  // Without the folder: one message naming it, no "done", status 1.
   std::filesystem::remove_all(out);
   const Result missing = Run({"-C", work.Path().string(), "output", "0:0"});
-  EXPECT_EQ(missing.status, 0);
-  size_t failures = 0;
-  for (size_t at = missing.err.find("テキストファイルopenに失敗しました"); at != std::string::npos;
-       at = missing.err.find("テキストファイルopenに失敗しました", at + 1)) {
-    ++failures;
-  }
-  EXPECT_EQ(failures, 3u);  // face files, colour file, run log
-  EXPECT_NE(missing.err.find("顔情報を出力しました"), std::string::npos);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("出力フォルダがありません"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("Output/: No such file or directory"), std::string::npos);
+  EXPECT_EQ(missing.err.find("テキストファイル"), std::string::npos);
+  EXPECT_EQ(missing.err.find("顔情報を出力しました"), std::string::npos);
 }

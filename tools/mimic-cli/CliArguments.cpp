@@ -64,6 +64,21 @@ bool ReadAddress(const char* text, size_t length, RecordAddress& a) {
          ReadNumber(text + g + 1, length - g - 1, 1000000, a.position);
 }
 
+bool EndsWithIgnoringCase(const std::string& s, const char* end) {
+  const std::size_t n = std::strlen(end);
+  if (s.size() < n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    char c = s[s.size() - n + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != end[i]) return false;
+  }
+  return true;
+}
+
+bool HasPictureExtension(const std::string& file) {
+  return EndsWithIgnoringCase(file, ".bmp") || EndsWithIgnoringCase(file, ".png");
+}
+
 std::string Quoted(const char* text) {
   return std::string("'") + text + "'";
 }
@@ -215,6 +230,11 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   if (o.command == CliCommand::kRender || o.command == CliCommand::kSheet) {
     o.file = a[2];
     if (o.file.empty()) return info->name + std::string(": FILE is empty");
+    // Only the two formats the tool writes; anything else would silently become a BMP.
+    if (!HasPictureExtension(o.file)) {
+      return info->name + std::string(": FILE ") + Quoted(a[2]) +
+             " must end in .bmp or .png (the formats written)";
+    }
   }
   return "";
 }

@@ -118,8 +118,15 @@ int RunCli(int argc, const char* const* argv) {
       // A right double click on cell P of the viewed generation G: it becomes the last output
       // face, then the seven files go to Output/; messages that would be boxes go to stderr.
       run->MarkOutput({g, o.position});
-      run->Output(archive.At(g, o.position), Complain, Complain);
-      return Finish();
+      const OutputResult result = run->Output(archive.At(g, o.position), Complain, Complain);
+      // Each file left unwritten, by name and reason; then status 1.
+      for (int i = 0; i < result.failureCount; ++i) {
+        const std::string text = std::string("Output/") + result.failedFile[i] + ": " +
+                                 std::strerror(result.failedError[i]);
+        Complain(text.c_str());
+      }
+      const int status = Finish();
+      return result.Written() ? status : kExitWriteFailed;
     }
     default:
       return kExitUsage;
