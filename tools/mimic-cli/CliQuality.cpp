@@ -93,6 +93,8 @@ bool PrintQualityReport(int runs, bool natural, std::FILE* out) {
         return false;
       }
       session->SetKeepNatural(natural);
+      // Proportions are measured against this run's starting faces, guard or no guard.
+      session->checker.norm.Learn(&session->archive.At(0, 0), kPageSize);
       SetRandomState(static_cast<std::uint32_t>(run + 1));
       std::mt19937 script(static_cast<std::uint32_t>(run + 1));
       NullSurface screen;
@@ -124,6 +126,7 @@ bool PrintQualityReport(int runs, bool natural, std::FILE* out) {
 
 void PrintFaceChecks(const GenerationArchive& archive, int g, FaceChecker& checker,
                      std::FILE* out) {
+  if (!checker.norm.Learned()) checker.norm.Learn(&archive.At(0, 0), kPageSize);
   for (int p = 0; p < kPopulationSize; ++p) {
     const FaceCheck c = checker.Check(archive.At(g, p));
     std::fprintf(out, "%d", p);

@@ -15,6 +15,6 @@ inline constexpr int kReportGenerations[] = {1, 5, 10, 20, 30, 60, 99};
 // why on stderr, when the starting faces cannot be loaded.
 bool PrintQualityReport(int runs, bool natural, std::FILE* out);
 
-// One line per record of generation g: "P whole" or "P" and the names of its defects, with the
-// head's share of its convex hull.
+// One line per record of generation g (proportions held to generation 0's faces): "P whole" or "P"
+// and the names of its defects, with the head's share of its convex hull.
 void PrintFaceChecks(const GenerationArchive& archive, int g, FaceChecker& checker, std::FILE* out);
