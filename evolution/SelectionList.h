@@ -1,10 +1,11 @@
 // Lists of marked individuals, addressed by (generation, position), and the archive's sizes.
 #pragma once
 
+#include "Individual.h"  // kPopulationSize, the records per generation
+
 inline constexpr int kMaxGenerations = 100;  // generations 0..99 can exist
 inline constexpr int kLastGeneration = kMaxGenerations - 1;
-inline constexpr int kPopulationSize = 48;  // records per generation
-inline constexpr int kPageSize = 24;        // records shown in the 6 x 4 grid
+inline constexpr int kPageSize = 24;  // records shown in the 6 x 4 grid
 inline constexpr int kGridColumns = 6;
 inline constexpr int kGridRows = 4;
 

@@ -243,7 +243,7 @@ const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
     const std::string path = DataPath(dataDir, n, "face.txt");
     if (const char* failure = ReadFaceFile(path.c_str(), generation0[n - 1].face)) return failure;
   }
-  for (int i = kFaces; i < kGenerationSize; ++i) generation0[i].face = generation0[1].face;
+  for (int i = kFaces; i < kPopulationSize; ++i) generation0[i].face = generation0[1].face;
 
   for (int n = 1; n <= kFaces; ++n) {
     const std::string path = DataPath(dataDir, n, "haegiwa.txt");
@@ -251,7 +251,7 @@ const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
       return failure;
     }
   }
-  for (int i = kFaces; i < kGenerationSize; ++i) {
+  for (int i = kFaces; i < kPopulationSize; ++i) {
     CopyHaegiwaValues(generation0[1].hair.haegiwa, generation0[i].hair.haegiwa);
   }
 
@@ -259,7 +259,7 @@ const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
   if (const char* failure = ReadKamiyousoFile(path.c_str(), generation0[0].hair.kamiyouso)) {
     return failure;
   }
-  for (int i = 1; i < kGenerationSize; ++i) {
+  for (int i = 1; i < kPopulationSize; ++i) {
     CopyKamiyousoValues(generation0[0].hair.kamiyouso, generation0[i].hair.kamiyouso);
   }
 
@@ -274,7 +274,7 @@ const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
       return kHaegiwaMessages.points;
     }
   }
-  for (int i = 0; i < kGenerationSize; ++i) MakeRelative(generation0[i]);
+  for (int i = 0; i < kPopulationSize; ++i) MakeRelative(generation0[i]);
   return nullptr;
 }
 
@@ -282,7 +282,7 @@ const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
 // file bound, and the two divisors are known to be non-zero from their checks; results beyond
 // the bound are refused by the caller.
 void NormalizeLoadedFaces(Individual* generation0) {
-  for (int i = 0; i < kGenerationSize; ++i) {
+  for (int i = 0; i < kPopulationSize; ++i) {
     Point* p = generation0[i].face.absolute;
     const double a = p[154].y;
     const double b = p[167].y;
@@ -294,7 +294,7 @@ void NormalizeLoadedFaces(Individual* generation0) {
       p[k].y *= s;
     }
   }
-  for (int i = 0; i < kGenerationSize; ++i) {
+  for (int i = 0; i < kPopulationSize; ++i) {
     Point* h = generation0[i].hair.haegiwa.absolute;
     const double r = generation0[i].face.absolute[166].x / h[0].x;
     for (int k = 0; k < kHaegiwaPointCount; ++k) {
@@ -302,7 +302,7 @@ void NormalizeLoadedFaces(Individual* generation0) {
       h[k].y *= r;
     }
   }
-  for (int i = 0; i < kGenerationSize; ++i) {
+  for (int i = 0; i < kPopulationSize; ++i) {
     Point* e = generation0[i].hair.kamiyouso.absolute;
     for (int k = 0; k < kKamiyousoPointCount; ++k) {
       if (IsAxisEntry(k)) continue;

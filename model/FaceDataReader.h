@@ -3,8 +3,6 @@
 
 #include "Individual.h"
 
-inline constexpr int kGenerationSize = 48;
-
 // Each reader zeroes the block's absolute points and flags, then reads the file. Returns
 // nullptr on success, otherwise the English failure message of the section being read.
 // The caller shows it and ends the process with exit code -1.

@@ -4,6 +4,8 @@
 #include "ColorSet.h"
 #include "Geometry.h"
 
+inline constexpr int kPopulationSize = 48;  // records per generation
+
 inline constexpr int kFacePointCount = 178;
 inline constexpr int kFaceFlagCount = 96;
 inline constexpr int kHaegiwaPointCount = 57;

@@ -173,7 +173,7 @@ TEST(FaceChecker, NamesEachDefectOfAHandDrawnFace) {
 }
 
 TEST(FaceChecker, EveryStartingFaceIsWholeWithAMargin) {
-  static Individual faces[48];  // generation 0: 24 faces and their copies
+  static Individual faces[kPopulationSize];  // generation 0: 24 faces and their copies
   ASSERT_EQ(LoadStartPopulation(faces, MIMIC_SOURCE_DIR "/Data"), nullptr);
   FaceChecker checker;
   for (int p = 0; p < 24; ++p) {

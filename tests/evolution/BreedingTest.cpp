@@ -86,10 +86,14 @@ TEST(BreedingSchedule, PureCrossoversFollowTheElitesOnlyWithTwoOrMoreSelected) {
     double facePoints, faceFlags, haegiwaPoints, haegiwaFlags;
   };
   const Case cases[] = {
-      {1, 1, 1, true, 0.8, 0.2, 0.8, 0.2}, {1, 1, 47, true, 0.8, 0.2, 0.8, 0.2},
-      {2, 2, 8, false, 0, 0, 0, 0},        {2, 2, 9, true, 0.3, 0.05, 1.0, 0.01},
-      {5, 5, 11, false, 0, 0, 0, 0},       {5, 5, 12, true, 0.3, 0.05, 1.0, 0.01},
-      {48, 5, 11, false, 0, 0, 0, 0},      {48, 5, 47, true, 0.3, 0.05, 1.0, 0.01},
+      {1, 1, 1, true, 0.8, 0.2, 0.8, 0.2},
+      {1, 1, kPopulationSize - 1, true, 0.8, 0.2, 0.8, 0.2},
+      {2, 2, 8, false, 0, 0, 0, 0},
+      {2, 2, 9, true, 0.3, 0.05, 1.0, 0.01},
+      {5, 5, 11, false, 0, 0, 0, 0},
+      {5, 5, 12, true, 0.3, 0.05, 1.0, 0.01},
+      {kPopulationSize, 5, 11, false, 0, 0, 0, 0},
+      {kPopulationSize, 5, kPopulationSize - 1, true, 0.3, 0.05, 1.0, 0.01},
   };
   for (const Case& c : cases) {
     const MutationStrength m = MutationScheduleFor(c.n, c.elites, c.slot);
@@ -260,8 +264,9 @@ TEST(Breeding, GenerationLimitAt97And98And99) {
 
 TEST(Breeding, ListsThatNameNoRecordOrRepeatAnEntryAreRefusedBeforeAnyDraw) {
   auto archive = MakeOrdinaryArchive();
-  const SelectionList cases[] = {SelectionOf({}), SelectionOf({{1, 0}}), SelectionOf({{0, 48}}),
-                                 SelectionOf({{0, 3}, {0, 3}}), SelectionOf({{0, -1}})};
+  const SelectionList cases[] = {SelectionOf({}), SelectionOf({{1, 0}}),
+                                 SelectionOf({{0, kPopulationSize}}), SelectionOf({{0, 3}, {0, 3}}),
+                                 SelectionOf({{0, -1}})};
   for (const SelectionList& list : cases) {
     SetRandomState(5);
     EXPECT_EQ(archive->BreedNextGeneration(list, {}, {}), BreedResult::kRefused);

@@ -71,13 +71,13 @@ TEST(SelectionRecord, AFullListTakesNoFurtherEntry) {
   for (int g = 0; g < 2; ++g) {
     for (int cell = 0; cell < 24; ++cell) m.Toggle(g, cell, 1);
   }
-  ASSERT_EQ(m.record.lists[1].count, 48);
+  ASSERT_EQ(m.record.lists[1].count, kPopulationSize);
   // (1, 24): not in the list
   EXPECT_EQ(m.record.ToggleSelection(1, 1, 0, 1), ToggleResult::kNothing);
-  EXPECT_EQ(m.record.lists[1].count, 48);
+  EXPECT_EQ(m.record.lists[1].count, kPopulationSize);
   // A face in the list still leaves it.
   EXPECT_EQ(m.Toggle(1, 0, 1), ToggleResult::kUnmarked);
-  EXPECT_EQ(m.record.lists[1].count, 47);
+  EXPECT_EQ(m.record.lists[1].count, kPopulationSize - 1);
 }
 
 TEST(SelectionRecord, FramesShowOnlyWhenSomethingWasMarkedSinceEnter) {

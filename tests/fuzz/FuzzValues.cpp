@@ -134,7 +134,7 @@ struct BaseFaces {
   Individual faces[kCapacity];
   int count = 0;
   BaseFaces() {
-    auto loaded = std::make_unique<Individual[]>(kGenerationSize);
+    auto loaded = std::make_unique<Individual[]>(kPopulationSize);
     if (LoadStartPopulation(loaded.get(), MIMIC_SOURCE_DIR "/Data") == nullptr) {
       for (int i = 0; i < 24; ++i) faces[count++] = loaded[i];
     }

@@ -54,7 +54,7 @@ bool KnownMessage(const char* m) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t length) {
   static MemoryFile file;
-  static Individual* generation0 = new Individual[kGenerationSize];
+  static Individual* generation0 = new Individual[kPopulationSize];
   file.Set(bytes, length);
 
   Individual& first = generation0[0];
@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
   if (failures[0] || failures[1] || failures[2]) return 0;
 
   // As LoadStartPopulation does with 24 faces: every record starts as a copy of the first.
-  for (int i = 1; i < kGenerationSize; ++i) generation0[i] = first;
+  for (int i = 1; i < kPopulationSize; ++i) generation0[i] = first;
   NormalizeLoadedFaces(generation0);
-  for (int i = 0; i < kGenerationSize; i += 47) MakeRelative(generation0[i]);
+  for (int i = 0; i < kPopulationSize; i += 47) MakeRelative(generation0[i]);
 
   NullSurface surface;
   DrawIndividual(generation0[0], surface, 150.0, 150.0, 300, 2);

@@ -391,7 +391,7 @@ TEST(StartPopulation, FailureMessagesInLoadingOrder) {
        {replace(file(1, "kamiyouso.txt"), kamiyousoNoComma)},
        "can't get kamiyouso flag"},
   };
-  auto generation = std::make_unique<Individual[]>(kGenerationSize);
+  auto generation = std::make_unique<Individual[]>(kPopulationSize);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.situation);
     TempDir dir;
@@ -410,10 +410,10 @@ TEST(StartPopulation, FailureMessagesInLoadingOrder) {
 TEST(StartPopulation, FillsAndNormalisesGenerationZero) {
   TempDir dir;
   WriteStartFaces(dir.Path() / "Data");
-  auto g = std::make_unique<Individual[]>(kGenerationSize);
+  auto g = std::make_unique<Individual[]>(kPopulationSize);
   ASSERT_EQ(LoadStartPopulation(g.get(), (dir.Path() / "Data").c_str()), nullptr);
 
-  for (int i = 0; i < kGenerationSize; ++i) {
+  for (int i = 0; i < kPopulationSize; ++i) {
     SCOPED_TRACE(i);
     const int n = i < 24 ? i + 1 : 2;  // records 24..47 are copies of the face of facedata2
     const FaceFeatures& face = g[i].face;
@@ -455,8 +455,8 @@ TEST(StartPopulation, FillsAndNormalisesGenerationZero) {
 // The three passes on records made by hand, including values a data file may hold that make
 // no sense (inf, nan): plain double arithmetic, no trap.
 TEST(StartPopulation, NormalisationPasses) {
-  auto g = std::make_unique<Individual[]>(kGenerationSize);
-  for (int i = 0; i < kGenerationSize; ++i) {
+  auto g = std::make_unique<Individual[]>(kPopulationSize);
+  for (int i = 0; i < kPopulationSize; ++i) {
     g[i].face.absolute[154] = {2, 30};
     g[i].face.absolute[167] = {0, -40};
     g[i].face.absolute[166] = {-7, -5};

@@ -48,7 +48,7 @@ TEST_F(RunStateTest, StartsAtGenerationZeroWithTheDefaultColours) {
   EXPECT_EQ(run_->colors, kDefaultColors);
   EXPECT_EQ(run_->initialColors, kDefaultColors);
   EXPECT_EQ(run_->archive.At(0, 5).colors, &run_->colors);
-  EXPECT_EQ(run_->archive.At(99, 47).colors, &run_->colors);
+  EXPECT_EQ(run_->archive.At(kLastGeneration, kPopulationSize - 1).colors, &run_->colors);
   const RecordAddress preview = run_->PreviewTarget();
   EXPECT_EQ(preview.generation, 0);
   EXPECT_EQ(preview.position, 0);
@@ -198,10 +198,10 @@ TEST_F(RunStateTest, FortyEightMarksBlockMarkingAndGridOutput) {
   for (int cell = 0; cell < 24; ++cell) Mark(cell);
   Key(GridKey::kUp);
   for (int cell = 0; cell < 24; ++cell) Mark(cell);
-  ASSERT_EQ(NewestList().count, 48);
+  ASSERT_EQ(NewestList().count, kPopulationSize);
   EXPECT_TRUE(run_->NewestListFull());
   EXPECT_EQ(run_->ToggleAt(X(3), Y(3)), -1);  // not even unmarking
-  EXPECT_EQ(NewestList().count, 48);
+  EXPECT_EQ(NewestList().count, kPopulationSize);
   RecordAddress target{-1, -1};
   EXPECT_FALSE(run_->OutputTargetAt(X(3), Y(3), &target));
   EXPECT_EQ(run_->selection.lastOutput.position[0], 0);

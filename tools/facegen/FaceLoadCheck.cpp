@@ -8,7 +8,7 @@
 
 std::vector<std::string> CheckStartingFaces(const std::string& dataDir) {
   std::vector<std::string> problems;
-  auto records = std::make_unique<Individual[]>(kGenerationSize);
+  auto records = std::make_unique<Individual[]>(kPopulationSize);
   if (const char* error = LoadStartPopulation(records.get(), dataDir.c_str())) {
     problems.push_back(error);
     return problems;

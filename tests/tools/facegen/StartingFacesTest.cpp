@@ -31,7 +31,7 @@ const std::string kSource = MIMIC_SOURCE_DIR;
 class StartingFaces : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    records_ = std::make_unique<Individual[]>(kGenerationSize);
+    records_ = std::make_unique<Individual[]>(kPopulationSize);
     loadError_ = LoadStartPopulation(records_.get(), (kSource + "/Data").c_str());
   }
   static void TearDownTestSuite() { records_.reset(); }
