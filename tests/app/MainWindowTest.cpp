@@ -330,9 +330,9 @@ TEST_F(MainWindowTest, FortyEightMarksBlockDoubleClicksButNotThePreview) {
   for (int cell = 0; cell < 24; ++cell) DoubleClick(cell);
   Press(Qt::Key_Up);
   for (int cell = 0; cell < 24; ++cell) DoubleClick(cell);
-  ASSERT_EQ(NewestList().count, 48);
+  ASSERT_EQ(NewestList().count, kPopulationSize);
   DoubleClick(5);
-  EXPECT_EQ(NewestList().count, 48);
+  EXPECT_EQ(NewestList().count, kPopulationSize);
   ModalWatcher watcher;
   RightDoubleClick(Grid(), Centre(5));
   EXPECT_TRUE(watcher.texts.isEmpty());

@@ -225,7 +225,7 @@ TEST_F(Cli, CheckAndQualityReportTheFaceChecker) {
   // The ordinary starting faces are whole; a one-face step with the guard keeps its children so.
   const Result g0 = RunOnData({"check", "0"});
   EXPECT_EQ(g0.status, 0);
-  EXPECT_EQ(std::count(g0.out.begin(), g0.out.end(), '\n'), 48);
+  EXPECT_EQ(std::count(g0.out.begin(), g0.out.end(), '\n'), kPopulationSize);
   EXPECT_EQ(g0.out.rfind("0 whole hull=", 0), 0u) << g0.out;
   const Result guarded = RunOnData({"--natural", "--select", "0:3", "check", "1"});
   EXPECT_EQ(guarded.status, 0);
@@ -258,7 +258,7 @@ TEST_F(Cli, DumpPrintsEveryRecordInTheDumpFormat) {
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> lines = Lines(r.out);
   const int perRecord = 2 + 178 + 96 + 57 + 35 + 100 + 29;
-  ASSERT_EQ(static_cast<int>(lines.size()), 48 * perRecord);
+  ASSERT_EQ(static_cast<int>(lines.size()), kPopulationSize * perRecord);
   EXPECT_EQ(lines[0], "record 0 0");
   EXPECT_EQ(lines[1], "sampling 1");
   EXPECT_EQ(lines[2], "face-rel 0 16 -1");  // (-16, -9) from anchor 9 at (-32, -8)
