@@ -8,10 +8,6 @@
 
 namespace {
 
-int SignOf(std::int64_t v) {
-  return (v > 0) - (v < 0);
-}
-
 // The edge's crossing on row y, and a step to the next row unless it ends here: most edges of a
 // curve cross one row, and stepping an edge just set up also costs a stall on the processor's
 // store forwarding.
@@ -122,25 +118,6 @@ void PolygonFiller::Fill(const PixelTarget& t, const IntPoint* points, int count
   if (t.Empty() || points == nullptr || count < 3) return;
   points_ = points;
   count_ = count;
-  auto dir = [&](int i) {
-    return SignOf(std::int64_t{points[i + 1 < count ? i + 1 : 0].y} - points[i].y);
-  };
-  // Start at an edge where the outline turns, so that no chain wraps past the start.
-  int first = 0;
-  while (first < count && dir(first) == 0) ++first;
-  if (first == count) return;
-  int begin = -1;
-  for (int k = 1, last = dir(first); k <= count; ++k) {
-    const int i = (first + k) % count;
-    const int d = dir(i);
-    if (d != 0 && d != last) {
-      begin = i;
-      break;
-    }
-    if (d != 0) last = d;
-  }
-  if (begin < 0) return;
-
   chains_.clear();
   order_.clear();
   std::int64_t firstRow = t.bottom;
@@ -158,18 +135,23 @@ void PolygonFiller::Fill(const PixelTarget& t, const IntPoint* points, int count
     firstRow = std::min(firstRow, rowStart);
     endRow = std::max(endRow, rowEnd);
   };
-  int from = begin;
-  int way = dir(begin);
-  for (int k = 1; k < count; ++k) {
-    const int i = (begin + k) % count;
-    const int d = dir(i);
-    if (d != 0 && d != way) {
+  // Cut where the direction turns. Cutting a chain in two where it does not turn is harmless
+  // (each part crosses its own rows), so the walk starts at point 0 wherever that lies.
+  int from = 0;
+  int way = 0;  // none yet: level edges so far
+  for (int i = 0; i < count; ++i) {
+    const int a = points[i].y;
+    const int b = points[i + 1 < count ? i + 1 : 0].y;
+    const int d = (b > a) - (b < a);
+    if (d == 0 || d == way) continue;
+    if (way != 0) {
       addChain(from, i, way);
       from = i;
-      way = d;
     }
+    way = d;
   }
-  addChain(from, begin, way);
+  if (way == 0) return;
+  addChain(from, 0, way);
   if (chains_.size() < 2) return;
   std::sort(order_.begin(), order_.end());
 

@@ -88,9 +88,10 @@ class PolygonFiller {
   void Fill(const PixelTarget& target, const IntPoint* points, int count, std::uint32_t pixel);
 
  private:
-  // The outline cut where it turns between going down and going up: each chain crosses every
-  // row it spans exactly once, so a curve of hundreds of short edges is filled as a few chains
-  // walked down the rows, edge after edge, rather than as hundreds of edges to sort and track.
+  // The outline cut at its first point and where it turns between going down and going up: each
+  // chain crosses every row it spans exactly once, so a curve of hundreds of short edges is
+  // filled as a few chains walked down the rows, edge after edge, rather than as hundreds of
+  // edges to sort and track.
   struct Chain {
     int at;               // the point the current edge starts from
     int step;             // +1 or -1: the next point down the chain (wrapping around the outline)
