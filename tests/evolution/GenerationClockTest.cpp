@@ -1,10 +1,8 @@
 // The generation clock and the run log: timing rules and the exact bytes of Rireki.txt.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -161,17 +159,14 @@ TEST(RunLog, OpenAndCloseFailuresAreReportedAndTheTimeStaysCounted) {
   // is a close failure and leaves the older log as it was.
   const std::string older = dir / "Rireki.txt";
   ASSERT_TRUE(WriteFileBytes(older, "older log"));
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   shown.texts.clear();
   int error = 0;
-  const bool written = clock.WriteRunLog(record, shown.Fn(), dir.Path().c_str(), &error);
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  bool written = true;
+  {
+    FileSizeLimit limit(100);
+    ASSERT_TRUE(limit.Ok());
+    written = clock.WriteRunLog(record, shown.Fn(), dir.Path().c_str(), &error);
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(error, EFBIG);
   ASSERT_EQ(shown.texts.size(), 1u);

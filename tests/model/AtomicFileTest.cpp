@@ -1,17 +1,14 @@
 // Whole-or-nothing writing: what each kind of target gets, and what a failed write leaves.
-#include "AtomicFile.h"
-
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "AtomicFile.h"
 #include "TestFiles.h"
 
 namespace fs = std::filesystem;
@@ -39,18 +36,15 @@ TEST(AtomicFile, EachKindOfTarget) {
   };
   const Case cases[] = {
       {"nothing there yet", [](const fs::path&, const fs::path&) {}, true},
-      {"an older file", [](const fs::path&, const fs::path& t) { WriteFileBytes(t, "old"); },
-       true},
+      {"an older file", [](const fs::path&, const fs::path& t) { WriteFileBytes(t, "old"); }, true},
       {"a link to a file elsewhere: the link is replaced, the file kept",
        [](const fs::path& d, const fs::path& t) {
          WriteFileBytes(d / "victim.txt", "precious");
          fs::create_symlink(d / "victim.txt", t);
        },
        true},
-      {"a link to /dev/full", [](const fs::path&, const fs::path& t) {
-         fs::create_symlink("/dev/full", t);
-       },
-       true},
+      {"a link to /dev/full",
+       [](const fs::path&, const fs::path& t) { fs::create_symlink("/dev/full", t); }, true},
       {"a FIFO: refused at once, nothing blocks",
        [](const fs::path&, const fs::path& t) { ASSERT_EQ(mkfifo(t.c_str(), 0600), 0); }, false},
       {"a folder", [](const fs::path&, const fs::path& t) { fs::create_directory(t); }, false},
@@ -81,15 +75,12 @@ TEST(AtomicFile, AFailedWriteLeavesTheOlderFile) {
   TempDir dir;
   const std::string target = dir / "Rireki.txt";
   ASSERT_TRUE(WriteFileBytes(target, "older run log"));
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool written = WriteWhole(target, std::string(5000, 'x'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  bool written = true;
+  {
+    FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.Ok());
+    written = WriteWhole(target, std::string(5000, 'x'));
+  }
   EXPECT_FALSE(written);
   EXPECT_EQ(ReadFileBytes(target), "older run log");
   EXPECT_EQ(EntriesIn(dir.Path()), 1);

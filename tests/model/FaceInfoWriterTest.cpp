@@ -210,16 +210,12 @@ TEST(FaceInfoWriter, AFailedWriteIsACloseFailure) {
   TempDir dir;
   fs::create_symlink("/dev/full", dir.Path() / "face.txt");
   Messages messages;
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 500;  // the face file needs several kilobytes
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  WriteFaceInformation(*SmallRecord(), messages.Fn(), dir.Path().c_str());
-  WriteColorData(ColorSet{}, messages.Fn(), dir.Path().c_str());  // small enough
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  {
+    FileSizeLimit limit(500);  // the face file needs several kilobytes
+    ASSERT_TRUE(limit.Ok());
+    WriteFaceInformation(*SmallRecord(), messages.Fn(), dir.Path().c_str());
+    WriteColorData(ColorSet{}, messages.Fn(), dir.Path().c_str());  // small enough
+  }
   EXPECT_EQ(messages.shown, std::vector<std::string>{"テキストファイルcloseに失敗しました"});
   EXPECT_TRUE(fs::is_symlink(dir.Path() / "face.txt"));  // untouched: the write failed
   EXPECT_FALSE(fs::exists(dir.Path() / "haegiwa.txt"));  // the writing ended there

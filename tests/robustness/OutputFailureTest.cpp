@@ -5,13 +5,11 @@
 // says "done" only when everything was written.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -180,16 +178,13 @@ TEST_F(OutputFailureTest, AFullDiskLeavesTheEarlierExportWhole) {
     std::ifstream in("Output/face.txt");
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }();
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 2000;  // colours and log fit; the pictures and the face file do not
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   messages_.clear();
-  const OutputResult result = Output();
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous);
+  OutputResult result;
+  {
+    FileSizeLimit limit(2000);  // colours and log fit; the pictures and the face file do not
+    ASSERT_TRUE(limit.Ok());
+    result = Output();
+  }
   EXPECT_EQ(messages_, std::vector<std::string>({kPictures, kClose}));  // the log is small
   EXPECT_FALSE(result.Written());
   EXPECT_EQ(result.failedError[0], EFBIG);

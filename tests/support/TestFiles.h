@@ -24,3 +24,19 @@ class TempDir {
 std::string ReadFileBytes(const std::string& path);
 // Replaces the file's content; false when it could not be written.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// While alive, files written by this process cannot grow beyond `bytes` (writes past it fail
+// with EFBIG instead of raising SIGXFSZ): a full disk without mounting one.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(unsigned long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool Ok() const { return ok_; }
+
+ private:
+  unsigned long savedCurrent_ = 0;
+  void (*savedHandler_)(int) = nullptr;
+  bool ok_ = false;
+};
