@@ -101,7 +101,12 @@ void PolygonFiller::Enter(Chain& c, std::int64_t y, const PixelTarget& t) {
     if (b.y > y) {
       // Down the chain a lies above b; after the chain's first edge the walk enters each edge
       // at its top row.
-      if (a.y == y) {
+      if (a.y == y && b.y == y + 1) {
+        // An edge of one row, most of a curve drawn pixel by pixel: its crossing is its top
+        // point, and it is never stepped.
+        c.edge.rowEnd = b.y;
+        c.edge.crossing = a.x;
+      } else if (a.y == y) {
         c.edge.EnterAtTop({a.x, a.y}, {b.x, b.y}, t.bottom);
       } else {
         c.edge.Start({a.x, a.y}, {b.x, b.y}, y, t.bottom);
