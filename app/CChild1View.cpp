@@ -127,9 +127,9 @@ void CChild1View::OnKeyDown(int key, bool shiftHeld) {
   const KeyEffect effect = document_->Run().KeyDown(
       gridKey, shiftHeld, [](const char* text) { ShowErrorBox(text); },
       [](const char* text) { ShowNoticeBox(text); });
-  if (effect == KeyEffect::kEndProcess) {
-    EndProcess(-1);
-  } else if (effect == KeyEffect::kRepaintGrid) {
+  // At the limit the error has been shown; the run stays open to browse, export and save, and
+  // so do the other runs.
+  if (effect == KeyEffect::kRepaintGrid) {
     document_->InvalidateView(ActiveView::kPopulation);
   }
 }

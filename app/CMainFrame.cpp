@@ -220,8 +220,11 @@ QList<CChildFrame*> CMainFrame::ChildFrames() const {
 }
 
 CChildFrame* CMainFrame::AddDocumentFrame(const QString& title, const QString& path) {
-  std::unique_ptr<CMimicDoc> doc = CMimicDoc::Create(this, dataDir_.constData());
+  // Only the first run of the program ends it when its faces cannot be loaded: later, a run
+  // that cannot start is refused alone and the open runs stay.
+  std::unique_ptr<CMimicDoc> doc = CMimicDoc::Create(this, dataDir_.constData(), !hadDocument_);
   if (doc == nullptr || !doc->OnNewDocument()) return nullptr;
+  hadDocument_ = true;
   doc->SetTitle(title);
   doc->SetPathName(path);
   doc->Run().SetKeepNatural(keepNatural_);

@@ -85,4 +85,5 @@ class CMainFrame : public QMainWindow {
   QByteArray dataDir_ = "Data";
   int untitledCount_ = 0;
   bool keepNatural_ = false;
+  bool hadDocument_ = false;  // a run has been opened since start-up
 };

@@ -23,11 +23,16 @@ ColorRef ToColorRef(const QColor& c) {
 CMimicDoc::CMimicDoc(CMainFrame* mainFrame, const char* dataDir)
     : run_(std::make_unique<RunState>(dataDir)), mainFrame_(mainFrame) {}
 
-std::unique_ptr<CMimicDoc> CMimicDoc::Create(CMainFrame* mainFrame, const char* dataDir) {
+std::unique_ptr<CMimicDoc> CMimicDoc::Create(CMainFrame* mainFrame, const char* dataDir,
+                                             bool fatal) {
   std::unique_ptr<CMimicDoc> doc(new CMimicDoc(mainFrame, dataDir));
   if (const char* error = doc->run_->LoadError()) {
     doc.reset();
-    ShowFatalError(error);
+    if (fatal) {
+      ShowFatalError(error);
+    } else {
+      ShowErrorBox(error);
+    }
     return nullptr;
   }
   return doc;

@@ -19,8 +19,9 @@ class CMimicDoc : public QObject {
 
  public:
   // Makes a run from dataDir. A loading failure shows its message box (caption "error") and
-  // ends the process with -1; should the process go on (a test's hook), returns nullptr.
-  static std::unique_ptr<CMimicDoc> Create(CMainFrame* mainFrame, const char* dataDir = "Data");
+  // returns nullptr; at start-up (`fatal`, no run open yet) it then ends the process with -1.
+  static std::unique_ptr<CMimicDoc> Create(CMainFrame* mainFrame, const char* dataDir = "Data",
+                                           bool fatal = true);
 
   CMimicDoc(const CMimicDoc&) = delete;
   CMimicDoc& operator=(const CMimicDoc&) = delete;

@@ -95,7 +95,7 @@ KeyEffect RunState::KeyDown(GridKey key, bool shiftHeld, const MessageFn& showEr
     selection.CloseList(Newest());
     const SelectionList parents = selection.lists[Newest()];
     const BreedResult result = archive.BreedNextGeneration(parents, showError, showNotice);
-    if (result == BreedResult::kGenerationLimit) return KeyEffect::kEndProcess;
+    if (result == BreedResult::kGenerationLimit) return KeyEffect::kLimitReached;
     if (result != BreedResult::kBred) return KeyEffect::kNothing;
     selection.lists[Newest()].count = 0;
     viewedGeneration = Newest();

@@ -27,8 +27,8 @@ enum class GridKey { kEnter, kUp, kDown, kOther };
 // What a key press asks the window layer to do.
 enum class KeyEffect {
   kNothing,
-  kRepaintGrid,  // the viewed generation changed: repaint the population view
-  kEndProcess,   // breeding past the last generation: the error was shown, end with -1
+  kRepaintGrid,   // the viewed generation changed: repaint the population view
+  kLimitReached,  // breeding past the last generation was refused; its error was shown
 };
 
 struct RunState {

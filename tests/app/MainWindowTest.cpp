@@ -550,15 +550,25 @@ TEST_F(MainWindowTest, AboutBox) {
   EXPECT_EQ(watcher.titles, QStringList({"バージョン情報 Mimic"}));
 }
 
-TEST_F(MainWindowTest, MissingDataEndsTheProcessAfterItsMessage) {
+TEST_F(MainWindowTest, MissingDataRefusesTheNewRunAloneOnceARunIsOpen) {
   frame_->SetDataDir("NoSuchFolder");
   ModalWatcher watcher;
   EXPECT_EQ(frame_->OnFileNew(), nullptr);
   EXPECT_EQ(watcher.texts, QStringList({"can't open face data file"}));
   EXPECT_EQ(watcher.titles, QStringList({"error"}));
   EXPECT_EQ(watcher.icons.at(0), int(QMessageBox::NoIcon));
-  EXPECT_EQ(EndCodes(), std::vector<int>({-1}));
+  EXPECT_TRUE(EndCodes().empty());
   EXPECT_EQ(frame_->ChildFrames().size(), 1);
+  // Also after the last run was closed: only the program's first run ends it.
+  child_->close();
+  Settle();
+  EXPECT_EQ(frame_->OnFileNew(), nullptr);
+  EXPECT_TRUE(EndCodes().empty());
+  // A frame that has had no run yet (start-up) ends with -1.
+  CMainFrame fresh(1024, 768);
+  fresh.SetDataDir("NoSuchFolder");
+  EXPECT_EQ(fresh.OnFileNew(), nullptr);
+  EXPECT_EQ(EndCodes(), std::vector<int>({-1}));
 }
 
 TEST_F(MainWindowTest, GenerationLimitMessages) {
@@ -576,7 +586,11 @@ TEST_F(MainWindowTest, GenerationLimitMessages) {
   Press(Qt::Key_Return);
   EXPECT_EQ(watcher.texts, QStringList({"これが最後の世代です", "許容された世代数を超えました"}));
   EXPECT_EQ(watcher.titles.at(1), QStringLiteral("error"));
-  EXPECT_EQ(EndCodes(), std::vector<int>({-1}));
+  // The breeding is refused; the program and the run stay, with generation 99 to browse.
+  EXPECT_TRUE(EndCodes().empty());
+  EXPECT_EQ(Run().Newest(), 99);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(Run().viewedGeneration, 98);
 }
 
 TEST(MimicAppTest, StartingWithoutArgumentsOpensOneDocument) {

@@ -183,7 +183,7 @@ TEST_F(WindowRobustness, DesktopWhoseIdealPreviewHeightIsNegative) {
 
 // 99 Enter presses, each from a face marked in the newest generation or an older one: the
 // 99th shows the last-generation notice and breeds generation 99; the next one shows the
-// limit error and ends the process with -1.
+// limit error and is refused, everything staying open.
 TEST_F(WindowRobustness, NinetyNineGenerationsToTheLimit) {
   Open(1024, 768);
   ModalWatcher watcher;
@@ -203,12 +203,12 @@ TEST_F(WindowRobustness, NinetyNineGenerationsToTheLimit) {
 
   Breed(5);
   EXPECT_EQ(watcher.texts, QStringList({kLast, kLimit}));
-  EXPECT_EQ(EndCodes(), std::vector<int>({-1}));
+  EXPECT_TRUE(EndCodes().empty());
   EXPECT_EQ(Run().Newest(), 99);
 }
 
-// The same end without the test's hook: the process really ends, with status 255 (-1).
-TEST_F(WindowRobustness, TheLimitEndsTheProcessWithMinusOne) {
+// Without the test's hook too, the limit leaves the process running.
+TEST_F(WindowRobustness, TheLimitLeavesTheProcessRunning) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -217,9 +217,9 @@ TEST_F(WindowRobustness, TheLimitEndsTheProcessWithMinusOne) {
         ModalWatcher watcher;
         SetEndProcessHook(nullptr);
         Breed(2);
-        std::exit(0);  // not reached
+        std::exit(Run().Newest() == kLastGeneration ? 7 : 8);
       },
-      ::testing::ExitedWithCode(255), "");
+      ::testing::ExitedWithCode(7), "");
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST_F(RunStateTest, GenerationLimit) {
   EXPECT_EQ(notices_[0], "これが最後の世代です");
   EXPECT_EQ(run_->Newest(), 99);
   Mark(0);
-  EXPECT_EQ(Key(GridKey::kEnter), KeyEffect::kEndProcess);
+  EXPECT_EQ(Key(GridKey::kEnter), KeyEffect::kLimitReached);
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0], "許容された世代数を超えました");
   EXPECT_EQ(run_->Newest(), 99);
