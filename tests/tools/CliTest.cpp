@@ -368,6 +368,10 @@ TEST_F(Cli, PicturesAreWrittenAsBmpOrPngBySize) {
   EXPECT_EQ(p.substr(16, 8), std::string("\0\0\x01\x2C\0\0\0\xC8", 8));  // 300 x 200
   const Result bad = RunOnData({"render", "0:4", "200", scratch_ / "no/such/dir/x.png"});
   EXPECT_EQ(bad.status, 1);
+  // A name that is not UTF-8 reaches the file system byte for byte.
+  const std::string latin1 = scratch_ / "caf\xe9.BMP";
+  ASSERT_EQ(RunOnData({"render", "0:4", "64", latin1}).status, 0);
+  EXPECT_EQ(ReadFileBytes(latin1).substr(0, 2), "BM");
 }
 
 TEST_F(Cli, OutputWritesTheSevenFilesAndNamesTheFaceInTheRunLog) {
