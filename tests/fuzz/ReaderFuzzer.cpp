@@ -40,9 +40,16 @@ struct MemoryFile {
 
 bool KnownMessage(const char* m) {
   static const char* const kMessages[] = {
-      "can't get face feature points",      "can't get face flag",
-      "can't get haegiwa feature points",   "can't get haegiwa flag",
-      "can't get kamiyouso feature points", "can't get kamiyouso flag",
+      "can't get face feature points",
+      "can't get face flag",
+      "can't get haegiwa feature points",
+      "can't get haegiwa flag",
+      "can't get kamiyouso feature points",
+      "can't get kamiyouso flag",
+      // A file whose lines end in a lone CR says so instead.
+      "can't read face data file: its lines end in CR only (use LF or CR LF)",
+      "can't read haegiwa data file: its lines end in CR only (use LF or CR LF)",
+      "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)",
   };
   for (const char* k : kMessages) {
     if (std::strcmp(m, k) == 0) return true;
