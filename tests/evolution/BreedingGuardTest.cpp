@@ -11,16 +11,6 @@
 
 namespace {
 
-SelectionList ListOf(std::initializer_list<RecordAddress> entries) {
-  SelectionList list;
-  for (const RecordAddress& a : entries) {
-    list.generation[list.count] = a.generation;
-    list.position[list.count] = a.position;
-    ++list.count;
-  }
-  return list;
-}
-
 bool SameGeneration(const GenerationArchive& a, const GenerationArchive& b, int g) {
   for (int p = 0; p < kPopulationSize; ++p) {
     if (std::memcmp(&a.At(g, p).face, &b.At(g, p).face, sizeof(FaceFeatures)) != 0 ||
@@ -47,7 +37,7 @@ class BreedingGuard : public ::testing::Test {
 TEST_F(BreedingGuard, EveryBredChildIsWholeWhenAWholeFaceIsMarked) {
   archive_->SetBreedingGuard(&checker_);
   SetRandomState(7);
-  for (const SelectionList& list : {ListOf({{0, 4}, {0, 7}}), ListOf({{1, 3}, {0, 4}})}) {
+  for (const SelectionList& list : {SelectionOf({{0, 4}, {0, 7}}), SelectionOf({{1, 3}, {0, 4}})}) {
     ASSERT_EQ(archive_->BreedNextGeneration(list, {}, {}), BreedResult::kBred);
     const int g = archive_->GenerationCounter();
     // The marked faces come first, unchanged, broken or not; every other slot is whole.
@@ -60,7 +50,7 @@ TEST_F(BreedingGuard, EveryBredChildIsWholeWhenAWholeFaceIsMarked) {
 TEST_F(BreedingGuard, OnlyBrokenFacesMarkedKeepsTheLastTries) {
   archive_->SetBreedingGuard(&checker_);
   SetRandomState(3);
-  ASSERT_EQ(archive_->BreedNextGeneration(ListOf({{0, 4}}), {}, {}), BreedResult::kBred);
+  ASSERT_EQ(archive_->BreedNextGeneration(SelectionOf({{0, 4}}), {}, {}), BreedResult::kBred);
   // Nothing whole to copy: the slots keep bred children (the guard gives up, bounded).
   int broken = 0;
   for (int p = 1; p < kPopulationSize; ++p) broken += !checker_.Check(archive_->At(1, p)).Whole();
@@ -70,7 +60,7 @@ TEST_F(BreedingGuard, OnlyBrokenFacesMarkedKeepsTheLastTries) {
 TEST_F(BreedingGuard, OffBreedsExactlyAsWithoutIt) {
   auto plain = MakeOrdinaryArchive();
   plain->At(0, 4).face.relative[9].x = -95;
-  const SelectionList list = ListOf({{0, 4}, {0, 7}, {0, 9}});
+  const SelectionList list = SelectionOf({{0, 4}, {0, 7}, {0, 9}});
   SetRandomState(11);
   plain->BreedNextGeneration(list, {}, {});
   const std::uint32_t after = RandomState();
