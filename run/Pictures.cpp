@@ -1,9 +1,57 @@
-// Face and page pictures through the raster surface.
+// Face and page pictures through the raster surface, and the face as a vector drawing.
 #include "Pictures.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include "AtomicFile.h"
 #include "Layout.h"
 #include "PageDrawing.h"
+#include "PdfSurface.h"
 #include "RasterSurface.h"
+#include "SvgSurface.h"
+
+namespace {
+
+struct FormatName {
+  const char* extension;
+  PictureFormat format;
+};
+constexpr FormatName kFormatNames[] = {
+    {".bmp", PictureFormat::kBmp},
+    {".png", PictureFormat::kPng},
+    {".svg", PictureFormat::kSvg},
+    {".pdf", PictureFormat::kPdf},
+};
+
+bool EndsWithIgnoringCase(const char* text, std::size_t length, const char* end) {
+  const std::size_t n = std::strlen(end);
+  if (length < n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    char c = text[length - n + i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != end[i]) return false;
+  }
+  return true;
+}
+
+bool WriteWholeFile(const std::string& bytes, const char* path) {
+  AtomicFile file(path);
+  if (!file.IsOpen()) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size()) return false;
+  return file.Commit();
+}
+
+}  // namespace
+
+PictureFormat PictureFormatOf(const char* path) {
+  if (path == nullptr) return PictureFormat::kUnknown;
+  const std::size_t length = std::strlen(path);
+  for (const FormatName& f : kFormatNames) {
+    if (EndsWithIgnoringCase(path, length, f.extension)) return f.format;
+  }
+  return PictureFormat::kUnknown;
+}
 
 bool WriteFacePicture(Individual& record, int side, int lineWidth, const char* path) {
   RasterSurface surface(side, side);
@@ -20,4 +68,32 @@ bool WriteSheetPicture(GenerationArchive& archive, int g, int cellSize, const ch
                  height);
   DrawPage(archive, surface, g, 0, cellSize, LineWidthForSize(cellSize));
   return surface.SaveImage(path);
+}
+
+std::string FaceSvgDocument(Individual& record, int side, int lineWidth) {
+  SvgSurface surface(side, side);
+  DrawFaceAlone(record, surface, side, lineWidth);
+  return surface.Document();
+}
+
+std::string FacePdfDocument(Individual& record, int side, int lineWidth) {
+  PdfSurface surface(side, side);
+  DrawFaceAlone(record, surface, side, lineWidth);
+  return surface.Document();
+}
+
+bool WriteFaceFile(Individual& record, int side, int lineWidth, const char* path) {
+  switch (PictureFormatOf(path)) {
+    case PictureFormat::kBmp:
+    case PictureFormat::kPng:
+      return WriteFacePicture(record, side, lineWidth, path);
+    case PictureFormat::kSvg:
+      return WriteWholeFile(FaceSvgDocument(record, side, lineWidth), path);
+    case PictureFormat::kPdf:
+      return WriteWholeFile(FacePdfDocument(record, side, lineWidth), path);
+    case PictureFormat::kUnknown:
+      break;
+  }
+  errno = EINVAL;
+  return false;
 }

@@ -5,7 +5,8 @@ SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # libpng-dev: the PNG pictures of the raster surface.
 # clang-14 and libclang-rt-14-dev: the fuzz targets (libFuzzer) of scripts/fuzz.sh.
-PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev qt6-base-dev fonts-ipafont-gothic
+# qt6-svg-dev: the tests that draw exported SVG faces back through Qt's SVG renderer.
+PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev qt6-base-dev qt6-svg-dev fonts-ipafont-gothic
   clang-14 libclang-rt-14-dev"
 missing=""
 for p in $PKGS; do

@@ -203,6 +203,15 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
       {{"check", "1"}, "check: generation 1 does not exist (the newest is 0)"},
       {{"render", "0:1", "64", "face.jpg"}, "render: FILE 'face.jpg' must end in .bmp or .png"},
       {{"sheet", "0", "64", "sheet"}, "sheet: FILE 'sheet' must end in .bmp or .png"},
+      {{"export", "0:1"}, "usage: mimic-cli [options] export G:P FILE [SIZE]"},
+      {{"export", "0:1", "a.svg", "64", "2"}, "usage: mimic-cli [options] export G:P FILE [SIZE]"},
+      {{"export", "0:48", "a.svg"}, "export: record 0:48 does not exist"},
+      {{"export", "1:0", "a.svg"}, "export: generation 1 does not exist (the newest is 0)"},
+      {{"export", "0:1", "a.gif"}, "export: FILE 'a.gif' must end in .png, .bmp, .svg or .pdf"},
+      {{"export", "0:1", ""}, "export: FILE is empty"},
+      {{"export", "0:1", "a.pdf", "0"}, "export: SIZE '0' is not a whole number from 1 to 4096"},
+      {{"export", "0:1", "a.pdf", "4097"},
+       "export: SIZE '4097' is not a whole number from 1 to 4096"},
       {{"quality", "0"}, "quality: RUNS '0' is not a whole number from 1 to 1000"},
       {{"quality", "1001"}, "quality: RUNS '1001' is not a whole number from 1 to 1000"},
       {{"--select", "0:1", "quality", "1"}, "quality: breeds its own runs from generation 0"},
@@ -372,6 +381,37 @@ TEST_F(Cli, PicturesAreWrittenAsBmpOrPngBySize) {
   const std::string latin1 = scratch_ / "caf\xe9.BMP";
   ASSERT_EQ(RunOnData({"render", "0:4", "64", latin1}).status, 0);
   EXPECT_EQ(ReadFileBytes(latin1).substr(0, 2), "BM");
+}
+
+// export writes the face alone in the format its name asks for: the pixels render writes, or
+// the same drawing as a vector document.
+TEST_F(Cli, ExportWritesOneFaceByExtension) {
+  const std::string png = scratch_ / "face.png";
+  const std::string rendered = scratch_ / "rendered.png";
+  ASSERT_EQ(RunOnData({"--select", "0:2,0:5", "export", "1:3", png, "120"}).status, 0);
+  ASSERT_EQ(RunOnData({"--select", "0:2,0:5", "render", "1:3", "120", rendered}).status, 0);
+  EXPECT_EQ(ReadFileBytes(png), ReadFileBytes(rendered));
+  const std::string bmp = scratch_ / "face.BMP";
+  ASSERT_EQ(RunOnData({"export", "0:4", bmp, "64"}).status, 0);
+  EXPECT_EQ(ReadFileBytes(bmp).substr(0, 2), "BM");
+
+  const std::string svg = scratch_ / "face.svg";
+  const Result r = RunOnData({"export", "0:4", svg});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out + r.err, "");
+  const std::string text = ReadFileBytes(svg);
+  EXPECT_EQ(text.rfind("<?xml", 0), 0u);
+  EXPECT_NE(text.find("width=\"600\" height=\"600\""), std::string::npos);  // the default size
+  EXPECT_NE(text.find("<polygon"), std::string::npos);
+  const std::string pdf = scratch_ / "face.Pdf";
+  ASSERT_EQ(RunOnData({"export", "0:4", pdf, "300"}).status, 0);
+  const std::string document = ReadFileBytes(pdf);
+  EXPECT_EQ(document.rfind("%PDF-1.4\n", 0), 0u);
+  EXPECT_NE(document.find("/MediaBox [0 0 300 300]"), std::string::npos);
+
+  const Result bad = RunOnData({"export", "0:4", scratch_ / "no/such/dir/x.svg"});
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_NE(bad.err.find("x.svg': No such file or directory"), std::string::npos) << bad.err;
 }
 
 TEST_F(Cli, OutputWritesTheSevenFilesAndNamesTheFaceInTheRunLog) {

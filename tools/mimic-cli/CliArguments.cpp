@@ -28,6 +28,9 @@ const char* const kCliUsage =
     "  render G:P SIZE FILE        record (G, P) as a SIZE x SIZE picture (.bmp or .png)\n"
     "  sheet G CELL FILE           page 0 of generation G as the grid paints it (.bmp or .png)\n"
     "  output G:P                  what a right double click on that face does (cell size 150)\n"
+    "  export G:P FILE [SIZE]      record (G, P) alone as a SIZE x SIZE picture (default 600)\n"
+    "                              by FILE's extension: .png, .bmp, or a vector drawing in\n"
+    "                              .svg or .pdf (JPEG only from the program's Export As)\n"
     "  check G                     the face checker's verdict on each record of generation G\n"
     "  quality RUNS                RUNS seeded runs of 99 generations with one face and with\n"
     "                              2-4 faces marked each time (no --select); the share of\n"
@@ -79,6 +82,11 @@ bool HasPictureExtension(const std::string& file) {
   return EndsWithIgnoringCase(file, ".bmp") || EndsWithIgnoringCase(file, ".png");
 }
 
+bool HasExportExtension(const std::string& file) {
+  return HasPictureExtension(file) || EndsWithIgnoringCase(file, ".svg") ||
+         EndsWithIgnoringCase(file, ".pdf");
+}
+
 std::string Quoted(const char* text) {
   return std::string("'") + text + "'";
 }
@@ -121,17 +129,19 @@ struct CommandInfo {
   const char* name;
   CliCommand command;
   int argumentCount;
+  int optionalCount;  // arguments that may follow the required ones
   const char* arguments;
 };
 constexpr CommandInfo kCommands[] = {
-    {"dump", CliCommand::kDump, 1, "G"},
-    {"trace", CliCommand::kTrace, 3, "G:P SIZE WIDTH"},
-    {"trace-page", CliCommand::kTracePage, 3, "G CELL WIDTH"},
-    {"render", CliCommand::kRender, 3, "G:P SIZE FILE"},
-    {"sheet", CliCommand::kSheet, 3, "G CELL FILE"},
-    {"output", CliCommand::kOutput, 1, "G:P"},
-    {"check", CliCommand::kCheck, 1, "G"},
-    {"quality", CliCommand::kQuality, 1, "RUNS"},
+    {"dump", CliCommand::kDump, 1, 0, "G"},
+    {"trace", CliCommand::kTrace, 3, 0, "G:P SIZE WIDTH"},
+    {"trace-page", CliCommand::kTracePage, 3, 0, "G CELL WIDTH"},
+    {"render", CliCommand::kRender, 3, 0, "G:P SIZE FILE"},
+    {"sheet", CliCommand::kSheet, 3, 0, "G CELL FILE"},
+    {"output", CliCommand::kOutput, 1, 0, "G:P"},
+    {"export", CliCommand::kExport, 2, 1, "G:P FILE [SIZE]"},
+    {"check", CliCommand::kCheck, 1, 0, "G"},
+    {"quality", CliCommand::kQuality, 1, 0, "RUNS"},
 };
 
 }  // namespace
@@ -175,7 +185,9 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   if (info == nullptr) return "unknown command " + Quoted(argv[i]);
   const int given = argc - i - 1;
   const std::string usage = std::string(info->name) + " " + info->arguments;
-  if (given != info->argumentCount) return "usage: mimic-cli [options] " + usage;
+  if (given < info->argumentCount || given > info->argumentCount + info->optionalCount) {
+    return "usage: mimic-cli [options] " + usage;
+  }
   o.command = info->command;
   const char* const* a = argv + i + 1;
 
@@ -191,7 +203,7 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   // The record or generation: it must exist after the selections.
   const int newest = static_cast<int>(o.selections.size());
   const bool addressed = o.command == CliCommand::kTrace || o.command == CliCommand::kRender ||
-                         o.command == CliCommand::kOutput;
+                         o.command == CliCommand::kOutput || o.command == CliCommand::kExport;
   if (addressed) {
     RecordAddress r;
     if (!ReadAddress(a[0], std::strlen(a[0]), r)) {
@@ -210,6 +222,21 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   if (o.generation > newest) {
     return info->name + std::string(": generation ") + std::to_string(o.generation) +
            " does not exist (the newest is " + std::to_string(newest) + ")";
+  }
+
+  if (o.command == CliCommand::kExport) {
+    o.file = a[1];
+    if (o.file.empty()) return "export: FILE is empty";
+    if (!HasExportExtension(o.file)) {
+      return "export: FILE " + Quoted(a[1]) +
+             " must end in .png, .bmp, .svg or .pdf (the formats written)";
+    }
+    o.size = kDefaultExportSize;
+    if (given == 3 && (!ReadNumber(a[2], kMaxPictureSize, o.size) || o.size < 1)) {
+      return "export: SIZE " + Quoted(a[2]) + " is not a whole number from 1 to " +
+             std::to_string(kMaxPictureSize);
+    }
+    return "";
   }
 
   const bool cells = o.command == CliCommand::kTracePage || o.command == CliCommand::kSheet;

@@ -15,6 +15,7 @@ enum class CliCommand {
   kRender,
   kSheet,
   kOutput,
+  kExport,
   kCheck,
   kQuality,
 };
@@ -25,9 +26,9 @@ struct CliOptions {
   CliCommand command = CliCommand::kNone;
   int generation = 0;    // G of every command
   int position = 0;      // P of trace, render and output
-  int size = 0;          // SIZE of trace and render, CELL of trace-page and sheet
+  int size = 0;          // SIZE of trace, render and export, CELL of trace-page and sheet
   int lineWidth = 0;     // WIDTH of trace and trace-page
-  std::string file;      // FILE of render and sheet
+  std::string file;      // FILE of render, sheet and export
   int runs = 0;          // RUNS of quality
   bool natural = false;  // --natural: breed with "keep faces natural"
 };
@@ -37,6 +38,8 @@ inline constexpr int kMaxPictureSize = 4096;
 inline constexpr int kMaxCellSize = 1000;
 inline constexpr int kMaxLineWidth = 100;
 inline constexpr int kMaxQualityRuns = 1000;
+// SIZE of export when none is given: the big picture of the output command.
+inline constexpr int kDefaultExportSize = 600;
 
 // Fills `options` from argv. Returns an empty string, or the message that explains what is
 // wrong (the caller prints it and ends with status 2).

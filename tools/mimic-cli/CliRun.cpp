@@ -114,6 +114,13 @@ int RunCli(int argc, const char* const* argv) {
       Complain(CannotWrite(o.file).c_str());
       return kExitWriteFailed;
     }
+    case CliCommand::kExport: {
+      Individual copy = archive.At(g, o.position);
+      if (WriteFaceFile(copy, o.size, LineWidthForSize(o.size), o.file.c_str())) return Finish();
+      const std::string text = "cannot write '" + o.file + "': " + std::strerror(errno);
+      Complain(text.c_str());
+      return kExitWriteFailed;
+    }
     case CliCommand::kOutput: {
       // A right double click on cell P of the viewed generation G: it becomes the last output
       // face, then the seven files go to Output/; messages that would be boxes go to stderr.
