@@ -1,7 +1,10 @@
-// Population view: painting, hover, marking, breeding and browsing keys, output gesture.
+// Population view: painting, hover, marking, breeding and browsing keys, output gesture, the
+// face's context menu.
 #include "CChild1View.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -18,6 +21,8 @@ CChild1View::CChild1View(CMimicDoc* document, QWidget* parent)
     : CMimicView(document, ActiveView::kPopulation, parent) {
   // Every paint covers the whole client area: no background erase first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  rightClickTimer_.setSingleShot(true);
+  connect(&rightClickTimer_, &QTimer::timeout, this, [this] { ShowFaceMenu(rightClickAt_); });
 }
 
 CChild1View::~CChild1View() = default;
@@ -72,9 +77,37 @@ void CChild1View::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     OnLButtonDblClk(p.x(), p.y());
   } else if (event->button() == Qt::RightButton) {
+    rightClickTimer_.stop();
+    rightDoubleClicked_ = true;
     OnRButtonDblClk(p.x(), p.y());
   }
   QWidget::mouseDoubleClickEvent(event);
+}
+
+void CChild1View::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    if (rightDoubleClicked_) {
+      rightDoubleClicked_ = false;
+    } else {
+      rightClickAt_ = event->position().toPoint();
+      rightClickTimer_.start(QApplication::doubleClickInterval());
+    }
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+void CChild1View::ShowFaceMenu(QPoint logical) {
+  if (document_ == nullptr) return;
+  const QPoint p = DevicePoint(QPointF(logical));
+  if (!document_->Run().FaceAt(p.x(), p.y(), &menuFace_)) return;
+  if (faceMenu_ == nullptr) {
+    faceMenu_ = new QMenu(this);
+    QAction* exportAs = faceMenu_->addAction(QStringLiteral("この顔をファイルに書き出す(&E)..."));
+    connect(exportAs, &QAction::triggered, this, [this] {
+      if (document_ != nullptr) document_->ExportFaceAs(menuFace_);
+    });
+  }
+  faceMenu_->popup(mapToGlobal(logical));
 }
 
 void CChild1View::OnLButtonDblClk(int x, int y) {

@@ -1,13 +1,16 @@
 // The population view: the 24 faces of the viewed generation in a 6 x 4 grid with the frames
 // of the marked ones. Mouse moves hover, left double clicks mark, Enter breeds, Up and Down
-// browse, a right double click outputs; it also takes the colour commands.
+// browse, a right double click outputs, a right single click opens the face's menu (Export As);
+// it also takes the colour commands.
 #pragma once
 
 #include <QRegion>
+#include <QTimer>
 #include <memory>
 
 #include "CMimicView.h"
 
+class QMenu;
 class RasterSurface;
 
 class CChild1View : public CMimicView {
@@ -27,11 +30,14 @@ class CChild1View : public CMimicView {
   // The picture of the last paint, with the frames drawn since; null before the first paint.
   // Its pixels are device pixels.
   const RasterSurface* Picture() const { return picture_.get(); }
+  // The context menu of a face, made at the first right single click; null before.
+  QMenu* FaceMenu() const { return faceMenu_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -39,6 +45,8 @@ class CChild1View : public CMimicView {
   void OnMouseMove(int x, int y);
   void OnLButtonDblClk(int x, int y);
   void OnRButtonDblClk(int x, int y);
+  // The face's menu at a logical point of the view, for the face under it.
+  void ShowFaceMenu(QPoint logical);
   void OnKeyDown(int key, bool shiftHeld);
   bool PictureFits() const;
 
@@ -48,4 +56,11 @@ class CChild1View : public CMimicView {
   std::unique_ptr<RasterSurface> picture_;
   QRegion frameRegion_;
   int facePaints_ = 0;
+  // A right click opens the face's menu only once the double-click time has passed without a
+  // second click, so that the right double click still outputs the face.
+  QTimer rightClickTimer_;
+  QPoint rightClickAt_;              // logical
+  bool rightDoubleClicked_ = false;  // the release that ends a double click opens nothing
+  QMenu* faceMenu_ = nullptr;
+  RecordAddress menuFace_;
 };

@@ -279,6 +279,13 @@ void CMainFrame::OnFileSave() {
   UpdateFrameTitle();
 }
 
+void CMainFrame::OnFileExportAs() {
+  CChildFrame* frame = ActiveChildFrame();
+  if (frame == nullptr || frame->GetDocument() == nullptr) return;
+  CMimicDoc* doc = frame->GetDocument();
+  doc->ExportFaceAs(doc->Run().PreviewTarget());
+}
+
 bool CMainFrame::PrintActiveView(QPrinter& printer) {
   CChildFrame* frame = ActiveChildFrame();
   if (frame == nullptr) return false;
@@ -349,6 +356,9 @@ void CMainFrame::OnCommand(int commandId) {
       break;
     case kCmdPrint:
       OnFilePrint();
+      break;
+    case kCmdExportAs:
+      OnFileExportAs();
       break;
     case kCmdAbout:
       OnAppAbout();

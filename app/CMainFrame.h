@@ -36,6 +36,8 @@ class CMainFrame : public QMainWindow {
   void OnFileOpen();
   void OnFileSave();
   void OnFilePrint();
+  // Export As of the active run's hovered face (the one the preview shows).
+  void OnFileExportAs();
   void OnAppAbout();
   // Prints the active view of the active document to the printer.
   bool PrintActiveView(QPrinter& printer);

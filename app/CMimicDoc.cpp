@@ -1,12 +1,15 @@
-// The document: its run, views, status text, colour commands and output command.
+// The document: its run, views, status text, colour commands, output command and Export As.
 #include "CMimicDoc.h"
 
 #include <QColorDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 
 #include "AppMessages.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
+#include "FaceExport.h"
 #include "Resource.h"
 
 namespace {
@@ -88,6 +91,28 @@ void CMimicDoc::EditColorSlot(int slot) {
 void CMimicDoc::ResetColors() {
   run_->ResetColors();
   RedrawFaceViews();
+}
+
+bool CMimicDoc::ExportFaceAs(RecordAddress face) {
+  QSettings settings;
+  const QString folder = settings.value(QString::fromUtf8(kExportFolderSetting)).toString();
+  const int side =
+      settings.value(QString::fromUtf8(kExportSizeSetting), kExportDefaultSize).toInt();
+  ExportAsDialog dialog(mainFrame_, folder, side);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  const QString path = dialog.ChosenPath();
+  if (path.isEmpty()) return false;
+  settings.setValue(QString::fromUtf8(kExportFolderSetting), QFileInfo(path).absolutePath());
+  settings.setValue(QString::fromUtf8(kExportSizeSetting), dialog.Side());
+  return ExportFaceTo(face, path, dialog.Side());
+}
+
+bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side) {
+  const QString failure = ExportFaceFile(run_->archive.At(face), path, side);
+  if (failure.isEmpty()) return true;
+  const QString text = QStringLiteral("「%1」に書き出せませんでした: %2").arg(path, failure);
+  ShowAppMessage(mainFrame_, text.toUtf8().constData(), QMessageBox::Warning);
+  return false;
 }
 
 void CMimicDoc::OutputFace(const Individual& record) {

@@ -60,6 +60,12 @@ class CMimicDoc : public QObject {
   // says so in a message box.
   void OutputFace(const Individual& record);
 
+  // Export As: asks for a file and a size (ExportAsDialog), then writes the face there in the
+  // working colours. Nothing of the run changes. False when cancelled or not written.
+  bool ExportFaceAs(RecordAddress face);
+  // Writes the face to path at side x side; a failure is shown in a message box naming the file.
+  bool ExportFaceTo(RecordAddress face, const QString& path, int side);
+
  Q_SIGNALS:
   // What the pane's view shows has changed: it repaints.
   void PaneChanged(ActiveView pane);

@@ -32,6 +32,9 @@ inline constexpr int kCmdColorLips = 32814;
 inline constexpr int kCmdColorMouthInside = 32815;
 inline constexpr int kCmdColorReset = 32816;
 
+// File commands added to the standard ones.
+inline constexpr int kCmdExportAs = 32840;  // one face to a file of a chosen format and size
+
 // Breeding commands.
 inline constexpr int kCmdKeepNatural = 32830;  // "keep faces natural": checkable, remembered
 
@@ -61,6 +64,10 @@ struct MenuItem {
 
 // Main menu: shown while no document is open.
 inline constexpr MenuItem kMainMenu[] = {
+    {MenuItem::kPopup, 0, "ファイル(&F)"},
+    {MenuItem::kCommand, kCmdNew, "新規作成(&N)"},
+    {MenuItem::kCommand, kCmdOpen, "開く(&O)..."},
+    {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, "表示(&V)"},
     {MenuItem::kCommand, kCmdToggleToolbar, "ツール バー(&T)"},
     {MenuItem::kCommand, kCmdToggleStatusBar, "ステータス バー(&S)"},
@@ -73,8 +80,17 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kEnd, 0, nullptr},
 };
 
-// Document menu: the colour commands, shown while a document's child frame is active.
+// Document menu: the file commands and the colour commands, shown while a document's child
+// frame is active.
 inline constexpr MenuItem kDocumentMenu[] = {
+    {MenuItem::kPopup, 0, "ファイル(&F)"},
+    {MenuItem::kCommand, kCmdNew, "新規作成(&N)"},
+    {MenuItem::kCommand, kCmdOpen, "開く(&O)..."},
+    {MenuItem::kCommand, kCmdSave, "上書き保存(&S)"},
+    {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdExportAs, "顔をファイルに書き出す(&E)..."},
+    {MenuItem::kCommand, kCmdPrint, "印刷(&P)..."},
+    {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kCommand, kCmdColorLine, "線の色変更"},
     {MenuItem::kCommand, kCmdColorHair, "髪の色変更"},
     {MenuItem::kPopup, 0, "顔内部の色変更"},
@@ -151,6 +167,8 @@ inline constexpr ToolbarButton kToolbar[] = {
 
 // Settings remembered across starts (QSettings keys).
 inline constexpr const char* kKeepNaturalSetting = "breeding/keepFacesNatural";
+inline constexpr const char* kExportFolderSetting = "export/folder";  // where Export As last wrote
+inline constexpr const char* kExportSizeSetting = "export/size";      // the size it last used
 
 // Accelerator table (Qt key sequence texts).
 struct Accelerator {

@@ -126,6 +126,13 @@ bool RunState::OutputTargetAt(int x, int y, RecordAddress* target) {
   return true;
 }
 
+bool RunState::FaceAt(int x, int y, RecordAddress* target) const {
+  const int cell = CellAt(x, y);
+  if (cell < 0) return false;
+  *target = {viewedGeneration, cell + kPageSize * page};
+  return true;
+}
+
 RecordAddress RunState::PreviewTarget() const {
   return {selection.hover.generation[0], selection.hover.position[0]};
 }

@@ -104,6 +104,10 @@ struct RunState {
   // Right double click in the population view: when it outputs, records the last-output entry
   // and returns true with the face to output in *target.
   bool OutputTargetAt(int x, int y, RecordAddress* target);
+  // The face of the viewed generation at (x, y) of the population view, for Export As from a
+  // face's context menu: false off the grid. Unlike the output gesture it records nothing and
+  // works with a full list.
+  bool FaceAt(int x, int y, RecordAddress* target) const;
   // Right double click in the preview: the face the preview shows (the hover entry).
   RecordAddress PreviewTarget() const;
   // Makes (g, p) the last output face of the run log, as a right double click in the grid does.

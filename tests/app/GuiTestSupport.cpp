@@ -5,6 +5,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -72,6 +73,10 @@ void ModalWatcher::Poll() {
     if (fileName.isEmpty()) {
       file->reject();
     } else {
+      if (auto* size = file->findChild<QSpinBox*>(QStringLiteral("exportSize"));
+          size != nullptr && exportSize > 0) {
+        size->setValue(exportSize);
+      }
       file->selectFile(fileName);
       static_cast<QDialog*>(file)->accept();  // public in the base class
     }

@@ -20,7 +20,8 @@ void ClearEndCodes();
 
 // Answers every modal dialog while it lives: message boxes are recorded and closed with OK,
 // colour dialogs get pickColor (or are cancelled when it is invalid), file dialogs get
-// fileName (or are cancelled when it is empty), other dialogs are recorded and closed.
+// fileName (or are cancelled when it is empty; Export As's also gets exportSize when it is set),
+// other dialogs are recorded and closed.
 class ModalWatcher {
  public:
   ModalWatcher();
@@ -28,6 +29,7 @@ class ModalWatcher {
 
   QColor pickColor;
   QString fileName;
+  int exportSize = 0;
 
   QStringList texts;   // message box texts, in order
   QStringList titles;  // window titles of every dialog answered, in order

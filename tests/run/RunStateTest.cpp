@@ -2,6 +2,7 @@
 // output gesture's checks, colours, and the failure of a missing data folder.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +223,20 @@ TEST_F(RunStateTest, OutputGestureRecordsTheLastOutputFace) {
   // Below the fourth row: nothing, and the entry stays.
   EXPECT_FALSE(run_->OutputTargetAt(X(3), 650, &target));
   EXPECT_EQ(run_->selection.lastOutput.position[0], 10);
+}
+
+TEST_F(RunStateTest, FaceAtNamesTheViewedFaceAndRecordsNothing) {
+  Mark(0);
+  Key(GridKey::kEnter);
+  Key(GridKey::kUp);
+  const SelectionRecord before = run_->selection;
+  RecordAddress target{-1, -1};
+  ASSERT_TRUE(run_->FaceAt(X(17), Y(17), &target));
+  EXPECT_EQ(target.generation, 0);
+  EXPECT_EQ(target.position, 17);
+  EXPECT_FALSE(run_->FaceAt(X(3), 650, &target));  // below the grid
+  EXPECT_EQ(target.position, 17);
+  EXPECT_EQ(std::memcmp(&before, &run_->selection, sizeof before), 0);
 }
 
 TEST_F(RunStateTest, GenerationLimit) {

@@ -1,0 +1,99 @@
+// Export As: the face through the core's picture writers, JPEG through Qt's image writer.
+#include "FaceExport.h"
+
+#include <QGridLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <cerrno>
+#include <cstring>
+
+#include "Layout.h"
+#include "PageDrawing.h"
+#include "Pictures.h"
+#include "RasterImage.h"
+#include "RasterSurface.h"
+
+namespace {
+
+struct ExportFilter {
+  const char* text;
+  const char* suffix;
+};
+// The first is the one a new dialog selects.
+constexpr ExportFilter kFilters[] = {
+    {"PNG 画像 (*.png)", "png"}, {"BMP 画像 (*.bmp)", "bmp"}, {"JPEG 画像 (*.jpg *.jpeg)", "jpg"},
+    {"SVG 線画 (*.svg)", "svg"}, {"PDF 文書 (*.pdf)", "pdf"},
+};
+
+bool IsJpeg(const QString& path) {
+  return path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
+         path.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
+}
+
+QString WriteJpeg(Individual& record, const QString& path, int side) {
+  RasterSurface surface(side, side);
+  DrawFaceAlone(record, surface, side, LineWidthForSize(side));
+  // Whole or not at all, as the other writers: a temporary file renamed over the target.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  QImageWriter writer(&file, "jpeg");
+  writer.setQuality(95);
+  if (!writer.write(ImageOf(surface))) return writer.errorString();
+  if (!file.commit()) return file.errorString();
+  return QString();
+}
+
+}  // namespace
+
+QString ExportFaceFile(Individual record, const QString& path, int side) {
+  if (IsJpeg(path)) return WriteJpeg(record, path, side);
+  const QByteArray name = QFile::encodeName(path);
+  if (PictureFormatOf(name.constData()) == PictureFormat::kUnknown) {
+    return QStringLiteral("拡張子が .png .bmp .jpg .svg .pdf のどれでもありません");
+  }
+  errno = 0;
+  if (WriteFaceFile(record, side, LineWidthForSize(side), name.constData())) return QString();
+  return QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+}
+
+ExportAsDialog::ExportAsDialog(QWidget* parent, const QString& directory, int side)
+    : QFileDialog(parent, QStringLiteral("顔をファイルに書き出す"), directory) {
+  // Qt's own dialog, so that the size field can sit in it.
+  setOption(QFileDialog::DontUseNativeDialog);
+  setAcceptMode(QFileDialog::AcceptSave);
+  setFileMode(QFileDialog::AnyFile);
+  QStringList filters;
+  for (const ExportFilter& f : kFilters) filters << QString::fromUtf8(f.text);
+  setNameFilters(filters);
+  setDefaultSuffix(QString::fromLatin1(kFilters[0].suffix));
+  selectFile(QStringLiteral("face"));
+  connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+    for (const ExportFilter& f : kFilters) {
+      if (filter == QString::fromUtf8(f.text)) setDefaultSuffix(QString::fromLatin1(f.suffix));
+    }
+  });
+
+  size_ = new QSpinBox(this);
+  size_->setObjectName(QStringLiteral("exportSize"));
+  size_->setRange(kExportMinSize, kExportMaxSize);
+  size_->setValue(qBound(kExportMinSize, side, kExportMaxSize));
+  size_->setSuffix(QStringLiteral(" ピクセル"));
+  auto* label = new QLabel(QStringLiteral("大きさ(&Z):"), this);
+  label->setBuddy(size_);
+  if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(size_, row, 1);
+  }
+}
+
+QString ExportAsDialog::ChosenPath() const {
+  const QStringList files = selectedFiles();
+  return files.isEmpty() ? QString() : files.first();
+}
+
+int ExportAsDialog::Side() const {
+  return size_->value();
+}

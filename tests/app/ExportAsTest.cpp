@@ -1,0 +1,179 @@
+// Export As in the windows on the offscreen platform: the File menu's command and the face's
+// context menu write the chosen face in the chosen format and size; the right double click
+// still outputs.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSvgRenderer>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "CChild1View.h"
+#include "CChildFrame.h"
+#include "CMainFrame.h"
+#include "CMimicDoc.h"
+#include "FixtureData.h"
+#include "GuiTestSupport.h"
+#include "Pictures.h"
+#include "Resource.h"
+
+namespace {
+
+std::string ReadAll(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::string();
+  return file.readAll().toStdString();
+}
+
+class ExportAsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureQtApplication(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.Ok());
+    frame_ = std::make_unique<CMainFrame>(1024, 768);
+    frame_->show();
+    child_ = frame_->OnFileNew();
+    ASSERT_NE(child_, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+    Settle();
+    ASSERT_GT(Run().cellSize, 0);
+  }
+  void TearDown() override { frame_.reset(); }
+
+  CChild1View* Grid() const { return child_->PopulationView(); }
+  RunState& Run() const { return child_->GetDocument()->Run(); }
+  QPoint Centre(int cell) const {
+    const double ratio = Grid()->devicePixelRatioF();
+    const int cs = Run().cellSize;
+    return QPoint(int(((cell % 6) * cs + cs / 2) / ratio), int(((cell / 6) * cs + cs / 2) / ratio));
+  }
+  QString PathOf(const char* name) const {
+    return QString::fromStdString(dir_.Path()) + QLatin1Char('/') + QLatin1String(name);
+  }
+  // What the command line's writers give for generation 0's face at position p.
+  std::string Expected(int p, int side, const char* name) {
+    const std::string path = dir_.Path() + "/expected-" + name;
+    Individual copy = Run().archive.At(0, p);
+    EXPECT_TRUE(WriteFaceFile(copy, side, LineWidthForSize(side), path.c_str()));
+    return ReadAll(QString::fromStdString(path));
+  }
+  void RightClick(int cell) {
+    QTest::mouseClick(Grid(), Qt::RightButton, Qt::NoModifier, Centre(cell));
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    Settle();
+  }
+
+  ScratchWorkDir dir_;
+  std::unique_ptr<CMainFrame> frame_;
+  CChildFrame* child_ = nullptr;
+};
+
+// The File menu's command takes the face the preview shows, in the working colours.
+TEST_F(ExportAsTest, FileMenuWritesTheHoveredFaceAsSvgPdfAndJpeg) {
+  QAction* command = frame_->Action(kCmdExportAs);
+  ASSERT_NE(command, nullptr);
+  QStringList fileMenu;
+  for (QAction* a : frame_->menuBar()->actions().first()->menu()->actions()) fileMenu << a->text();
+  EXPECT_TRUE(fileMenu.contains(command->text())) << fileMenu.join(", ").toStdString();
+
+  QTest::mouseMove(Grid(), Centre(9));
+  Settle();
+  Run().SetColor(kHairColor, 0x3060C0);
+  ModalWatcher watcher;
+  watcher.fileName = PathOf("face.svg");
+  watcher.exportSize = 240;
+  command->trigger();
+  ASSERT_EQ(watcher.fileDialogs, 1);
+  EXPECT_EQ(watcher.titles, QStringList({"顔をファイルに書き出す"}));
+  const std::string svg = ReadAll(watcher.fileName);
+  EXPECT_EQ(svg, Expected(9, 240, "face.svg"));
+  EXPECT_NE(svg.find("#C06030"), std::string::npos);  // the hair in the working colour
+  QSvgRenderer renderer(QByteArray::fromStdString(svg));
+  EXPECT_TRUE(renderer.isValid());
+  EXPECT_EQ(renderer.defaultSize(), QSize(240, 240));
+
+  // The size stays for the next export.
+  watcher.fileName = PathOf("face.PDF");
+  watcher.exportSize = 0;
+  command->trigger();
+  const std::string pdf = ReadAll(watcher.fileName);
+  EXPECT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
+  EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
+  EXPECT_NE(pdf.find("/MediaBox [0 0 240 240]"), std::string::npos);
+
+  watcher.fileName = PathOf("face.jpeg");
+  watcher.exportSize = 100;
+  command->trigger();
+  QImage jpeg(watcher.fileName, "JPEG");
+  ASSERT_FALSE(jpeg.isNull());
+  EXPECT_EQ(jpeg.size(), QSize(100, 100));
+  const QImage png = QImage::fromData(QByteArray::fromStdString(Expected(9, 100, "face.png")));
+  ASSERT_EQ(png.size(), jpeg.size());
+  int far = 0;  // JPEG blurs edges; the colours of the areas stay
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const QRgb a = jpeg.pixel(x, y);
+      const QRgb b = png.pixel(x, y);
+      if (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+              std::abs(qBlue(a) - qBlue(b)) >
+          120) {
+        ++far;
+      }
+    }
+  }
+  EXPECT_LT(far, 300);
+  EXPECT_TRUE(watcher.texts.isEmpty()) << watcher.texts.join("\n").toStdString();
+}
+
+TEST_F(ExportAsTest, NamesWithoutAnExtensionGetTheFormatsAndFailuresNameTheFile) {
+  ModalWatcher watcher;
+  watcher.fileName = PathOf("plain");
+  frame_->Action(kCmdExportAs)->trigger();
+  EXPECT_EQ(ReadAll(PathOf("plain.png")).substr(1, 3), "PNG");
+
+  watcher.fileName = PathOf("no/such/folder/face.svg");
+  frame_->Action(kCmdExportAs)->trigger();
+  ASSERT_EQ(watcher.texts.size(), 1);
+  EXPECT_TRUE(watcher.texts.at(0).contains(watcher.fileName)) << watcher.texts.at(0).toStdString();
+
+  // Cancelled: nothing written, nothing said.
+  watcher.fileName.clear();
+  frame_->Action(kCmdExportAs)->trigger();
+  EXPECT_EQ(watcher.fileDialogs, 3);
+  EXPECT_EQ(watcher.texts.size(), 1);
+}
+
+// A right single click opens the face's menu once the double-click time has passed; a right
+// double click outputs as always and opens no menu.
+TEST_F(ExportAsTest, ContextMenuExportsTheClickedFaceAndDoubleClicksStillOutput) {
+  QTest::mouseMove(Grid(), Centre(2));  // the preview shows another face than the one clicked
+  Settle();
+  RightClick(14);
+  QMenu* menu = Grid()->FaceMenu();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_TRUE(menu->isVisible());
+  ASSERT_EQ(menu->actions().size(), 1);
+  ModalWatcher watcher;
+  watcher.fileName = PathOf("clicked.bmp");
+  watcher.exportSize = 64;
+  menu->actions().first()->trigger();
+  menu->hide();
+  EXPECT_EQ(ReadAll(watcher.fileName), Expected(14, 64, "clicked.bmp"));
+  EXPECT_EQ(Run().selection.lastOutput.position[0], 0);  // Export As is not the output command
+
+  QTest::mouseDClick(Grid(), Qt::RightButton, Qt::NoModifier, Centre(5));
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  Settle();
+  EXPECT_EQ(watcher.texts, QStringList({"顔情報を出力しました"}));
+  EXPECT_EQ(Run().selection.lastOutput.position[0], 5);
+  EXPECT_FALSE(menu->isVisible());
+}
+
+}  // namespace
