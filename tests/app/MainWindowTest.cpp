@@ -130,8 +130,9 @@ TEST_F(MainWindowTest, StartsWithOneDocumentAtGenerationZero) {
   EXPECT_EQ(frame_->GenerationPane()->width(), 450);
   EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - Mimic1"));
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1"));
-  EXPECT_EQ(MenuTitles(frame_.get()), QStringList({"線の色変更", "髪の色変更", "顔内部の色変更",
-                                                   "背景の色変更", "最初の色に戻す", "育成(&B)"}));
+  EXPECT_EQ(MenuTitles(frame_.get()),
+            QStringList({"ファイル(&F)", "線の色変更", "髪の色変更", "顔内部の色変更",
+                         "背景の色変更", "最初の色に戻す", "育成(&B)"}));
   // The keyboard is with the population view.
   EXPECT_EQ(QApplication::focusWidget(), Grid());
   // Before any mouse movement the preview shows generation 0's first face.
@@ -475,12 +476,13 @@ TEST_F(MainWindowTest, ClosingTheLastDocumentBringsBackTheMainMenu) {
   child_->close();
   Settle();
   EXPECT_TRUE(frame_->ChildFrames().isEmpty());
-  EXPECT_EQ(MenuTitles(frame_.get()), QStringList({"表示(&V)", "育成(&B)", "ヘルプ(&H)"}));
+  EXPECT_EQ(MenuTitles(frame_.get()),
+            QStringList({"ファイル(&F)", "表示(&V)", "育成(&B)", "ヘルプ(&H)"}));
   EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic"));
   child_ = frame_->OnFileNew();
   ASSERT_NE(child_, nullptr);
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic2"));
-  EXPECT_EQ(MenuTitles(frame_.get()).size(), 6);
+  EXPECT_EQ(MenuTitles(frame_.get()).size(), 7);
 }
 
 TEST_F(MainWindowTest, SaveWritesAnEmptyFileAndAsksOnlyOnce) {
