@@ -72,6 +72,7 @@ void CheckAccepted(const CliOptions& o) {
   switch (o.command) {
     case CliCommand::kTrace:
     case CliCommand::kRender:
+    case CliCommand::kExport:
       Check(o.size >= 1 && o.size <= kMaxPictureSize);
       break;
     case CliCommand::kTracePage:
@@ -88,7 +89,10 @@ void CheckAccepted(const CliOptions& o) {
       break;
   }
   Check(o.lineWidth >= 0 && o.lineWidth <= kMaxLineWidth);
-  if (o.command == CliCommand::kRender || o.command == CliCommand::kSheet) Check(!o.file.empty());
+  if (o.command == CliCommand::kRender || o.command == CliCommand::kSheet ||
+      o.command == CliCommand::kExport) {
+    Check(!o.file.empty());
+  }
 }
 
 }  // namespace
