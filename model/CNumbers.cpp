@@ -22,8 +22,14 @@ double ParseDoubleC(const char* text) {
 }
 
 int ParseIntC(const char* text) {
+#if defined(__EMSCRIPTEN__)
+  // The browser edition: its C library has no strtol_l and parses in "C" always, and its long
+  // has 32 bits; strtoll saturates where the desktop's 64-bit strtol does.
+  const long long value = strtoll(text, nullptr, 10);
+#else
   const locale_t c = TheCLocale();
   const long value = c ? strtol_l(text, nullptr, 10, c) : strtol(text, nullptr, 10);
+#endif
   return static_cast<int>(value);  // low 32 bits, modular since C++20
 }
 

@@ -1,7 +1,5 @@
-// BMP and PNG writers of the raster pictures.
+// The BMP writer of the raster pictures and the file-name test shared with the PNG writer.
 #include "PictureFiles.h"
-
-#include <png.h>
 
 #include <cstdio>
 #include <cstring>
@@ -20,10 +18,6 @@ void PutLe32(unsigned char* p, std::uint32_t v) {
   PutLe16(p + 2, v >> 16);
 }
 
-bool Usable(const PictureView& picture, const char* path) {
-  return path != nullptr && picture.pixels != nullptr && picture.width > 0 && picture.height > 0;
-}
-
 }  // namespace
 
 bool HasPngExtension(const char* path) {
@@ -36,7 +30,7 @@ bool HasPngExtension(const char* path) {
 }
 
 bool WriteBmp24(const PictureView& picture, const char* path) {
-  if (!Usable(picture, path)) return false;
+  if (!PictureUsable(picture, path)) return false;
   const std::uint32_t rowBytes = (static_cast<std::uint32_t>(picture.width) * 3 + 3) & ~3u;
   const std::uint32_t imageBytes = rowBytes * static_cast<std::uint32_t>(picture.height);
   // BITMAPFILEHEADER (14 bytes) and BITMAPINFOHEADER (40 bytes); rows bottom-up, B G R.
@@ -64,42 +58,5 @@ bool WriteBmp24(const PictureView& picture, const char* path) {
     }
     if (std::fwrite(row.get(), 1, rowBytes, file.Stream()) != rowBytes) break;
   }
-  return file.Commit();
-}
-
-bool WritePng(const PictureView& picture, const char* path) {
-  if (!Usable(picture, path)) return false;
-  AtomicFile file(path);
-  if (!file.IsOpen()) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-  if (info == nullptr) {
-    png_destroy_write_struct(&png, nullptr);
-    return false;
-  }
-  std::unique_ptr<unsigned char[]> row(new unsigned char[3 * picture.width]);
-  // libpng reports a write failure by jumping back here; nothing with a destructor is made
-  // between this point and the jumps.
-  if (setjmp(png_jmpbuf(png)) != 0) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, file.Stream());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
-               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-  png_set_pHYs(png, info, kPixelsPerMeter, kPixelsPerMeter, PNG_RESOLUTION_METER);
-  png_write_info(png, info);
-  for (int y = 0; y < picture.height; ++y) {
-    const std::uint32_t* p = picture.pixels + picture.stride * y;
-    for (int x = 0; x < picture.width; ++x) {
-      row[3 * x] = static_cast<unsigned char>(p[x] >> 16);
-      row[3 * x + 1] = static_cast<unsigned char>(p[x] >> 8);
-      row[3 * x + 2] = static_cast<unsigned char>(p[x]);
-    }
-    png_write_row(png, row.get());
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
   return file.Commit();
 }

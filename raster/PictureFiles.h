@@ -15,10 +15,15 @@ struct PictureView {
 // Resolution written into both formats: 100 pixels per inch, as the pictures always had.
 inline constexpr int kPixelsPerMeter = 3937;
 
+// True when there is a picture and a path to write it to.
+inline bool PictureUsable(const PictureView& picture, const char* path) {
+  return path != nullptr && picture.pixels != nullptr && picture.width > 0 && picture.height > 0;
+}
+
 // True when the path ends in ".png", in any case.
 bool HasPngExtension(const char* path);
 // Each writes the whole file or reports false (no folder, full disk, empty picture, a target
 // that is not a file), errno holding the reason; a failed write leaves the target as it was
 // (see AtomicFile).
 bool WriteBmp24(const PictureView& picture, const char* path);
-bool WritePng(const PictureView& picture, const char* path);
+bool WritePng(const PictureView& picture, const char* path);  // in PngFile.cpp
