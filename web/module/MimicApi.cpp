@@ -1,0 +1,186 @@
+// The browser edition's entry points: one run with its grid and preview pictures, and the
+// actions the page forwards to it (hover, double clicks, keys, colours, the guard, the output),
+// as a small C API over RunState. Pictures go to the page as RGBA bytes for canvas ImageData.
+#include <emscripten/emscripten.h>
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DrawSurface.h"
+#include "Layout.h"
+#include "RandomSource.h"
+#include "RasterSurface.h"
+#include "RunState.h"
+#include "StatusText.h"
+
+namespace {
+
+// Where the module's file system holds the starting faces (embedded at link time) and where
+// the output command writes before the page offers the files as downloads.
+constexpr const char* kDataDir = "/Data";
+constexpr const char* kOutputDir = "/Output";
+
+// A raster view and the same pixels as canvas bytes (R, G, B, A per pixel).
+struct ViewPicture {
+  std::unique_ptr<RasterSurface> surface;
+  std::vector<std::uint8_t> rgba;
+
+  void Resize(int width, int height) {
+    if (surface && surface->Width() == width && surface->Height() == height) return;
+    surface = std::make_unique<RasterSurface>(width, height);
+    rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  }
+  const std::uint8_t* Publish() {
+    if (!surface || surface->Pixels() == nullptr) return nullptr;
+    std::uint8_t* out = rgba.data();
+    for (int y = 0; y < surface->Height(); ++y) {
+      const std::uint32_t* row = surface->Pixels() + surface->Stride() * y;
+      for (int x = 0; x < surface->Width(); ++x, out += 4) {
+        out[0] = static_cast<std::uint8_t>(row[x] >> 16);
+        out[1] = static_cast<std::uint8_t>(row[x] >> 8);
+        out[2] = static_cast<std::uint8_t>(row[x]);
+        out[3] = 0xFF;
+      }
+    }
+    return rgba.data();
+  }
+};
+
+struct WebRun {
+  std::unique_ptr<RunState> run;
+  ViewPicture grid;
+  ViewPicture preview;
+  std::string messages;  // shown since the page last asked, one per line
+  char status[kStatusTextCapacity] = {};
+};
+
+WebRun web;
+
+void Collect(const char* text) {
+  web.messages += text;
+  web.messages += '\n';
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts a run as the program does at start-up: the random source from its first state and
+// generation 0 from the embedded faces. 0, or 1 with the loader's message in the messages.
+EMSCRIPTEN_KEEPALIVE int mimic_new_run() {
+  web.run.reset();
+  mkdir(kOutputDir, 0755);  // the program needs it to exist; here nothing else makes it
+  SetRandomState(1);
+  web.run = std::make_unique<RunState>(kDataDir);
+  if (const char* failure = web.run->LoadError()) {
+    Collect(failure);
+    web.run.reset();
+    return 1;
+  }
+  return 0;
+}
+
+// Geometry from the views' client sizes in device pixels; returns the cell size.
+EMSCRIPTEN_KEEPALIVE int mimic_set_grid_size(int width, int height) {
+  const GridGeometry g = ComputeGridGeometry(width, height);
+  web.run->SetGridGeometry(g);
+  web.grid.Resize(g.width, g.height);
+  return g.cellSize;
+}
+EMSCRIPTEN_KEEPALIVE int mimic_set_preview_size(int width, int height) {
+  const PreviewGeometry p = ComputePreviewGeometry(width, height);
+  web.run->SetPreviewGeometry(p);
+  web.preview.Resize(p.width, p.height);
+  return p.size;
+}
+EMSCRIPTEN_KEEPALIVE int mimic_grid_width() { return web.run->gridWidth; }
+EMSCRIPTEN_KEEPALIVE int mimic_grid_height() { return web.run->gridHeight; }
+EMSCRIPTEN_KEEPALIVE int mimic_preview_width() { return web.run->previewWidth; }
+EMSCRIPTEN_KEEPALIVE int mimic_preview_height() { return web.run->previewHeight; }
+
+// The views painted as the program's paint handlers do; each returns the RGBA bytes.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_paint_grid() {
+  web.run->DrawGrid(*web.grid.surface);
+  return web.grid.Publish();
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_paint_preview() {
+  web.run->DrawPreview(*web.preview.surface);
+  return web.preview.Publish();
+}
+
+// Mouse over the grid: 1 when the preview must repaint.
+EMSCRIPTEN_KEEPALIVE int mimic_hover(int x, int y) { return web.run->HoverAt(x, y) ? 1 : 0; }
+
+// Double click on the grid: the cell marked or unmarked (its frame drawn), or -1.
+EMSCRIPTEN_KEEPALIVE int mimic_toggle_at(int x, int y) {
+  const int cell = web.run->ToggleAt(x, y);
+  if (cell >= 0) web.run->DrawFrameOf(*web.grid.surface, cell);
+  return cell;
+}
+// The same for a cell of generation g, wherever the view is (a run replayed from storage).
+EMSCRIPTEN_KEEPALIVE int mimic_toggle_mark(int g, int cell) {
+  if (g < 0 || g > web.run->Newest()) return -1;
+  return web.run->ToggleMark(g, cell);
+}
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_grid_pixels() { return web.grid.Publish(); }
+
+// A key in the grid: 0 Enter, 1 Up, 2 Down. Returns the KeyEffect; on a repaint the grid is
+// painted at once (breeding's paint is what the next breeding sees in the records).
+EMSCRIPTEN_KEEPALIVE int mimic_key(int key, int shiftHeld) {
+  static constexpr GridKey kKeys[] = {GridKey::kEnter, GridKey::kUp, GridKey::kDown};
+  const GridKey gridKey = key >= 0 && key < 3 ? kKeys[key] : GridKey::kOther;
+  const KeyEffect effect = web.run->KeyDown(gridKey, shiftHeld != 0, Collect, Collect);
+  if (effect == KeyEffect::kRepaintGrid && web.grid.surface) web.run->DrawGrid(*web.grid.surface);
+  return static_cast<int>(effect);
+}
+
+EMSCRIPTEN_KEEPALIVE int mimic_newest() { return web.run->Newest(); }
+EMSCRIPTEN_KEEPALIVE int mimic_viewed() { return web.run->viewedGeneration; }
+EMSCRIPTEN_KEEPALIVE int mimic_marked_count() {
+  return web.run->selection.lists[web.run->Newest()].count;
+}
+EMSCRIPTEN_KEEPALIVE const char* mimic_status() {
+  web.run->StatusText(web.status);
+  return web.status;
+}
+
+// Messages collected since the last call, one per line (UTF-8); the call empties them.
+EMSCRIPTEN_KEEPALIVE const char* mimic_take_messages() {
+  static std::string taken;
+  taken.swap(web.messages);
+  web.messages.clear();
+  return taken.c_str();
+}
+
+// Colours as COLORREF 0x00BBGGRR, slots as in ColorSet.
+EMSCRIPTEN_KEEPALIVE void mimic_set_color(int slot, int colour) {
+  if (slot >= 0 && slot < kEditableColorSlots) web.run->SetColor(slot, colour);
+}
+EMSCRIPTEN_KEEPALIVE int mimic_color(int slot) {
+  return slot >= 0 && slot < kColorSlotCount ? web.run->colors[slot] : 0;
+}
+EMSCRIPTEN_KEEPALIVE void mimic_reset_colors() { web.run->ResetColors(); }
+
+// "Keep faces natural" for the breedings that follow.
+EMSCRIPTEN_KEEPALIVE void mimic_set_guard(int on) { web.run->SetKeepNatural(on != 0); }
+EMSCRIPTEN_KEEPALIVE int mimic_guard() { return web.run->KeepNatural() ? 1 : 0; }
+
+// The output command into /Output: a right double click on the grid at (x, y) (mode 0) or on
+// the preview (mode 1). Returns -1 when no face was output, else the count of files left
+// unwritten (0 when all seven were written); messages go to the collected messages.
+EMSCRIPTEN_KEEPALIVE int mimic_output(int mode, int x, int y) {
+  RunState& run = *web.run;
+  RecordAddress target{};
+  if (mode == 0) {
+    if (!run.OutputTargetAt(x, y, &target)) return -1;
+  } else {
+    target = run.PreviewTarget();
+  }
+  const OutputResult result = run.Output(run.archive.At(target), Collect, Collect, kOutputDir);
+  return result.folderMissing ? -1 : result.failureCount;
+}
+
+}  // extern "C"

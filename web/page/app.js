@@ -1,0 +1,376 @@
+// The page's driver: loads the module, lays the grid and the preview out in device pixels,
+// forwards the mouse and the keys to the run, shows its pictures, keeps the run in the
+// browser's storage and offers the output files as downloads.
+import { chooseLanguage, englishStatus, textsFor } from "./texts.js";
+
+const STORAGE_KEY = "mimic.run.v1";
+const KEY_ENTER = 0, KEY_UP = 1, KEY_DOWN = 2;
+const EFFECT_REPAINT = 1;
+const COLUMNS = 6, ROWS = 4;
+const RIGHT_DOUBLE_CLICK_MS = 500;
+// What the output command writes, in the order the downloads list them.
+const OUTPUT_FILES = ["face.txt", "haegiwa.txt", "kamiyouso.txt", "colordata.txt", "Rireki.txt",
+                      "mimicesakuhin.bmp", "mimicesakuhin_big.bmp"];
+
+const language = chooseLanguage(location.search, navigator.languages || [navigator.language]);
+const T = textsFor(language);
+const $ = (id) => document.getElementById(id);
+const gridCanvas = $("grid");
+const previewCanvas = $("preview");
+
+let core = null;
+// Everything done to the run since it started, replayed after a reload:
+// ["m", generation, cell] a mark toggled, ["k", key, shift] a key, ["g", on] the guard,
+// ["c", slot, colour] a colour, ["r"] the start colours back.
+let actions = [];
+let cellSize = 0;
+const timings = { firstPaint: null, lastBreed: null, lastBreedWork: null };
+
+// ----- pictures -----
+
+function blit(canvas, pointer, width, height) {
+  if (!pointer || width <= 0 || height <= 0) return;
+  const bytes = new Uint8ClampedArray(core.HEAPU8.buffer, pointer, width * height * 4);
+  canvas.getContext("2d").putImageData(new ImageData(bytes, width, height), 0, 0);
+}
+
+function paintGrid() {
+  blit(gridCanvas, core._mimic_paint_grid(), core._mimic_grid_width(), core._mimic_grid_height());
+}
+
+function showGrid() {
+  blit(gridCanvas, core._mimic_grid_pixels(), core._mimic_grid_width(), core._mimic_grid_height());
+}
+
+function paintPreview() {
+  blit(previewCanvas, core._mimic_paint_preview(), core._mimic_preview_width(),
+       core._mimic_preview_height());
+}
+
+// Both views sized in device pixels from the space they have, as the program's views take
+// their client sizes; the grid is exactly its 6 x 4 cells.
+function layout() {
+  const ratio = window.devicePixelRatio || 1;
+  const pane = $("grid-pane").getBoundingClientRect();
+  const fit = Math.min(Math.floor(pane.width * ratio / COLUMNS), Math.floor(pane.height * ratio / ROWS));
+  const cell = Math.max(2, Math.floor(fit / 2) * 2);
+  cellSize = core._mimic_set_grid_size(COLUMNS * cell, ROWS * cell);
+  gridCanvas.width = core._mimic_grid_width();
+  gridCanvas.height = core._mimic_grid_height();
+  gridCanvas.style.width = `${gridCanvas.width / ratio}px`;
+  gridCanvas.style.height = `${gridCanvas.height / ratio}px`;
+
+  const side = Math.max(2, Math.floor(previewCanvas.parentElement.clientWidth * ratio));
+  core._mimic_set_preview_size(side, side);
+  previewCanvas.width = core._mimic_preview_width();
+  previewCanvas.height = core._mimic_preview_height();
+  previewCanvas.style.height = `${previewCanvas.height / ratio}px`;
+}
+
+// A mouse event's point in the canvas's device pixels.
+function pointIn(canvas, event) {
+  const box = canvas.getBoundingClientRect();
+  return [Math.floor((event.clientX - box.left) * canvas.width / box.width),
+          Math.floor((event.clientY - box.top) * canvas.height / box.height)];
+}
+
+// ----- status -----
+
+function showMessages() {
+  const text = core.UTF8ToString(core._mimic_take_messages()).trim();
+  if (!text) return;
+  $("message").textContent = text.split("\n").map((m) => (T.messages[m] || m)).join("  ");
+}
+
+function updateStatus() {
+  const newest = core._mimic_newest();
+  const viewed = core._mimic_viewed();
+  $("status").textContent =
+      language === "ja" ? core.UTF8ToString(core._mimic_status()) : englishStatus(newest, viewed);
+  const marked = core._mimic_marked_count();
+  $("marks").textContent = T.marks(marked);
+  $("older").disabled = viewed <= 0;
+  $("newer").disabled = viewed >= newest;
+  $("breed").disabled = marked === 0;
+  $("guard").checked = core._mimic_guard() === 1;
+  for (const input of document.querySelectorAll("#colours input")) {
+    input.value = colourToHex(core._mimic_color(Number(input.dataset.slot)));
+  }
+}
+
+// ----- the run's actions (each is done, then recorded) -----
+
+function apply(action) {
+  switch (action[0]) {
+    case "m": return core._mimic_toggle_mark(action[1], action[2]) >= 0;
+    case "k": return core._mimic_key(action[1], action[2]) === EFFECT_REPAINT;
+    case "g": core._mimic_set_guard(action[1]); return true;
+    case "c": core._mimic_set_color(action[1], action[2]); return true;
+    case "r": core._mimic_reset_colors(); return true;
+    default: return false;
+  }
+}
+
+function record(action) {
+  actions.push(action);
+  try {
+    localStorage.setItem(STORAGE_KEY, JSON.stringify({ actions }));
+  } catch (e) {
+    // Storage full or refused: the run goes on, only a reload will not bring it back.
+  }
+}
+
+function pressKey(key, shift, startTime) {
+  const repaint = core._mimic_key(key, shift ? 1 : 0) === EFFECT_REPAINT;
+  record(["k", key, shift ? 1 : 0]);
+  showMessages();
+  if (repaint) {
+    showGrid();
+    paintPreview();
+  }
+  updateStatus();
+  if (key === KEY_ENTER && repaint) {
+    timings.lastBreedWork = performance.now() - startTime;
+    requestAnimationFrame(() => { timings.lastBreed = performance.now() - startTime; });
+  }
+}
+
+function toggleAt(x, y) {
+  const cell = core._mimic_toggle_at(x, y);
+  if (cell < 0) return;
+  record(["m", core._mimic_viewed(), cell]);
+  showGrid();
+  updateStatus();
+}
+
+function setColour(slot, colour, keep) {
+  core._mimic_set_color(slot, colour);
+  if (keep) record(["c", slot, colour]);
+  paintGrid();
+  paintPreview();
+}
+
+// A new run from generation 0, then the recorded actions done again in order.
+function startRun(recorded) {
+  performance.mark("run-start");
+  const made = core._mimic_new_run();
+  performance.mark("run-made");
+  if (made !== 0) {
+    showMessages();
+    return false;
+  }
+  layout();
+  performance.mark("laid-out");
+  paintGrid();  // the grid's first paint comes before any action, as in the program
+  actions = [];
+  for (const action of recorded) {
+    if (!Array.isArray(action)) break;
+    apply(action);
+    actions.push(action);
+  }
+  core._mimic_take_messages();
+  paintGrid();
+  paintPreview();
+  updateStatus();
+  return true;
+}
+
+// ----- output -----
+
+function colourToHex(colour) {
+  const r = colour & 0xFF, g = (colour >> 8) & 0xFF, b = (colour >> 16) & 0xFF;
+  return "#" + [r, g, b].map((v) => v.toString(16).padStart(2, "0")).join("");
+}
+
+function hexToColour(hex) {
+  const v = parseInt(hex.slice(1), 16);
+  return ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
+}
+
+// A 24-bit bottom-up BMP from the output folder as a PNG blob.
+function bmpToPng(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  const offset = view.getUint32(10, true);
+  const width = view.getInt32(18, true);
+  const height = view.getInt32(22, true);
+  const rowBytes = (width * 3 + 3) & ~3;
+  const image = new ImageData(width, height);
+  for (let y = 0; y < height; ++y) {
+    const row = offset + (height - 1 - y) * rowBytes;
+    for (let x = 0; x < width; ++x) {
+      const o = (y * width + x) * 4;
+      image.data[o] = bytes[row + 3 * x + 2];
+      image.data[o + 1] = bytes[row + 3 * x + 1];
+      image.data[o + 2] = bytes[row + 3 * x];
+      image.data[o + 3] = 255;
+    }
+  }
+  const canvas = document.createElement("canvas");
+  canvas.width = width;
+  canvas.height = height;
+  canvas.getContext("2d").putImageData(image, 0, 0);
+  return new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+}
+
+let downloadUrls = [];
+
+function offerDownloads(files) {
+  for (const url of downloadUrls) URL.revokeObjectURL(url);
+  downloadUrls = [];
+  const list = $("downloads");
+  list.replaceChildren();
+  for (const [name, blob] of files) {
+    const url = URL.createObjectURL(blob);
+    downloadUrls.push(url);
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    link.textContent = name;
+    const item = document.createElement("li");
+    item.append(link);
+    list.append(item);
+  }
+}
+
+// The output command (mode 0: the grid's face at x, y; mode 1: the preview's face) into the
+// module's folder, whose files then become the downloads.
+async function output(mode, x, y) {
+  for (const name of OUTPUT_FILES) {
+    try { core.FS.unlink(`/Output/${name}`); } catch (e) { /* not there */ }
+  }
+  const result = core._mimic_output(mode, x, y);
+  showMessages();
+  if (result < 0) return;
+  const files = [];
+  for (const name of OUTPUT_FILES) {
+    let bytes;
+    try { bytes = core.FS.readFile(`/Output/${name}`); } catch (e) { continue; }
+    if (name === "mimicesakuhin_big.bmp") files.push(["mimicesakuhin_big.png", await bmpToPng(bytes)]);
+    files.push([name, new Blob([bytes], { type: "application/octet-stream" })]);
+  }
+  offerDownloads(files);
+}
+
+// ----- controls -----
+
+function isTyping(target) {
+  return target instanceof HTMLInputElement || target instanceof HTMLButtonElement ||
+         target instanceof HTMLSelectElement || target instanceof HTMLTextAreaElement;
+}
+
+function buildColourPickers() {
+  const box = $("colours");
+  T.colourNames.forEach((name, slot) => {
+    const label = document.createElement("label");
+    const input = document.createElement("input");
+    input.type = "color";
+    input.dataset.slot = String(slot);
+    input.addEventListener("input", () => setColour(slot, hexToColour(input.value), false));
+    input.addEventListener("change", () => setColour(slot, hexToColour(input.value), true));
+    label.append(input, name);
+    box.append(label);
+  });
+}
+
+function connect() {
+  let lastRight = { time: -1e9, x: 0, y: 0, canvas: null };
+  // Two right presses close in time and place on the same view are a right double click.
+  const rightDoubleClick = (canvas, event) => {
+    const [x, y] = pointIn(canvas, event);
+    const twice = lastRight.canvas === canvas && event.timeStamp - lastRight.time < RIGHT_DOUBLE_CLICK_MS &&
+                  Math.abs(x - lastRight.x) < 8 && Math.abs(y - lastRight.y) < 8;
+    lastRight = twice ? { time: -1e9, x: 0, y: 0, canvas: null } : { time: event.timeStamp, x, y, canvas };
+    return twice ? [x, y] : null;
+  };
+  for (const canvas of [gridCanvas, previewCanvas]) {
+    canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+    canvas.addEventListener("mousedown", (e) => {
+      if (e.button !== 2) return;
+      const point = rightDoubleClick(canvas, e);
+      if (point) output(canvas === gridCanvas ? 0 : 1, point[0], point[1]);
+    });
+  }
+  gridCanvas.addEventListener("mousemove", (e) => {
+    const [x, y] = pointIn(gridCanvas, e);
+    if (core._mimic_hover(x, y)) paintPreview();
+  });
+  gridCanvas.addEventListener("dblclick", (e) => {
+    if (e.button !== 0) return;
+    const [x, y] = pointIn(gridCanvas, e);
+    toggleAt(x, y);
+  });
+  window.addEventListener("keydown", (e) => {
+    const keys = { Enter: KEY_ENTER, ArrowUp: KEY_UP, ArrowDown: KEY_DOWN };
+    if (!(e.key in keys) || isTyping(e.target)) return;
+    e.preventDefault();
+    pressKey(keys[e.key], e.shiftKey, e.timeStamp);
+  });
+  $("breed").addEventListener("click", (e) => pressKey(KEY_ENTER, false, e.timeStamp));
+  $("older").addEventListener("click", (e) => pressKey(KEY_UP, false, e.timeStamp));
+  $("newer").addEventListener("click", (e) => pressKey(KEY_DOWN, false, e.timeStamp));
+  $("guard").addEventListener("change", () => {
+    const on = $("guard").checked ? 1 : 0;
+    core._mimic_set_guard(on);
+    record(["g", on]);
+  });
+  $("reset-colours").addEventListener("click", () => {
+    core._mimic_reset_colors();
+    record(["r"]);
+    paintGrid();
+    paintPreview();
+    updateStatus();
+  });
+  $("export").addEventListener("click", () => output(1, 0, 0));
+  $("new-run").addEventListener("click", () => {
+    if (actions.length > 0 && !confirm(T.confirmNew)) return;
+    localStorage.removeItem(STORAGE_KEY);
+    offerDownloads([]);
+    $("message").textContent = "";
+    startRun([]);
+  });
+  let resizeTimer = 0;
+  window.addEventListener("resize", () => {
+    clearTimeout(resizeTimer);
+    resizeTimer = setTimeout(() => {
+      layout();
+      paintGrid();
+      paintPreview();
+    }, 100);
+  });
+}
+
+function storedActions() {
+  try {
+    const stored = JSON.parse(localStorage.getItem(STORAGE_KEY) || "null");
+    return stored && Array.isArray(stored.actions) ? stored.actions : [];
+  } catch (e) {
+    return [];
+  }
+}
+
+async function main() {
+  document.documentElement.lang = language;
+  for (const element of document.querySelectorAll("[data-text]")) {
+    element.textContent = T[element.dataset.text];
+  }
+  buildColourPickers();
+  performance.mark("module-asked");
+  core = await createMimicCore();
+  performance.mark("module-ready");
+  startRun(storedActions());
+  performance.mark("run-painted");
+  connect();
+  requestAnimationFrame(() => { timings.firstPaint = performance.now(); });
+  gridCanvas.focus();
+}
+
+// For the tests and anyone curious: the run's figures.
+window.mimic = {
+  timings,
+  cellSize: () => cellSize,
+  newest: () => core._mimic_newest(),
+  viewed: () => core._mimic_viewed(),
+  actions: () => actions.slice(),
+};
+
+main();

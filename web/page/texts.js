@@ -1,0 +1,69 @@
+// The page's texts in Japanese and English, and the choice between them by the browser's
+// language (?lang=ja or ?lang=en overrides it).
+
+const TEXTS = {
+  ja: {
+    newRun: "新しい育成",
+    openRun: "開く…",
+    saveRun: "保存",
+    older: "↑ 前の世代",
+    newer: "↓ 次の世代",
+    breed: "育成 (Enter)",
+    guard: "顔を自然に保つ",
+    hint: "ダブルクリックで親を選び、Enter で次の世代を育てます。右ダブルクリックでその顔を出力します。",
+    exportTitle: "顔の出力",
+    exportFace: "右の顔を出力",
+    coloursTitle: "色の設定",
+    resetColours: "最初の色に戻す",
+    colourNames: ["線", "髪", "肌", "黒目", "目の光", "白目", "眉", "唇", "口の中", "背景"],
+    marks: (n) => `選択：${n}`,
+    confirmNew: "今の育成を捨てて最初からやり直しますか？",
+    openFailed: "育成ファイルを開けませんでした：",
+    noFace: "出力できる顔がありません",
+    messages: {},
+  },
+  en: {
+    newRun: "New run",
+    openRun: "Open…",
+    saveRun: "Save",
+    older: "↑ Older",
+    newer: "↓ Newer",
+    breed: "Breed (Enter)",
+    guard: "Keep faces natural",
+    hint: "Double-click faces to mark them as parents, press Enter to breed the next generation. Right double-click a face to export it.",
+    exportTitle: "Export",
+    exportFace: "Export the face shown",
+    coloursTitle: "Colours",
+    resetColours: "Back to the start colours",
+    colourNames: ["Lines", "Hair", "Skin", "Iris", "Eye highlight", "Eye white", "Brows", "Lips",
+                  "Mouth inside", "Background"],
+    marks: (n) => `Marked: ${n}`,
+    confirmNew: "Discard this run and start again from generation 0?",
+    openFailed: "Could not open the run file: ",
+    noFace: "No face to export",
+    // The core's messages, by their Japanese text.
+    messages: {
+      "許容された世代数を超えました": "The run has reached the last generation it can hold.",
+      "これが最後の世代です": "This is the last generation.",
+      "顔情報を出力しました": "The face was exported.",
+      "画像ファイルの保存に失敗しました": "A picture could not be written.",
+      "テキストファイルopenに失敗しました": "A text file could not be opened.",
+      "テキストファイルcloseに失敗しました": "A text file could not be written.",
+    },
+  },
+};
+
+export function chooseLanguage(search, languages) {
+  const asked = new URLSearchParams(search).get("lang");
+  if (asked === "ja" || asked === "en") return asked;
+  return (languages[0] || "").toLowerCase().startsWith("ja") ? "ja" : "en";
+}
+
+export function textsFor(language) {
+  return TEXTS[language];
+}
+
+// English status line with the counts the Japanese one (made by the module) shows.
+export function englishStatus(newest, viewed) {
+  return `Generations bred so far: ${newest}    Viewing generation: ${viewed}`;
+}

@@ -1,0 +1,216 @@
+// The page in headless Chromium against mimic-cli: the same faces for the same selections, the
+// run kept across reloads, the output files as downloads, the texts by the browser's language.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import {
+  cli, doubleClickCell, firstDifference, gridPixels, launchBrowser, openPage, readBmp,
+  rmScratch, scratchRun, sheetOf, startServer, waitPainted,
+} from "./support.mjs";
+
+let server;
+let browser;
+let scratch;
+
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+  scratch = scratchRun();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.stop();
+  if (scratch) rmScratch(scratch);
+});
+
+const state = (page) => page.evaluate(() => ({
+  newest: window.mimic.newest(),
+  viewed: window.mimic.viewed(),
+  cell: window.mimic.cellSize(),
+  status: document.getElementById("status").textContent,
+  marks: document.getElementById("marks").textContent,
+}));
+
+async function assertGridIsSheet(page, selections, generation, options) {
+  const { cell } = await state(page);
+  const sheet = sheetOf(scratch, selections, generation, cell, options);
+  const grid = await gridPixels(page);
+  assert.equal(firstDifference(grid, sheet), null,
+               `generation ${generation} at cell ${cell} after ${JSON.stringify(selections)}`);
+}
+
+// The colour of the grid's pixel at (x, y) as "#rrggbb".
+const gridColour = (page, x, y) => page.evaluate((px, py) => {
+  const d = document.getElementById("grid").getContext("2d").getImageData(px, py, 1, 1).data;
+  return "#" + [d[0], d[1], d[2]].map((v) => v.toString(16).padStart(2, "0")).join("");
+}, x, y);
+
+// Whether the left edge of a cell, halfway down, shows the selection frame's colour.
+const frameShown = (page, cell) => page.evaluate((c) => {
+  const canvas = document.getElementById("grid");
+  const side = window.mimic.cellSize();
+  const x = (c % 6) * side;
+  const y = Math.floor(c / 6) * side + side / 2;
+  const d = canvas.getContext("2d").getImageData(x, y, Math.ceil(side / 8), 1).data;
+  for (let i = 0; i < d.length; i += 4) {
+    if (d[i] === 0x80 && d[i + 1] === 0 && d[i + 2] === 0) return true;
+  }
+  return false;
+}, cell);
+
+describe("the page", () => {
+  test("loads from its own server alone and paints generation 0 as mimic-cli's sheet", async () => {
+    const { page, errors, requests, close } = await openPage(browser, `${server.origin}/`);
+    const s = await state(page);
+    assert.deepEqual([s.newest, s.viewed], [0, 0]);
+    assert.match(s.status, /bred so far: 0\b.*generation: 0\b/);
+    await assertGridIsSheet(page, [], 0);
+    // Another size of the window is another cell size, still the sheet's pixels.
+    await page.setViewport({ width: 1000, height: 700 });
+    await page.waitForFunction((c) => window.mimic.cellSize() !== c, {}, s.cell);
+    await assertGridIsSheet(page, [], 0);
+    assert.deepEqual(requests.filter((u) => !u.startsWith(server.origin)), []);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+  test("a session marks, breeds and browses as mimic-cli replays it, and survives a reload",
+       async () => {
+    const { page, errors, requests, close } = await openPage(browser, `${server.origin}/`);
+    const loaded = requests.length;
+    await doubleClickCell(page, 3);
+    await doubleClickCell(page, 5);
+    await doubleClickCell(page, 8);
+    await doubleClickCell(page, 8);  // marked and unmarked again
+    assert.match((await state(page)).marks, /\b2$/);
+    // A marked face has its frame in the selection colour; an unmarked one has none.
+    assert.deepEqual(await Promise.all([3, 5, 8, 4].map((c) => frameShown(page, c))),
+                     [true, true, false, false]);
+
+    await page.keyboard.press("Enter");
+    let s = await state(page);
+    assert.deepEqual([s.newest, s.viewed], [1, 1]);
+    await assertGridIsSheet(page, [["0:3", "0:5"]], 1);
+
+    // Marks on an older generation count for the newest list too.
+    await doubleClickCell(page, 10);
+    await page.keyboard.press("ArrowUp");
+    assert.equal((await state(page)).viewed, 0);
+    await assertGridIsSheet(page, [["0:3", "0:5"]], 0);
+    await doubleClickCell(page, 21);
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");  // already the newest: nothing happens
+    assert.equal((await state(page)).viewed, 1);
+    await page.click("#breed");
+    s = await state(page);
+    assert.deepEqual([s.newest, s.viewed], [2, 2]);
+    const selections = [["0:3", "0:5"], ["1:10", "0:21"]];
+    await assertGridIsSheet(page, selections, 2);
+
+    // Browsing with the buttons, then a reload: the same run and the same view come back.
+    await page.click("#older");
+    await page.click("#older");
+    await page.click("#newer");
+    assert.equal((await state(page)).viewed, 1);
+    await page.reload({ waitUntil: "load" });
+    await waitPainted(page);
+    s = await state(page);
+    assert.deepEqual([s.newest, s.viewed], [2, 1]);
+    await assertGridIsSheet(page, selections, 1);
+    await page.keyboard.press("ArrowDown");
+    await assertGridIsSheet(page, selections, 2);
+    assert.deepEqual(requests.slice(loaded).filter((u) => !u.startsWith(server.origin)), []);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+  test("keep faces natural breeds as mimic-cli --natural", async () => {
+    const { page, errors, close } = await openPage(browser, `${server.origin}/`);
+    await page.click("#guard");
+    for (const cell of [0, 7, 14]) await doubleClickCell(page, cell);
+    await page.keyboard.press("Enter");
+    await doubleClickCell(page, 2);
+    await page.keyboard.press("Enter");
+    const selections = [["0:0", "0:7", "0:14"], ["1:2"]];
+    await assertGridIsSheet(page, selections, 2, { natural: true });
+    await page.reload({ waitUntil: "load" });
+    await waitPainted(page);
+    assert.equal(await page.$eval("#guard", (e) => e.checked), true);
+    await assertGridIsSheet(page, selections, 2, { natural: true });
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+  test("colour pickers recolour the faces and stay after a reload; the reset brings the start back",
+       async () => {
+    const { page, errors, close } = await openPage(browser, `${server.origin}/`);
+    const setColour = (slot, value) => page.$eval(`#colours input[data-slot="${slot}"]`, (input, v) => {
+      input.value = v;
+      input.dispatchEvent(new Event("input"));
+      input.dispatchEvent(new Event("change"));
+    }, value);
+    await setColour(9, "#203040");  // background
+    assert.equal(await gridColour(page, 1, 1), "#203040");
+    await page.reload({ waitUntil: "load" });
+    await waitPainted(page);
+    assert.equal(await gridColour(page, 1, 1), "#203040");
+    assert.equal(await page.$eval('#colours input[data-slot="9"]', (e) => e.value), "#203040");
+    await page.click("#reset-colours");
+    await assertGridIsSheet(page, [], 0);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
+  test("an exported face arrives as downloads equal to mimic-cli output's files", async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "mimic-downloads-"));
+    const { page, errors, close } = await openPage(browser, `${server.origin}/`, { downloadPath: downloads });
+    await doubleClickCell(page, 4);
+    await page.keyboard.press("Enter");
+    await doubleClickCell(page, 9, "right");
+    await page.waitForSelector('#downloads a[download="face.txt"]');
+    const names = await page.$$eval("#downloads a", (links) => links.map((a) => a.download));
+    assert.deepEqual(names.sort(), ["Rireki.txt", "colordata.txt", "face.txt", "haegiwa.txt",
+                                    "kamiyouso.txt", "mimicesakuhin.bmp", "mimicesakuhin_big.bmp",
+                                    "mimicesakuhin_big.png"]);
+    for (const name of names) await page.click(`#downloads a[download="${name}"]`);
+    const arrived = (name) => fs.existsSync(path.join(downloads, name));
+    for (let i = 0; i < 100 && !names.every(arrived); ++i) await new Promise((r) => setTimeout(r, 100));
+    assert.deepEqual(names.filter((n) => !arrived(n)), []);
+
+    cli(scratch, [["0:4"]], ["output", "1:9"]);
+    for (const name of ["face.txt", "haegiwa.txt", "kamiyouso.txt", "colordata.txt"]) {
+      assert.ok(fs.readFileSync(path.join(downloads, name)).equals(
+                    fs.readFileSync(path.join(scratch, "Output", name))), name);
+    }
+    // The PNG holds the big picture's pixels.
+    const png = fs.readFileSync(path.join(downloads, "mimicesakuhin_big.png"));
+    const decoded = await page.evaluate(async (base64) => {
+      const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(bitmap, 0, 0);
+      return { width: bitmap.width, height: bitmap.height,
+               data: Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data) };
+    }, png.toString("base64"));
+    const big = readBmp(fs.readFileSync(path.join(downloads, "mimicesakuhin_big.bmp")));
+    assert.equal(firstDifference({ ...decoded, data: Uint8Array.from(decoded.data) }, big), null);
+    assert.equal(big.width, 600);
+    assert.deepEqual(errors, []);
+    await close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
+  test("texts are Japanese for a Japanese browser, English otherwise", async () => {
+    const ja = await openPage(browser, `${server.origin}/`, { languages: ["ja-JP", "ja"] });
+    assert.equal(await ja.page.$eval("#breed", (e) => e.textContent), "育成 (Enter)");
+    assert.equal((await state(ja.page)).status,
+                 " 現在までにかかった世代数：  0世代，　現在閲覧している世代：  0世代目");
+    await ja.close();
+    const de = await openPage(browser, `${server.origin}/`, { languages: ["de-DE", "de"] });
+    assert.equal(await de.page.$eval("#breed", (e) => e.textContent), "Breed (Enter)");
+    await de.close();
+  });
+});

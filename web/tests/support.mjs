@@ -1,0 +1,165 @@
+// What the page tests share: a static server on 127.0.0.1 over the built site, headless
+// Chromium, mimic-cli runs in a scratch folder, and BMP pictures read as RGBA bytes.
+import { execFileSync, spawn } from "node:child_process";
+import fs from "node:fs";
+import net from "node:net";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const repoRoot = path.resolve(here, "../..");
+export const siteDir = process.env.MIMIC_SITE || path.join(repoRoot, "build-web/site");
+export const cliPath = process.env.MIMIC_CLI || path.join(repoRoot, "build/tools/mimic-cli/mimic-cli");
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const probe = net.createServer();
+    probe.once("error", reject);
+    probe.listen(0, "127.0.0.1", () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+async function waitForPort(port) {
+  for (let i = 0; i < 100; ++i) {
+    const open = await new Promise((resolve) => {
+      const socket = net.connect(port, "127.0.0.1", () => { socket.end(); resolve(true); });
+      socket.once("error", () => resolve(false));
+    });
+    if (open) return;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`the server on port ${port} did not start`);
+}
+
+// python3's static server over the site; stop() ends it.
+export async function startServer() {
+  const port = await freePort();
+  const child = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1",
+                                  "--directory", siteDir], { stdio: "ignore" });
+  await waitForPort(port);
+  return { origin: `http://127.0.0.1:${port}`, stop: () => child.kill() };
+}
+
+export async function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu"],
+  });
+}
+
+// A page of the site in a fresh browser context (its own storage) with the run shown; errors
+// on the page are collected in `errors`; `requests` lists every URL the page asked for.
+export async function openPage(browser, url, { width = 1400, height = 900, languages, downloadPath } = {}) {
+  const context = await browser.createBrowserContext(
+      downloadPath ? { downloadBehavior: { policy: "allow", downloadPath } } : {});
+  const page = await context.newPage();
+  const requests = [];
+  page.on("request", (r) => requests.push(r.url()));
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  if (languages) {
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, "languages", { get: () => list });
+    }, languages);
+  }
+  await page.setViewport({ width, height });
+  await page.goto(url, { waitUntil: "load" });
+  await waitPainted(page);
+  return { page, errors, requests, close: () => context.close() };
+}
+
+export async function waitPainted(page) {
+  await page.waitForFunction(() => window.mimic && window.mimic.timings.firstPaint !== null,
+                             { timeout: 20000 });
+}
+
+// The centre of grid cell `cell` in CSS pixels of the page.
+export async function cellCentre(page, cell) {
+  return page.evaluate((c) => {
+    const box = document.getElementById("grid").getBoundingClientRect();
+    const side = box.width / 6;
+    return [box.left + (c % 6 + 0.5) * side, box.top + (Math.floor(c / 6) + 0.5) * side];
+  }, cell);
+}
+
+export async function doubleClickCell(page, cell, button = "left") {
+  const [x, y] = await cellCentre(page, cell);
+  await page.mouse.click(x, y, { count: 2, button });
+}
+
+// The grid canvas's pixels: { width, height, data } with data as RGBA bytes.
+export async function gridPixels(page) {
+  const picture = await page.evaluate(() => {
+    const canvas = document.getElementById("grid");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    return { width: canvas.width, height: canvas.height, data: Array.from(data) };
+  });
+  return { ...picture, data: Uint8Array.from(picture.data) };
+}
+
+// A scratch folder holding the starting faces and an empty Output/, for mimic-cli -C.
+export function scratchRun() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "mimic-web-"));
+  fs.symlinkSync(path.join(repoRoot, "Data"), path.join(dir, "Data"));
+  fs.mkdirSync(path.join(dir, "Output"));
+  return dir;
+}
+
+// mimic-cli with `--select` lists (arrays of "G:P") in a scratch folder; returns stdout.
+export function cli(dir, selections, args, { natural = false } = {}) {
+  const options = selections.flatMap((list) => ["--select", list.join(",")]);
+  if (natural) options.unshift("--natural");
+  return execFileSync(cliPath, ["-C", dir, ...options, ...args], { maxBuffer: 1 << 28 });
+}
+
+// A 24-bit bottom-up BMP as { width, height, data } with RGBA bytes.
+export function readBmp(bytes) {
+  const width = bytes.readInt32LE(18);
+  const height = bytes.readInt32LE(22);
+  const offset = bytes.readUInt32LE(10);
+  const rowBytes = (width * 3 + 3) & ~3;
+  const data = new Uint8Array(width * height * 4);
+  for (let y = 0; y < height; ++y) {
+    const row = offset + (height - 1 - y) * rowBytes;
+    for (let x = 0; x < width; ++x) {
+      const o = (y * width + x) * 4;
+      data[o] = bytes[row + 3 * x + 2];
+      data[o + 1] = bytes[row + 3 * x + 1];
+      data[o + 2] = bytes[row + 3 * x];
+      data[o + 3] = 255;
+    }
+  }
+  return { width, height, data };
+}
+
+// The first differing pixel of two pictures of the same size, or null when they are equal.
+export function firstDifference(a, b) {
+  if (a.width !== b.width || a.height !== b.height) {
+    return `sizes ${a.width}x${a.height} and ${b.width}x${b.height}`;
+  }
+  for (let i = 0; i < a.data.length; ++i) {
+    if (a.data[i] !== b.data[i]) {
+      const p = i >> 2;
+      return `pixel ${p % a.width},${Math.floor(p / a.width)}`;
+    }
+  }
+  return null;
+}
+
+export function sheetOf(dir, selections, generation, cellSize, options) {
+  const file = path.join(dir, `sheet-${generation}-${cellSize}.bmp`);
+  cli(dir, selections, ["sheet", String(generation), String(cellSize), file], options);
+  return readBmp(fs.readFileSync(file));
+}
+
+export function rmScratch(dir) {
+  fs.rmSync(dir, { recursive: true, force: true });
+}
+
+export { execFileSync };
