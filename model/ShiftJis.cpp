@@ -3,8 +3,20 @@
 
 #include <iconv.h>
 
+namespace {
+
+#if defined(__EMSCRIPTEN__)
+// The browser edition's C library has no "CP932"; its "SHIFT_JIS" (JIS X 0208) gives the same
+// bytes for every character our labels and the run log use, none of them a vendor extension.
+constexpr const char* kCodePage932 = "SHIFT_JIS";
+#else
+constexpr const char* kCodePage932 = "CP932";
+#endif
+
+}  // namespace
+
 std::string Utf8ToCp932(const std::string& utf8) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
+  iconv_t cd = iconv_open(kCodePage932, "UTF-8");
   if (cd == reinterpret_cast<iconv_t>(-1)) return utf8;
   std::string out(utf8.size() * 2 + 8, '\0');
   char* in = const_cast<char*>(utf8.data());

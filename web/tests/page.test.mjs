@@ -185,6 +185,10 @@ describe("the page", () => {
       assert.ok(fs.readFileSync(path.join(downloads, name)).equals(
                     fs.readFileSync(path.join(scratch, "Output", name))), name);
     }
+    // The run log's times differ; its Shift-JIS texts and its layout do not.
+    const withoutDigits = (file) => fs.readFileSync(file).toString("latin1").replace(/[0-9]+/g, "#");
+    assert.equal(withoutDigits(path.join(downloads, "Rireki.txt")),
+                 withoutDigits(path.join(scratch, "Output", "Rireki.txt")));
     // The PNG holds the big picture's pixels.
     const png = fs.readFileSync(path.join(downloads, "mimicesakuhin_big.png"));
     const decoded = await page.evaluate(async (base64) => {
