@@ -9,6 +9,8 @@ scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j2
+echo "== the browser edition in headless Chromium"
+scripts/web-test.sh
 
 echo "== sanitizer build: every test under AddressSanitizer and UndefinedBehaviorSanitizer"
 scripts/sanitize.sh

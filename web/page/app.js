@@ -150,17 +150,14 @@ function setColour(slot, colour, keep) {
   paintPreview();
 }
 
-// A new run from generation 0, then the recorded actions done again in order.
+// A new run from generation 0, then the recorded actions done again in order. The preview is
+// painted after the grid has been shown.
 function startRun(recorded) {
-  performance.mark("run-start");
-  const made = core._mimic_new_run();
-  performance.mark("run-made");
-  if (made !== 0) {
+  if (core._mimic_new_run() !== 0) {
     showMessages();
     return false;
   }
   layout();
-  performance.mark("laid-out");
   paintGrid();  // the grid's first paint comes before any action, as in the program
   actions = [];
   for (const action of recorded) {
@@ -169,9 +166,9 @@ function startRun(recorded) {
     actions.push(action);
   }
   core._mimic_take_messages();
-  paintGrid();
-  paintPreview();
+  if (actions.length > 0) paintGrid();
   updateStatus();
+  requestAnimationFrame(() => setTimeout(paintPreview, 0));
   return true;
 }
 
@@ -245,7 +242,8 @@ async function output(mode, x, y) {
   for (const name of OUTPUT_FILES) {
     let bytes;
     try { bytes = core.FS.readFile(`/Output/${name}`); } catch (e) { continue; }
-    if (name === "mimicesakuhin_big.bmp") files.push(["mimicesakuhin_big.png", await bmpToPng(bytes)]);
+    // The big picture also as a PNG, first in the list.
+    if (name === "mimicesakuhin_big.bmp") files.unshift(["mimicesakuhin_big.png", await bmpToPng(bytes)]);
     files.push([name, new Blob([bytes], { type: "application/octet-stream" })]);
   }
   offerDownloads(files);
@@ -349,16 +347,25 @@ function storedActions() {
 }
 
 async function main() {
+  // The module downloads and compiles on other threads while the page lays itself out here.
+  const loading = createMimicCore({
+    // The download index.html started, compiled while it streams in.
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiateStreaming(window.mimicWasm || fetch("mimic-core.wasm"), imports)
+          .then((result) => receive(result.instance, result.module));
+      return {};
+    },
+  });
   document.documentElement.lang = language;
   for (const element of document.querySelectorAll("[data-text]")) {
     element.textContent = T[element.dataset.text];
   }
   buildColourPickers();
-  performance.mark("module-asked");
-  core = await createMimicCore();
+  $("grid-pane").getBoundingClientRect();
+  core = await loading;
   performance.mark("module-ready");
   startRun(storedActions());
-  performance.mark("run-painted");
+  performance.mark("grid-painted");
   connect();
   requestAnimationFrame(() => { timings.firstPaint = performance.now(); });
   gridCanvas.focus();

@@ -93,14 +93,20 @@ export async function doubleClickCell(page, cell, button = "left") {
   await page.mouse.click(x, y, { count: 2, button });
 }
 
-// The grid canvas's pixels: { width, height, data } with data as RGBA bytes.
+// The grid canvas's pixels: { width, height, data } with data as RGBA bytes (sent as base64:
+// a plain array of a million numbers is slow to pass).
 export async function gridPixels(page) {
   const picture = await page.evaluate(() => {
     const canvas = document.getElementById("grid");
     const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    return { width: canvas.width, height: canvas.height, data: Array.from(data) };
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    }
+    return { width: canvas.width, height: canvas.height, base64: btoa(text) };
   });
-  return { ...picture, data: Uint8Array.from(picture.data) };
+  return { width: picture.width, height: picture.height,
+           data: new Uint8Array(Buffer.from(picture.base64, "base64")) };
 }
 
 // A scratch folder holding the starting faces and an empty Output/, for mimic-cli -C.

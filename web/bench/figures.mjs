@@ -1,0 +1,61 @@
+// Prints the browser edition's figures: the size of the module and scripts, the time from
+// navigation to generation 0 painted, and from an Enter press to the new generation painted
+// (keydown to the next animation frame), in headless Chromium over a local server.
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { doubleClickCell, launchBrowser, openPage, siteDir, startServer } from "../tests/support.mjs";
+
+const NAVIGATIONS = 7;
+const BREEDINGS = 12;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (v) => `${v.toFixed(1)} ms`;
+
+const shipped = ["mimic-core.wasm", "mimic-core.js", "app.js", "texts.js", "index.html", "style.css"];
+let bytes = 0;
+for (const name of shipped) bytes += fs.statSync(path.join(siteDir, name)).size;
+console.log(`module, scripts, page and style: ${bytes} bytes (${(bytes / 1048576).toFixed(2)} MB)`);
+console.log(`load average: ${os.loadavg().map((v) => v.toFixed(1)).join(" ")} on ${os.cpus().length} cores`);
+
+const server = await startServer();
+const browser = await launchBrowser();
+try {
+  const steps = { "page parsed": [], "module ready": [], "grid painted": [], "frame": [] };
+  for (let i = 0; i < NAVIGATIONS; ++i) {
+    const { page, close } = await openPage(browser, `${server.origin}/`);
+    const t = await page.evaluate(() => {
+      const mark = (name) => performance.getEntriesByName(name)[0].startTime;
+      return [performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
+              mark("module-ready"), mark("grid-painted"), window.mimic.timings.firstPaint];
+    });
+    Object.values(steps).forEach((list, k) => list.push(t[k]));
+    await close();
+  }
+  const frames = steps.frame;
+  console.log(`generation 0 painted after navigation: median ${ms(median(frames))}, ` +
+              `max ${ms(Math.max(...frames))} (${NAVIGATIONS} fresh pages); medians of the steps: ` +
+              Object.entries(steps).map(([name, list]) => `${name} ${ms(median(list))}`).join(", "));
+
+  const { page, close } = await openPage(browser, `${server.origin}/`);
+  const breeds = [];
+  const work = [];
+  for (let i = 0; i < BREEDINGS; ++i) {
+    await doubleClickCell(page, (5 * i) % 24);
+    await doubleClickCell(page, (5 * i + 7) % 24);
+    await page.evaluate(() => { window.mimic.timings.lastBreed = null; });
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.mimic.timings.lastBreed !== null);
+    const t = await page.evaluate(() => window.mimic.timings);
+    breeds.push(t.lastBreed);
+    work.push(t.lastBreedWork);
+  }
+  const cell = await page.evaluate(() => window.mimic.cellSize());
+  console.log(`Enter to the new generation painted (cell ${cell}): median ${ms(median(breeds))}, ` +
+              `max ${ms(Math.max(...breeds))}; breeding and painting alone: median ${ms(median(work))}, ` +
+              `max ${ms(Math.max(...work))} (${BREEDINGS} breedings)`);
+  await close();
+} finally {
+  await browser.close();
+  server.stop();
+}
