@@ -54,6 +54,7 @@ struct WebRun {
   ViewPicture grid;
   ViewPicture preview;
   std::string messages;  // shown since the page last asked, one per line
+  RecordAddress lastOutput{};
   char status[kStatusTextCapacity] = {};
 };
 
@@ -179,8 +180,12 @@ EMSCRIPTEN_KEEPALIVE int mimic_output(int mode, int x, int y) {
   } else {
     target = run.PreviewTarget();
   }
+  web.lastOutput = target;
   const OutputResult result = run.Output(run.archive.At(target), Collect, Collect, kOutputDir);
   return result.folderMissing ? -1 : result.failureCount;
 }
+// The face the last output wrote.
+EMSCRIPTEN_KEEPALIVE int mimic_output_generation() { return web.lastOutput.generation; }
+EMSCRIPTEN_KEEPALIVE int mimic_output_position() { return web.lastOutput.position; }
 
 }  // extern "C"

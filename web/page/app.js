@@ -211,7 +211,8 @@ function bmpToPng(bytes) {
 
 let downloadUrls = [];
 
-function offerDownloads(files) {
+function offerDownloads(files, caption = "") {
+  $("exported").textContent = caption;
   for (const url of downloadUrls) URL.revokeObjectURL(url);
   downloadUrls = [];
   const list = $("downloads");
@@ -246,7 +247,7 @@ async function output(mode, x, y) {
     if (name === "mimicesakuhin_big.bmp") files.unshift(["mimicesakuhin_big.png", await bmpToPng(bytes)]);
     files.push([name, new Blob([bytes], { type: "application/octet-stream" })]);
   }
-  offerDownloads(files);
+  offerDownloads(files, T.exported(core._mimic_output_generation(), core._mimic_output_position()));
 }
 
 // ----- controls -----

@@ -121,7 +121,8 @@ export function scratchRun() {
 export function cli(dir, selections, args, { natural = false } = {}) {
   const options = selections.flatMap((list) => ["--select", list.join(",")]);
   if (natural) options.unshift("--natural");
-  return execFileSync(cliPath, ["-C", dir, ...options, ...args], { maxBuffer: 1 << 28 });
+  return execFileSync(cliPath, ["-C", dir, ...options, ...args],
+                      { maxBuffer: 1 << 28, stdio: ["ignore", "pipe", "pipe"] });
 }
 
 // A 24-bit bottom-up BMP as { width, height, data } with RGBA bytes.
