@@ -11,6 +11,8 @@
 
 #include "DrawSurface.h"
 #include "Layout.h"
+#include "PageDrawing.h"
+#include "Pictures.h"
 #include "RandomSource.h"
 #include "RasterSurface.h"
 #include "RunState.h"
@@ -55,6 +57,8 @@ struct WebRun {
   ViewPicture preview;
   std::string messages;  // shown since the page last asked, one per line
   RecordAddress lastOutput{};
+  ViewPicture face;       // the last output face alone, for the PNG download
+  std::string faceSvg;    // the same face as an SVG document
   char status[kStatusTextCapacity] = {};
 };
 
@@ -184,7 +188,20 @@ EMSCRIPTEN_KEEPALIVE int mimic_output(int mode, int x, int y) {
   const OutputResult result = run.Output(run.archive.At(target), Collect, Collect, kOutputDir);
   return result.folderMissing ? -1 : result.failureCount;
 }
-// The face the last output wrote.
+// The face the last output wrote, alone on its background at side x side with the line width
+// of that size, as a picture (RGBA bytes) and as an SVG document: what the program's Export As
+// and mimic-cli export write.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_output_face_picture(int side) {
+  Individual copy = web.run->archive.At(web.lastOutput);
+  web.face.Resize(side, side);
+  DrawFaceAlone(copy, *web.face.surface, side, LineWidthForSize(side));
+  return web.face.Publish();
+}
+EMSCRIPTEN_KEEPALIVE const char* mimic_output_face_svg(int side) {
+  Individual copy = web.run->archive.At(web.lastOutput);
+  web.faceSvg = FaceSvgDocument(copy, side, LineWidthForSize(side));
+  return web.faceSvg.c_str();
+}
 EMSCRIPTEN_KEEPALIVE int mimic_output_generation() { return web.lastOutput.generation; }
 EMSCRIPTEN_KEEPALIVE int mimic_output_position() { return web.lastOutput.position; }
 

@@ -8,6 +8,7 @@ const KEY_ENTER = 0, KEY_UP = 1, KEY_DOWN = 2;
 const EFFECT_REPAINT = 1;
 const COLUMNS = 6, ROWS = 4;
 const RIGHT_DOUBLE_CLICK_MS = 500;
+const EXPORT_SIZE = 600;  // the side of the PNG and SVG downloads, as the program's default
 // What the output command writes, in the order the downloads list them.
 const OUTPUT_FILES = ["face.txt", "haegiwa.txt", "kamiyouso.txt", "colordata.txt", "Rireki.txt",
                       "mimicesakuhin.bmp", "mimicesakuhin_big.bmp"];
@@ -184,28 +185,12 @@ function hexToColour(hex) {
   return ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);
 }
 
-// A 24-bit bottom-up BMP from the output folder as a PNG blob.
-function bmpToPng(bytes) {
-  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-  const offset = view.getUint32(10, true);
-  const width = view.getInt32(18, true);
-  const height = view.getInt32(22, true);
-  const rowBytes = (width * 3 + 3) & ~3;
-  const image = new ImageData(width, height);
-  for (let y = 0; y < height; ++y) {
-    const row = offset + (height - 1 - y) * rowBytes;
-    for (let x = 0; x < width; ++x) {
-      const o = (y * width + x) * 4;
-      image.data[o] = bytes[row + 3 * x + 2];
-      image.data[o + 1] = bytes[row + 3 * x + 1];
-      image.data[o + 2] = bytes[row + 3 * x];
-      image.data[o + 3] = 255;
-    }
-  }
+// The last output face as a PNG blob, through a canvas.
+function facePng(side) {
   const canvas = document.createElement("canvas");
-  canvas.width = width;
-  canvas.height = height;
-  canvas.getContext("2d").putImageData(image, 0, 0);
+  canvas.width = side;
+  canvas.height = side;
+  blit(canvas, core._mimic_output_face_picture(side), side, side);
   return new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
 }
 
@@ -239,12 +224,14 @@ async function output(mode, x, y) {
   const result = core._mimic_output(mode, x, y);
   showMessages();
   if (result < 0) return;
-  const files = [];
+  const files = [
+    ["mimicesakuhin.png", await facePng(EXPORT_SIZE)],
+    ["mimicesakuhin.svg", new Blob([core.UTF8ToString(core._mimic_output_face_svg(EXPORT_SIZE))],
+                                   { type: "image/svg+xml" })],
+  ];
   for (const name of OUTPUT_FILES) {
     let bytes;
     try { bytes = core.FS.readFile(`/Output/${name}`); } catch (e) { continue; }
-    // The big picture also as a PNG, first in the list.
-    if (name === "mimicesakuhin_big.bmp") files.unshift(["mimicesakuhin_big.png", await bmpToPng(bytes)]);
     files.push([name, new Blob([bytes], { type: "application/octet-stream" })]);
   }
   offerDownloads(files, T.exported(core._mimic_output_generation(), core._mimic_output_position()));

@@ -174,8 +174,8 @@ describe("the page", () => {
     assert.equal(await page.$eval("#exported", (e) => e.textContent), "Face 1:9 of generation 1");
     const names = await page.$$eval("#downloads a", (links) => links.map((a) => a.download));
     assert.deepEqual(names.sort(), ["Rireki.txt", "colordata.txt", "face.txt", "haegiwa.txt",
-                                    "kamiyouso.txt", "mimicesakuhin.bmp", "mimicesakuhin_big.bmp",
-                                    "mimicesakuhin_big.png"]);
+                                    "kamiyouso.txt", "mimicesakuhin.bmp", "mimicesakuhin.png",
+                                    "mimicesakuhin.svg", "mimicesakuhin_big.bmp"]);
     for (const name of names) await page.click(`#downloads a[download="${name}"]`);
     const arrived = (name) => fs.existsSync(path.join(downloads, name));
     for (let i = 0; i < 100 && !names.every(arrived); ++i) await new Promise((r) => setTimeout(r, 100));
@@ -190,8 +190,12 @@ describe("the page", () => {
     const withoutDigits = (file) => fs.readFileSync(file).toString("latin1").replace(/[0-9]+/g, "#");
     assert.equal(withoutDigits(path.join(downloads, "Rireki.txt")),
                  withoutDigits(path.join(scratch, "Output", "Rireki.txt")));
-    // The PNG holds the big picture's pixels.
-    const png = fs.readFileSync(path.join(downloads, "mimicesakuhin_big.png"));
+    // The PNG and the SVG are what mimic-cli export writes for that face.
+    cli(scratch, [["0:4"]], ["export", "1:9", path.join(scratch, "face.svg")]);
+    assert.ok(fs.readFileSync(path.join(downloads, "mimicesakuhin.svg")).equals(
+                  fs.readFileSync(path.join(scratch, "face.svg"))), "the SVG");
+    cli(scratch, [["0:4"]], ["export", "1:9", path.join(scratch, "face.bmp")]);
+    const png = fs.readFileSync(path.join(downloads, "mimicesakuhin.png"));
     const decoded = await page.evaluate(async (base64) => {
       const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
       const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
@@ -200,9 +204,9 @@ describe("the page", () => {
       return { width: bitmap.width, height: bitmap.height,
                data: Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data) };
     }, png.toString("base64"));
-    const big = readBmp(fs.readFileSync(path.join(downloads, "mimicesakuhin_big.bmp")));
-    assert.equal(firstDifference({ ...decoded, data: Uint8Array.from(decoded.data) }, big), null);
-    assert.equal(big.width, 600);
+    const expected = readBmp(fs.readFileSync(path.join(scratch, "face.bmp")));
+    assert.equal(firstDifference({ ...decoded, data: Uint8Array.from(decoded.data) }, expected), null);
+    assert.equal(expected.width, 600);
     assert.deepEqual(errors, []);
     await close();
     fs.rmSync(downloads, { recursive: true, force: true });
