@@ -29,6 +29,7 @@ void CChild2View::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   BlitRaster(painter, *picture_, 0, 0, devicePixelRatioF());
   ++paints_;
+  document_->PreviewDrawn();
 }
 
 void CChild2View::Print(QPrinter& printer) {

@@ -1,7 +1,9 @@
-// The empty pane below the preview: draws nothing and only takes part in the active view.
+// The pane below the preview: the caricature control, and its part in the active view.
 #pragma once
 
 #include "CMimicView.h"
+
+class CaricaturePanel;
 
 class CChild3View : public CMimicView {
   Q_OBJECT
@@ -11,4 +13,10 @@ class CChild3View : public CMimicView {
 
   // Prints an empty page.
   void Print(QPrinter& printer) override;
+  CaricaturePanel* Panel() const { return panel_; }
+  // No minimum of its own: the splitters lay the panes out as they would without the control.
+  QSize minimumSizeHint() const override { return {}; }
+
+ private:
+  CaricaturePanel* panel_ = nullptr;
 };

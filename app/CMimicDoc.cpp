@@ -78,6 +78,12 @@ void CMimicDoc::RedrawFaceViews() {
   InvalidateView(ActiveView::kPreview);
 }
 
+void CMimicDoc::SetExaggeration(int percent) {
+  if (run_->exaggeration == percent) return;
+  run_->SetExaggeration(percent);
+  InvalidateView(ActiveView::kPreview);
+}
+
 void CMimicDoc::EditColorSlot(int slot) {
   if (slot < 0 || slot >= kEditableColorSlots) return;
   // Qt's own dialog always shows the custom-colour part, whatever the desktop.
@@ -108,7 +114,10 @@ bool CMimicDoc::ExportFaceAs(RecordAddress face) {
 }
 
 bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side) {
-  const QString failure = ExportFaceFile(run_->archive.At(face), path, side);
+  // The face as the preview shows it: at the run's caricature strength.
+  Individual shown;
+  run_->Exaggerated(run_->archive.At(face), shown);
+  const QString failure = ExportFaceFile(shown, path, side);
   if (failure.isEmpty()) return true;
   const QString text = QStringLiteral("「%1」に書き出せませんでした: %2").arg(path, failure);
   ShowAppMessage(mainFrame_, text.toUtf8().constData(), QMessageBox::Warning);

@@ -56,6 +56,13 @@ class CMimicDoc : public QObject {
   void EditColorSlot(int slot);
   void ResetColors();
 
+  // Caricature strength of the preview and every export, in percent (100: as bred).
+  void SetExaggeration(int percent);
+  // Called after each preview paint: tells the caricature control what strength was drawn.
+  void PreviewDrawn() {
+    Q_EMIT PreviewExaggerationUsed(run_->previewExaggeration.percent, run_->exaggeration);
+  }
+
   // Writes the face: two pictures, the face text files, the colour file and the run log, then
   // says so in a message box.
   void OutputFace(const Individual& record);
@@ -69,6 +76,8 @@ class CMimicDoc : public QObject {
  Q_SIGNALS:
   // What the pane's view shows has changed: it repaints.
   void PaneChanged(ActiveView pane);
+  // The preview drew its face at `usedPercent`; `requestedPercent` was asked for.
+  void PreviewExaggerationUsed(int usedPercent, int requestedPercent);
 
  private:
   CMimicDoc(CMainFrame* mainFrame, const char* dataDir);

@@ -6,17 +6,6 @@
 
 namespace {
 
-// Face points that are drawn (directly or through a mirror); the others only feed mutation
-// tests and may drift freely.
-constexpr bool IsDrawnFacePoint(int k) {
-  constexpr int kUndrawn[][2] = {{25, 27},   {39, 45},   {59, 60},   {83, 90},  {97, 113},
-                                 {123, 148}, {155, 157}, {165, 165}, {175, 177}};
-  for (const auto& range : kUndrawn) {
-    if (k >= range[0] && k <= range[1]) return false;
-  }
-  return true;
-}
-
 // Hairline points that a bred child carries (the crossover copies these from its hair parent).
 constexpr bool IsCarriedHairlinePoint(int j) {
   return j <= 16 || (j >= 24 && j <= 35) || (j >= 40 && j <= 48);
@@ -28,6 +17,15 @@ bool Counts(int v) {
 }
 
 }  // namespace
+
+bool IsDrawnFacePoint(int k) {
+  constexpr int kUndrawn[][2] = {{25, 27},   {39, 45},   {59, 60},   {83, 90},  {97, 113},
+                                 {123, 148}, {155, 157}, {165, 165}, {175, 177}};
+  for (const auto& range : kUndrawn) {
+    if (k >= range[0] && k <= range[1]) return false;
+  }
+  return true;
+}
 
 double FaceNorm::Value(const Individual& r, int v) {
   const Point& p =

@@ -5,6 +5,10 @@
 
 #include "Individual.h"
 
+// Whether face point k is drawn (directly or through a mirror); the others only feed mutation
+// tests and may drift freely.
+bool IsDrawnFacePoint(int k);
+
 class FaceNorm {
  public:
   // Each coordinate may leave the starting faces' range by half that range, and at least by

@@ -9,17 +9,35 @@ void FillBackground(DrawSurface& surface, ColorRef colour, int width, int height
   surface.DeleteObject(brush);
 }
 
+namespace {
+
+// A face drawn in cell k of the 6 x 4 grid. A face whose points have drifted far out is cut at
+// the edge of its own square rather than painted over its neighbours. The square is the cell
+// (cell sizes are even in the views).
+void DrawInCell(Individual& record, DrawSurface& surface, int k, int cellSize, int lineWidth) {
+  const int d = cellSize / 2;
+  const int left = (k % kGridColumns) * 2 * d;
+  const int top = (k / kGridColumns) * 2 * d;
+  surface.SetClipRect(left, top, left + 2 * d, top + 2 * d);
+  DrawIndividual(record, surface, left + d, top + d, cellSize, lineWidth);
+}
+
+}  // namespace
+
 void DrawPage(GenerationArchive& archive, DrawSurface& surface, int g, int page, int cellSize,
               int lineWidth) {
-  const int d = cellSize / 2;
   for (int k = 0; k < kPageSize; ++k) {
-    const int left = (k % kGridColumns) * 2 * d;
-    const int top = (k / kGridColumns) * 2 * d;
-    // A face whose points have drifted far out is cut at the edge of its own square rather than
-    // painted over its neighbours. The square is the cell (cell sizes are even in the views).
-    surface.SetClipRect(left, top, left + 2 * d, top + 2 * d);
-    DrawIndividual(archive.At(g, page * kPageSize + k), surface, left + d, top + d, cellSize,
-                   lineWidth);
+    DrawInCell(archive.At(g, page * kPageSize + k), surface, k, cellSize, lineWidth);
+  }
+  surface.ClearClipRect();
+}
+
+void DrawPageCopies(const GenerationArchive& archive, DrawSurface& surface, int g, int page,
+                    int cellSize, int lineWidth, const FaceCopier& copy) {
+  Individual face;
+  for (int k = 0; k < kPageSize; ++k) {
+    copy(archive.At(g, page * kPageSize + k), face);
+    DrawInCell(face, surface, k, cellSize, lineWidth);
   }
   surface.ClearClipRect();
 }

@@ -2,6 +2,8 @@
 // grid, the frames of marked faces, and one face alone on its background.
 #pragma once
 
+#include <functional>
+
 #include "ColorSet.h"
 #include "DrawSurface.h"
 #include "GenerationArchive.h"
@@ -17,6 +19,11 @@ void FillBackground(DrawSurface& surface, ColorRef colour, int width, int height
 void DrawPage(GenerationArchive& archive, DrawSurface& surface, int g, int page, int cellSize,
               int lineWidth);
 
+// Makes the face to draw from a record (a caricature of it, say).
+using FaceCopier = std::function<void(const Individual& record, Individual& face)>;
+// The same page drawn from copies that `copy` makes of the records; the archive is not touched.
+void DrawPageCopies(const GenerationArchive& archive, DrawSurface& surface, int g, int page,
+                    int cellSize, int lineWidth, const FaceCopier& copy);
 // One square frame of pen width `width`, inset by `width` inside the cell.
 void DrawCellFrame(DrawSurface& surface, int cell, ColorRef colour, int cellSize, int width);
 // The frames of lists[newest]'s entries that lie on the viewed generation and page, in the

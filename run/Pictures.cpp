@@ -42,6 +42,20 @@ bool WriteWholeFile(const std::string& bytes, const char* path) {
   return file.Commit();
 }
 
+// A sheet: the 6 x 4 cells on the background of the generation's colours, faces drawn by
+// `drawFaces`.
+bool WriteSheet(const GenerationArchive& archive, int g, int cellSize, const char* path,
+                const std::function<void(DrawSurface&)>& drawFaces) {
+  const int width = kGridColumns * cellSize;
+  const int height = kGridRows * cellSize;
+  RasterSurface surface(width, height);
+  const ColorSet* colors = archive.At(g, 0).colors;
+  FillBackground(surface, (colors != nullptr ? *colors : kDefaultColors)[kBackgroundColor], width,
+                 height);
+  drawFaces(surface);
+  return surface.SaveImage(path);
+}
+
 }  // namespace
 
 PictureFormat PictureFormatOf(const char* path) {
@@ -60,14 +74,16 @@ bool WriteFacePicture(Individual& record, int side, int lineWidth, const char* p
 }
 
 bool WriteSheetPicture(GenerationArchive& archive, int g, int cellSize, const char* path) {
-  const int width = kGridColumns * cellSize;
-  const int height = kGridRows * cellSize;
-  RasterSurface surface(width, height);
-  const ColorSet* colors = archive.At(g, 0).colors;
-  FillBackground(surface, (colors != nullptr ? *colors : kDefaultColors)[kBackgroundColor], width,
-                 height);
-  DrawPage(archive, surface, g, 0, cellSize, LineWidthForSize(cellSize));
-  return surface.SaveImage(path);
+  return WriteSheet(archive, g, cellSize, path, [&](DrawSurface& surface) {
+    DrawPage(archive, surface, g, 0, cellSize, LineWidthForSize(cellSize));
+  });
+}
+
+bool WriteSheetPicture(const GenerationArchive& archive, int g, int cellSize, const char* path,
+                       const FaceCopier& copy) {
+  return WriteSheet(archive, g, cellSize, path, [&](DrawSurface& surface) {
+    DrawPageCopies(archive, surface, g, 0, cellSize, LineWidthForSize(cellSize), copy);
+  });
 }
 
 std::string FaceSvgDocument(Individual& record, int side, int lineWidth) {

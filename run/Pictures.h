@@ -5,6 +5,7 @@
 
 #include "GenerationArchive.h"
 #include "Individual.h"
+#include "PageDrawing.h"
 
 // The kinds of file a face can be written as, told by the file name's extension in any case:
 // pixels (.bmp, .png) or a vector drawing (.svg, .pdf).
@@ -27,3 +28,6 @@ bool WriteFaceFile(Individual& record, int side, int lineWidth, const char* path
 // Page 0 of generation g as the population view paints it with cells of `cellSize`: 6 x 4
 // cells, background, faces (drawn through the archive, as the view draws them), no frames.
 bool WriteSheetPicture(GenerationArchive& archive, int g, int cellSize, const char* path);
+// The same sheet drawn from copies of the records that `copy` makes (a caricature of each).
+bool WriteSheetPicture(const GenerationArchive& archive, int g, int cellSize, const char* path,
+                       const FaceCopier& copy);

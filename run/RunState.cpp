@@ -1,6 +1,8 @@
 // The run state and the window-independent part of the views' handlers.
 #include "RunState.h"
 
+#include <algorithm>
+
 #include "FaceRenderer.h"
 #include "PageDrawing.h"
 
@@ -15,6 +17,7 @@ RunState::RunState(const char* dataDir, ClockSource clockSource) {
   colors = initialColors;
   archive.SetColors(&colors);
   previewIndividual.colors = &colors;
+  if (loadError_ == nullptr) normFace = MeanFace(&archive.At(0, 0));
 }
 
 bool RunState::NewestListFull() const {
@@ -45,7 +48,7 @@ void RunState::DrawGrid(DrawSurface& surface) {
 
 void RunState::DrawPreview(DrawSurface& surface) {
   FillBackground(surface, colors[kBackgroundColor], previewWidth, previewHeight);
-  previewIndividual = archive.At(PreviewTarget());
+  previewExaggeration = Exaggerated(archive.At(PreviewTarget()), previewIndividual);
   previewIndividual.colors = &colors;
   // The face keeps to its square, as it does in its cell and in an exported picture, even where
   // the view is wider or taller than the square.
@@ -101,6 +104,7 @@ KeyEffect RunState::KeyDown(GridKey key, bool shiftHeld, const MessageFn& showEr
     viewedGeneration = Newest();
     page = 0;
     clock.EndGenerationTime();
+    lastLock = ApplyFeatureLocks(locks, archive, Newest());
     effect = KeyEffect::kRepaintGrid;
   }
   if (!shiftHeld) {
@@ -144,11 +148,21 @@ void RunState::MarkOutput(RecordAddress target) {
 
 OutputResult RunState::Output(const Individual& record, const MessageFn& showFailure,
                               const MessageFn& showDone, const char* outputDir) {
+  Individual exaggerated;
+  Exaggerated(record, exaggerated);
   OutputContext context;
   context.colors = colors;
   context.cellSize = cellSize;
   context.previewSize = previewSize;
   context.clock = &clock;
   context.selection = &selection;
-  return OutputFace(record, context, showFailure, showDone, outputDir);
+  return OutputFace(exaggerated, context, showFailure, showDone, outputDir);
+}
+
+ExaggerationResult RunState::Exaggerated(const Individual& record, Individual& out) {
+  return ExaggerateWhole(record, normFace, exaggeration, checker, out);
+}
+
+void RunState::SetExaggeration(int percent) {
+  exaggeration = std::clamp(percent, kExaggerationMin, kExaggerationMax);
 }

@@ -7,7 +7,9 @@
 
 #include "ColorSet.h"
 #include "DrawSurface.h"
+#include "Exaggeration.h"
 #include "FaceChecker.h"
+#include "FeatureLocks.h"
 #include "GenerationArchive.h"
 #include "GenerationClock.h"
 #include "Individual.h"
@@ -52,6 +54,14 @@ struct RunState {
   int viewedGeneration = 0;
   int page = 0;         // always 0: only the first 24 records of a generation are shown
   FaceChecker checker;  // "keep faces natural": the breeding guard's checker
+  // Caricature: the mean of the starting faces, the strength the person asked for (100: the
+  // face as bred) and what the preview last used of it.
+  NormFace normFace;
+  int exaggeration = kExaggerationNeutral;
+  ExaggerationResult previewExaggeration;
+  // Regions every bred child takes from a chosen face, and what they did at the last Enter.
+  FeatureLocks locks;
+  LockResult lastLock;
 
   // Loads generation 0 from dataDir, then starts the clock and sets up the colours. Check
   // LoadError() before using the run.
@@ -97,8 +107,8 @@ struct RunState {
   // grid at the current geometry.
   void DrawFrameOf(DrawSurface& surface, int cell);
   // Key press in the population view. Enter breeds when the newest list holds an entry (the
-  // generation-limit messages go to showError and showNotice); Up and Down browse unless
-  // shiftHeld.
+  // generation-limit messages go to showError and showNotice), then applies the feature locks;
+  // Up and Down browse unless shiftHeld.
   KeyEffect KeyDown(GridKey key, bool shiftHeld, const MessageFn& showError,
                     const MessageFn& showNotice);
   // Right double click in the population view: when it outputs, records the last-output entry
@@ -112,11 +122,17 @@ struct RunState {
   RecordAddress PreviewTarget() const;
   // Makes (g, p) the last output face of the run log, as a right double click in the grid does.
   void MarkOutput(RecordAddress target);
-  // The output command: pictures at the views' last sizes, face files, colours and the run log
-  // into outputDir; failures to showFailure, then, when all was written,
-  // showDone(kOutputDoneText). Returns what was left undone.
+  // The output command: the record at the run's caricature strength as pictures at the views'
+  // last sizes, face files, colours and the run log into outputDir; failures to showFailure, then,
+  // when all was written, showDone(kOutputDoneText). Returns what was left undone.
   OutputResult Output(const Individual& record, const MessageFn& showFailure,
                       const MessageFn& showDone, const char* outputDir = "Output");
+
+  // The face as the preview and every export show it: the record at the run's caricature
+  // strength, or at the strongest whole strength short of it (see ExaggerateWhole).
+  ExaggerationResult Exaggerated(const Individual& record, Individual& out);
+  // Caricature strength in percent, clamped to 0..300.
+  void SetExaggeration(int percent);
 
   // Colour commands.
   void SetColor(int slot, ColorRef colour) { colors[slot] = colour; }

@@ -10,9 +10,12 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
 #include <QtEndian>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -20,6 +23,7 @@
 #include "CChild2View.h"
 #include "CChild3View.h"
 #include "CChildFrame.h"
+#include "CaricaturePanel.h"
 #include "CMainFrame.h"
 #include "CMimicApp.h"
 #include "CMimicDoc.h"
@@ -368,6 +372,48 @@ TEST_F(MainWindowTest, RightDoubleClickWritesTheSevenFiles) {
   // Below the fourth row nothing is output and the last-output entry stays.
   RightDoubleClick(Grid(), QPoint(5, Grid()->height() - 2));
   EXPECT_EQ(watcher.texts.size(), 1);
+}
+
+TEST_F(MainWindowTest, CaricatureControlActsOnThePreviewAndTheExport) {
+  CaricaturePanel* panel = child_->EmptyView()->Panel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->StrengthBox()->value(), 100);
+  const auto exportedFace = [&] {
+    ModalWatcher watcher;
+    RightDoubleClick(Grid(), Centre(4));
+    QFile face("Output/face.txt");
+    return face.open(QIODevice::ReadOnly) ? face.readAll() : QByteArray();
+  };
+  HoverCell(4);
+  const QByteArray bred = exportedFace();
+  ASSERT_FALSE(bred.isEmpty());
+
+  // Reached from the keyboard through its mnemonic; the slider follows the box.
+  Press(Qt::Key_K, Qt::AltModifier);
+  ASSERT_EQ(QApplication::focusWidget(), panel->StrengthBox());
+  Press(Qt::Key_Up);
+  EXPECT_EQ(panel->StrengthBox()->value(), 105);
+  EXPECT_EQ(panel->StrengthSlider()->value(), 105);
+  panel->StrengthSlider()->setValue(150);
+  Settle();
+  EXPECT_EQ(Run().exaggeration, 150);
+  // The preview draws a caricature of the hovered face at the strength used, and the panel says
+  // so when that is weaker than asked for; the archive's record stays as bred.
+  const int used = Run().previewExaggeration.percent;
+  EXPECT_GT(used, 100);
+  EXPECT_LE(used, 150);
+  EXPECT_EQ(panel->UsedText().isEmpty(), used == 150);
+  Individual expected;
+  ExaggerateKeepingOrder(Run().archive.At(0, 4), Run().normFace, used,
+                         Run().previewExaggeration.hairFollows, expected);
+  const auto& shown = Run().previewIndividual.face.relative;
+  EXPECT_EQ(std::memcmp(shown, expected.face.relative, sizeof shown), 0);
+  EXPECT_NE(std::memcmp(shown, Run().archive.At(0, 4).face.relative, sizeof shown), 0);
+  EXPECT_NE(exportedFace(), bred);
+
+  panel->StrengthBox()->setValue(100);
+  Settle();
+  EXPECT_EQ(exportedFace(), bred);
 }
 
 TEST_F(MainWindowTest, OutputWithoutTheFolderSaysSoOnceAndNotDone) {

@@ -198,6 +198,13 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
       {{"--select", "0:1, 0:2", "dump", "0"}, "not of the form G:P[,G:P...]"},
       {{"--select", "0:1,", "dump", "0"}, "not of the form G:P[,G:P...]"},
       {{"--select", "0;1", "dump", "0"}, "not of the form G:P[,G:P...]"},
+      {{"--exaggerate", "301", "dump", "0"}, "--exaggerate needs a whole percent 0..300, not '301'"},
+      {{"--exaggerate", "-5", "dump", "0"}, "--exaggerate needs a whole percent 0..300, not '-5'"},
+      {{"--lock", "ears=0:1", "dump", "0"}, "--lock 'ears=0:1': no region 'ears' (regions: head,"},
+      {{"--lock", "eyes", "dump", "0"}, "--lock 'eyes': not of the form REGION=G:P"},
+      {{"--lock", "eyes=0:30", "dump", "0"}, "position 30 is not a cell of the grid"},
+      {{"--lock", "eyes=3:0", "dump", "0"},
+       "--lock eyes: generation 3 does not exist (the newest is 0)"},
       {{"--select", "0:1", "--select", "1:2", "--select", many, "dump", "0"},
        "more than 48 entries"},
       {{"check", "1"}, "check: generation 1 does not exist (the newest is 0)"},
@@ -412,6 +419,55 @@ TEST_F(Cli, ExportWritesOneFaceByExtension) {
   const Result bad = RunOnData({"export", "0:4", scratch_ / "no/such/dir/x.svg"});
   EXPECT_EQ(bad.status, 1);
   EXPECT_NE(bad.err.find("x.svg': No such file or directory"), std::string::npos) << bad.err;
+}
+
+TEST_F(Cli, CaricaturesLeaveTheFaceAsBredAt100AndMoveItOtherwise) {
+  const auto picture = [&](const std::vector<std::string>& options, const char* command,
+                           const char* what) {
+    const std::string file = scratch_ / (std::string(command) + ".png");
+    std::vector<std::string> args = options;
+    args.insert(args.end(), {"--select", "0:2", command, what, "100", file});
+    EXPECT_EQ(RunOnData(args).status, 0);
+    return ReadFileBytes(file);
+  };
+  for (const char* command : {"render", "sheet"}) {
+    const char* what = std::string(command) == "render" ? "1:4" : "1";
+    const std::string bred = picture({}, command, what);
+    EXPECT_EQ(picture({"--exaggerate", "100"}, command, what), bred) << command;
+    EXPECT_NE(picture({"--exaggerate", "0"}, command, what), bred) << command;
+    EXPECT_NE(picture({"--exaggerate", "150"}, command, what), bred) << command;
+  }
+}
+
+// The face-rel lines of points first..last of a record's dump.
+std::string FacePointLines(const std::string& body, int first, int last) {
+  std::string kept;
+  for (const std::string& line : Lines(body)) {
+    int k = -1;
+    if (std::sscanf(line.c_str(), "face-rel %d", &k) == 1 && k >= first && k <= last) {
+      kept += line + "\n";
+    }
+  }
+  return kept;
+}
+
+TEST_F(Cli, LockedRegionsComeFromTheChosenFaceInEveryChild) {
+  const Result g0 = RunOnData({"dump", "0"});
+  const Result locked = RunOnData({"--lock", "eyes=0:5", "--select", "0:3", "dump", "1"});
+  ASSERT_EQ(locked.status, 0) << locked.err;
+  const std::string eyes = FacePointLines(RecordBody(g0.out, 5), 0, 27);
+  ASSERT_FALSE(eyes.empty());
+  int mouthsLikeTheSource = 0;
+  for (int p = 0; p < kPopulationSize; ++p) {
+    EXPECT_EQ(FacePointLines(RecordBody(locked.out, p), 0, 27), eyes) << "record 1:" << p;
+    mouthsLikeTheSource += FacePointLines(RecordBody(locked.out, p), 61, 90) ==
+                           FacePointLines(RecordBody(g0.out, 5), 61, 90);
+  }
+  EXPECT_LT(mouthsLikeTheSource, kPopulationSize);
+  // The same breeding without the lock: the locks make no random draw of their own.
+  const Result plain = RunOnData({"--select", "0:3", "dump", "1"});
+  EXPECT_EQ(FacePointLines(RecordBody(plain.out, 9), 61, 90),
+            FacePointLines(RecordBody(locked.out, 9), 61, 90));
 }
 
 TEST_F(Cli, OutputWritesTheSevenFilesAndNamesTheFaceInTheRunLog) {

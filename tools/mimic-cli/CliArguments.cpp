@@ -17,6 +17,13 @@ const char* const kCliUsage =
     "                          (0..23, the cell of the 6 x 4 grid); at most 48, none twice\n"
     "  --natural               breed with \"keep faces natural\": a bred face that the face\n"
     "                          checker finds broken is bred again\n"
+    "  --lock REGION=G:P       every child bred takes REGION from face G:P (a cell of the\n"
+    "                          grid) once that face exists; REGION is head, eyes, brows,\n"
+    "                          nose, mouth, lines, hairline or hair; may be repeated\n"
+    "  --exaggerate PCT        render, sheet and output draw caricatures: each face moved\n"
+    "                          away from the mean starting face to PCT percent of its\n"
+    "                          distance (0..300, 100 is the face as bred); where that would\n"
+    "                          break a face, the strongest whole strength short of it\n"
     "  --help                  print this text\n"
     "\n"
     "commands:\n"
@@ -125,6 +132,30 @@ std::string ReadSelection(const char* text, int k, std::vector<RecordAddress>& l
   return "";
 }
 
+// "REGION=G:P": the region every bred child takes from face G:P.
+std::string ReadLock(const char* text, CliOptions& o) {
+  const std::string where = "--lock " + Quoted(text) + ": ";
+  const char* equals = std::strchr(text, '=');
+  RecordAddress a;
+  if (equals == nullptr || !ReadAddress(equals + 1, std::strlen(equals + 1), a)) {
+    return where + "not of the form REGION=G:P";
+  }
+  const std::string name(text, equals);
+  FaceRegion region{};
+  if (!FaceRegionNamed(name.c_str(), region)) {
+    std::string names;
+    for (int r = 0; r < kFaceRegionCount; ++r) {
+      names += std::string(r ? ", " : "") + FaceRegionName(static_cast<FaceRegion>(r));
+    }
+    return where + "no region " + Quoted(name.c_str()) + " (regions: " + names + ")";
+  }
+  if (a.position >= kPageSize) {
+    return where + "position " + std::to_string(a.position) + " is not a cell of the grid (0..23)";
+  }
+  o.locks.Lock(region, a);
+  return "";
+}
+
 struct CommandInfo {
   const char* name;
   CliCommand command;
@@ -158,11 +189,25 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
       o.natural = true;
       continue;
     }
-    if (option != "-C" && option != "--select") return "unknown option " + Quoted(argv[i]);
+    if (option != "-C" && option != "--select" && option != "--exaggerate" && option != "--lock") {
+      return "unknown option " + Quoted(argv[i]);
+    }
     if (i + 1 >= argc) return option + " needs a value";
     ++i;
     if (option == "-C") {
       o.directory = argv[i];
+      continue;
+    }
+    if (option == "--lock") {
+      const std::string error = ReadLock(argv[i], o);
+      if (!error.empty()) return error;
+      continue;
+    }
+    if (option == "--exaggerate") {
+      if (!ReadNumber(argv[i], kMaxExaggeration, o.exaggeration)) {
+        return "--exaggerate needs a whole percent 0.." + std::to_string(kMaxExaggeration) +
+               ", not " + Quoted(argv[i]);
+      }
       continue;
     }
     std::vector<RecordAddress> list;
@@ -218,6 +263,13 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
     }
   } else if (!ReadNumber(a[0], 1000000, o.generation)) {
     return info->name + std::string(": ") + Quoted(a[0]) + " is not a generation number";
+  }
+  for (int r = 0; r < kFaceRegionCount; ++r) {
+    if (o.locks.locked[r] && o.locks.from[r].generation > newest) {
+      return std::string("--lock ") + FaceRegionName(static_cast<FaceRegion>(r)) + ": generation " +
+             std::to_string(o.locks.from[r].generation) + " does not exist (the newest is " +
+             std::to_string(newest) + ")";
+    }
   }
   if (o.generation > newest) {
     return info->name + std::string(": generation ") + std::to_string(o.generation) +

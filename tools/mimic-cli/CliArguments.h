@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FeatureLocks.h"
 #include "SelectionList.h"
 
 enum class CliCommand {
@@ -31,6 +32,8 @@ struct CliOptions {
   std::string file;      // FILE of render, sheet and export
   int runs = 0;          // RUNS of quality
   bool natural = false;  // --natural: breed with "keep faces natural"
+  FeatureLocks locks;    // --lock REGION=G:P, each region once (the last one given holds)
+  int exaggeration = 100;  // --exaggerate PCT: caricature strength of pictures and exports
 };
 
 // Limits that keep pictures and coordinates in a sane range.
@@ -40,6 +43,7 @@ inline constexpr int kMaxLineWidth = 100;
 inline constexpr int kMaxQualityRuns = 1000;
 // SIZE of export when none is given: the big picture of the output command.
 inline constexpr int kDefaultExportSize = 600;
+inline constexpr int kMaxExaggeration = 300;
 
 // Fills `options` from argv. Returns an empty string, or the message that explains what is
 // wrong (the caller prints it and ends with status 2).

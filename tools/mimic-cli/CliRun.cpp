@@ -35,6 +35,16 @@ int Finish() {
   return kExitOk;
 }
 
+// A caricature drawn weaker than asked is worth a word: the person asked for more.
+void TellReducedStrength(const CliOptions& o, const ExaggerationResult& used) {
+  if (used.percent == o.exaggeration) return;
+  const std::string text =
+      "record " + std::to_string(o.generation) + ":" + std::to_string(o.position) + " drawn at " +
+      std::to_string(used.percent) + " %, the strongest whole caricature up to " +
+      std::to_string(o.exaggeration) + " %";
+  Complain(text.c_str());
+}
+
 std::string CannotWrite(const std::string& file) {
   return "cannot write the picture '" + file + "'";
 }
@@ -73,6 +83,8 @@ int RunCli(int argc, const char* const* argv) {
     return kExitFatal;
   }
   run->SetKeepNatural(o.natural);
+  run->SetExaggeration(o.exaggeration);
+  run->locks = o.locks;
   NullSurface screen;
   PaintScriptGrid(*run, screen);
   for (const auto& marks : o.selections) {
@@ -105,17 +117,25 @@ int RunCli(int argc, const char* const* argv) {
     }
     case CliCommand::kRender:
     case CliCommand::kSheet: {
-      Individual copy = archive.At(g, o.position);
-      const bool written =
-          o.command == CliCommand::kRender
-              ? WriteFacePicture(copy, o.size, LineWidthForSize(o.size), o.file.c_str())
-              : WriteSheetPicture(archive, g, o.size, o.file.c_str());
+      bool written = false;
+      if (o.command == CliCommand::kRender) {
+        Individual copy;
+        TellReducedStrength(o, run->Exaggerated(archive.At(g, o.position), copy));
+        written = WriteFacePicture(copy, o.size, LineWidthForSize(o.size), o.file.c_str());
+      } else if (o.exaggeration == kExaggerationNeutral) {
+        written = WriteSheetPicture(archive, g, o.size, o.file.c_str());
+      } else {
+        written = WriteSheetPicture(
+            archive, g, o.size, o.file.c_str(),
+            [&](const Individual& record, Individual& face) { run->Exaggerated(record, face); });
+      }
       if (written) return Finish();
       Complain(CannotWrite(o.file).c_str());
       return kExitWriteFailed;
     }
     case CliCommand::kExport: {
-      Individual copy = archive.At(g, o.position);
+      Individual copy;
+      TellReducedStrength(o, run->Exaggerated(archive.At(g, o.position), copy));
       if (WriteFaceFile(copy, o.size, LineWidthForSize(o.size), o.file.c_str())) return Finish();
       const std::string text = "cannot write '" + o.file + "': " + std::strerror(errno);
       Complain(text.c_str());
@@ -125,6 +145,10 @@ int RunCli(int argc, const char* const* argv) {
       // A right double click on cell P of the viewed generation G: it becomes the last output
       // face, then the seven files go to Output/; messages that would be boxes go to stderr.
       run->MarkOutput({g, o.position});
+      {
+        Individual copy;
+        TellReducedStrength(o, run->Exaggerated(archive.At(g, o.position), copy));
+      }
       const OutputResult result = run->Output(archive.At(g, o.position), Complain, Complain);
       // Each file left unwritten, by name and reason; then status 1.
       for (int i = 0; i < result.failureCount; ++i) {

@@ -1,0 +1,73 @@
+// The caricature strength control: slider and spin box kept in step, the document told of each
+// change, and the strength really used shown after each preview paint.
+#include "CaricaturePanel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QSpinBox>
+
+#include "CMimicDoc.h"
+#include "Exaggeration.h"
+
+CaricaturePanel::CaricaturePanel(CMimicDoc* document, QWidget* parent)
+    : QWidget(parent), document_(document) {
+  auto* label = new QLabel(tr("誇張(&K):"), this);
+  slider_ = new QSlider(Qt::Horizontal, this);
+  box_ = new QSpinBox(this);
+  used_ = new QLabel(this);
+  label->setBuddy(box_);
+  slider_->setRange(kExaggerationMin, kExaggerationMax);
+  slider_->setSingleStep(5);
+  slider_->setPageStep(25);
+  slider_->setTickPosition(QSlider::TicksBelow);
+  slider_->setTickInterval(kExaggerationNeutral);
+  box_->setRange(kExaggerationMin, kExaggerationMax);
+  box_->setSingleStep(5);
+  box_->setSuffix(QStringLiteral(" %"));
+  const QString tip =
+      tr("似顔絵の誇張: 平均の顔との違いを強めます。100 % は育てたままの顔、0 % は平均の顔です。"
+         "プレビューと出力に効きます。");
+  for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(slider_),
+                     static_cast<QWidget*>(box_)}) {
+    w->setToolTip(tip);
+  }
+  used_->setWordWrap(true);
+
+  // Stacked, so that the control fits the narrow column beside the grid: the label and the box,
+  // the slider under them, then the word about the strength used.
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->addWidget(label, 0, 0);
+  grid->addWidget(box_, 0, 1);
+  grid->addWidget(slider_, 1, 0, 1, 2);
+  grid->addWidget(used_, 2, 0, 1, 2);
+  grid->setColumnStretch(1, 1);
+  slider_->setMinimumWidth(0);
+  used_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+  const int start = document_ != nullptr ? document_->Run().exaggeration : kExaggerationNeutral;
+  slider_->setValue(start);
+  box_->setValue(start);
+  connect(slider_, &QSlider::valueChanged, box_, &QSpinBox::setValue);
+  connect(box_, &QSpinBox::valueChanged, slider_, &QSlider::setValue);
+  connect(box_, &QSpinBox::valueChanged, this, [this](int percent) {
+    if (document_ != nullptr) document_->SetExaggeration(percent);
+  });
+  if (document_ != nullptr) {
+    connect(document_, &CMimicDoc::PreviewExaggerationUsed, this, &CaricaturePanel::ShowUsed);
+  }
+}
+
+QString CaricaturePanel::UsedText() const {
+  return used_->text();
+}
+
+void CaricaturePanel::ShowUsed(int usedPercent, int requestedPercent) {
+  const QString text =
+      usedPercent == requestedPercent
+          ? QString()
+          : tr("この顔は %1 % までしか誇張できません (それ以上は顔が崩れます)").arg(usedPercent);
+  // A label that changes asks its pane for a new layout: only when the words change.
+  if (text != used_->text()) used_->setText(text);
+}
