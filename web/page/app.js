@@ -239,9 +239,11 @@ async function output(mode, x, y) {
 
 // ----- controls -----
 
-function isTyping(target) {
-  return target instanceof HTMLInputElement || target instanceof HTMLButtonElement ||
-         target instanceof HTMLSelectElement || target instanceof HTMLTextAreaElement;
+// Whether a key belongs to the focused control rather than to the grid: Enter on a button
+// clicks it, and a colour picker or the switch keeps its keys.
+function keyForControl(target, key) {
+  return target instanceof HTMLInputElement || target instanceof HTMLSelectElement ||
+         (key === "Enter" && target instanceof HTMLButtonElement);
 }
 
 function buildColourPickers() {
@@ -287,7 +289,7 @@ function connect() {
   });
   window.addEventListener("keydown", (e) => {
     const keys = { Enter: KEY_ENTER, ArrowUp: KEY_UP, ArrowDown: KEY_DOWN };
-    if (!(e.key in keys) || isTyping(e.target)) return;
+    if (!(e.key in keys) || keyForControl(e.target, e.key)) return;
     e.preventDefault();
     pressKey(keys[e.key], e.shiftKey, e.timeStamp);
   });
@@ -314,6 +316,10 @@ function connect() {
     $("message").textContent = "";
     startRun([]);
   });
+  // After a button or the switch, the keys go to the grid again.
+  for (const control of document.querySelectorAll("header button, #guard, #reset-colours, #export")) {
+    control.addEventListener("click", () => gridCanvas.focus());
+  }
   let resizeTimer = 0;
   window.addEventListener("resize", () => {
     clearTimeout(resizeTimer);

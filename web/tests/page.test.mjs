@@ -110,8 +110,9 @@ describe("the page", () => {
     const selections = [["0:3", "0:5"], ["1:10", "0:21"]];
     await assertGridIsSheet(page, selections, 2);
 
-    // Browsing with the buttons, then a reload: the same run and the same view come back.
-    await page.click("#older");
+    // Browsing with the keys (which reach the grid again after a button) and the buttons,
+    // then a reload: the same run and the same view come back.
+    await page.keyboard.press("ArrowUp");
     await page.click("#older");
     await page.click("#newer");
     assert.equal((await state(page)).viewed, 1);
