@@ -19,7 +19,7 @@ const TEXTS = {
     marks: (n) => `選択：${n}`,
     confirmNew: "今の育成を捨てて最初からやり直しますか？",
     openFailed: "育成ファイルを開けませんでした：",
-    exported: (g, p) => `第${g}世代の顔 ${g}:${p}`,
+    exported: (g, p) => `出力した顔 ${g}:${p}（世代:位置）`,
     messages: {},
   },
   en: {
@@ -40,7 +40,7 @@ const TEXTS = {
     marks: (n) => `Marked: ${n}`,
     confirmNew: "Discard this run and start again from generation 0?",
     openFailed: "Could not open the run file: ",
-    exported: (g, p) => `Face ${g}:${p} of generation ${g}`,
+    exported: (g, p) => `Exported face ${g}:${p} (generation:position)`,
     // The core's messages, by their Japanese text.
     messages: {
       "許容された世代数を超えました": "The run has reached the last generation it can hold.",

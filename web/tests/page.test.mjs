@@ -172,7 +172,7 @@ describe("the page", () => {
     await page.keyboard.press("Enter");
     await doubleClickCell(page, 9, "right");
     await page.waitForSelector('#downloads a[download="face.txt"]');
-    assert.equal(await page.$eval("#exported", (e) => e.textContent), "Face 1:9 of generation 1");
+    assert.equal(await page.$eval("#exported", (e) => e.textContent), "Exported face 1:9 (generation:position)");
     const names = await page.$$eval("#downloads a", (links) => links.map((a) => a.download));
     assert.deepEqual(names.sort(), ["Rireki.txt", "colordata.txt", "face.txt", "haegiwa.txt",
                                     "kamiyouso.txt", "mimicesakuhin.bmp", "mimicesakuhin.png",
