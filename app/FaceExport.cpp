@@ -1,19 +1,14 @@
-// Export As: the face through the core's picture writers, JPEG through Qt's image writer.
+// Export As: the face through the core's picture writers, and the dialog that asks for it.
 #include "FaceExport.h"
 
 #include <QGridLayout>
-#include <QImageWriter>
 #include <QLabel>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <cerrno>
 #include <cstring>
 
 #include "Layout.h"
-#include "PageDrawing.h"
 #include "Pictures.h"
-#include "RasterImage.h"
-#include "RasterSurface.h"
 
 namespace {
 
@@ -27,28 +22,9 @@ constexpr ExportFilter kFilters[] = {
     {"SVG 線画 (*.svg)", "svg"}, {"PDF 文書 (*.pdf)", "pdf"},
 };
 
-bool IsJpeg(const QString& path) {
-  return path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive) ||
-         path.endsWith(QLatin1String(".jpeg"), Qt::CaseInsensitive);
-}
-
-QString WriteJpeg(Individual& record, const QString& path, int side) {
-  RasterSurface surface(side, side);
-  DrawFaceAlone(record, surface, side, LineWidthForSize(side));
-  // Whole or not at all, as the other writers: a temporary file renamed over the target.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  QImageWriter writer(&file, "jpeg");
-  writer.setQuality(95);
-  if (!writer.write(ImageOf(surface))) return writer.errorString();
-  if (!file.commit()) return file.errorString();
-  return QString();
-}
-
 }  // namespace
 
 QString ExportFaceFile(Individual record, const QString& path, int side) {
-  if (IsJpeg(path)) return WriteJpeg(record, path, side);
   const QByteArray name = QFile::encodeName(path);
   if (PictureFormatOf(name.constData()) == PictureFormat::kUnknown) {
     return QStringLiteral("拡張子が .png .bmp .jpg .svg .pdf のどれでもありません");

@@ -10,8 +10,8 @@
 class QSpinBox;
 
 // Writes the record alone on its background as a side x side picture: PNG, BMP or JPEG pixels,
-// or an SVG or PDF vector drawing (the core's writers, so the command line writes the same
-// face). Empty when written, otherwise why not (the file keeps what it held).
+// or an SVG or PDF vector drawing, through the core's writers (so the command line writes the
+// same file). Empty when written, otherwise why not (the file keeps what it held).
 QString ExportFaceFile(Individual record, const QString& path, int side);
 
 // The save dialog of Export As: a file name with the formats as filters, and the picture's size.

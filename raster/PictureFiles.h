@@ -1,4 +1,5 @@
-// Picture files written from a pixel buffer: uncompressed 24-bit BMP and PNG (8-bit RGB).
+// Picture files written from a pixel buffer: uncompressed 24-bit BMP, PNG (8-bit RGB) and
+// baseline JPEG.
 #pragma once
 
 #include <cstddef>
@@ -27,3 +28,7 @@ bool HasPngExtension(const char* path);
 // (see AtomicFile).
 bool WriteBmp24(const PictureView& picture, const char* path);
 bool WritePng(const PictureView& picture, const char* path);  // in PngFile.cpp
+// The JPEG quality of the exported faces: high enough that lines keep their colour.
+inline constexpr int kJpegQuality = 95;
+// quality 1..100 (libjpeg's scale), libjpeg's default 4:2:0 chroma. In JpegFile.cpp.
+bool WriteJpeg(const PictureView& picture, const char* path, int quality = kJpegQuality);

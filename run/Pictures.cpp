@@ -8,6 +8,7 @@
 #include "Layout.h"
 #include "PageDrawing.h"
 #include "PdfSurface.h"
+#include "PictureFiles.h"
 #include "RasterSurface.h"
 #include "SvgSurface.h"
 
@@ -18,10 +19,8 @@ struct FormatName {
   PictureFormat format;
 };
 constexpr FormatName kFormatNames[] = {
-    {".bmp", PictureFormat::kBmp},
-    {".png", PictureFormat::kPng},
-    {".svg", PictureFormat::kSvg},
-    {".pdf", PictureFormat::kPdf},
+    {".bmp", PictureFormat::kBmp},   {".png", PictureFormat::kPng}, {".jpg", PictureFormat::kJpeg},
+    {".jpeg", PictureFormat::kJpeg}, {".svg", PictureFormat::kSvg}, {".pdf", PictureFormat::kPdf},
 };
 
 bool EndsWithIgnoringCase(const char* text, std::size_t length, const char* end) {
@@ -103,6 +102,13 @@ bool WriteFaceFile(Individual& record, int side, int lineWidth, const char* path
     case PictureFormat::kBmp:
     case PictureFormat::kPng:
       return WriteFacePicture(record, side, lineWidth, path);
+    case PictureFormat::kJpeg: {
+      RasterSurface surface(side, side);
+      DrawFaceAlone(record, surface, side, lineWidth);
+      const PictureView picture{surface.Pixels(), surface.Width(), surface.Height(),
+                                surface.Stride()};
+      return WriteJpeg(picture, path);
+    }
     case PictureFormat::kSvg:
       return WriteWholeFile(FaceSvgDocument(record, side, lineWidth), path);
     case PictureFormat::kPdf:

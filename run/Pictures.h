@@ -8,8 +8,8 @@
 #include "PageDrawing.h"
 
 // The kinds of file a face can be written as, told by the file name's extension in any case:
-// pixels (.bmp, .png) or a vector drawing (.svg, .pdf).
-enum class PictureFormat { kUnknown, kBmp, kPng, kSvg, kPdf };
+// pixels (.bmp, .png, .jpg, .jpeg) or a vector drawing (.svg, .pdf).
+enum class PictureFormat { kUnknown, kBmp, kPng, kJpeg, kSvg, kPdf };
 PictureFormat PictureFormatOf(const char* path);
 
 // The face alone on its background, side x side, drawn with lineWidth (the record is drawn, so

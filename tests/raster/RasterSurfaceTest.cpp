@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "PictureFiles.h"
 #include "RasterSurface.h"
 #include "TestFiles.h"
 
@@ -323,6 +324,30 @@ TEST(RasterSurfaceSave, PngByExtensionInAnyCaseAndUnwritablePaths) {
   EXPECT_FALSE(s.SaveImage((dir / "missing/face.png").c_str()));
   EXPECT_FALSE(s.SaveImage(nullptr));
   EXPECT_FALSE(s.SaveImage("/dev/full"));
+}
+
+// The JPEG writer: a baseline file with its 100-dpi header, and a write that fails part way (a
+// full disk) leaves the target as it was instead of ending the process as libjpeg would.
+TEST(PictureFiles, JpegIsWrittenWholeOrNotAtAll) {
+  TempDir dir;
+  RasterSurface s(64, 48);
+  s.FillRect(0, 0, 32, 48, s.CreateSolidBrush(kRed));
+  const PictureView view{s.Pixels(), s.Width(), s.Height(), s.Stride()};
+  const std::string path = dir / "face.jpg";
+  ASSERT_TRUE(WriteJpeg(view, path.c_str()));
+  const std::string bytes = ReadFileBytes(path);
+  EXPECT_EQ(bytes.substr(0, 4), "\xFF\xD8\xFF\xE0");
+  EXPECT_EQ(bytes.substr(6, 5), std::string("JFIF\0", 5));
+  EXPECT_EQ(bytes.substr(13, 5), std::string("\x01\0\x64\0\x64", 5));  // dots per inch, 100
+  EXPECT_EQ(bytes.substr(bytes.size() - 2), "\xFF\xD9");
+  {
+    FileSizeLimit limit(200);
+    ASSERT_TRUE(limit.Ok());
+    EXPECT_FALSE(WriteJpeg(view, path.c_str(), 100));
+  }
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+  EXPECT_FALSE(WriteJpeg(view, (dir / "missing/face.jpg").c_str()));
+  EXPECT_FALSE(WriteJpeg(PictureView{}, path.c_str()));
 }
 
 }  // namespace

@@ -214,7 +214,8 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
       {{"export", "0:1", "a.svg", "64", "2"}, "usage: mimic-cli [options] export G:P FILE [SIZE]"},
       {{"export", "0:48", "a.svg"}, "export: record 0:48 does not exist"},
       {{"export", "1:0", "a.svg"}, "export: generation 1 does not exist (the newest is 0)"},
-      {{"export", "0:1", "a.gif"}, "export: FILE 'a.gif' must end in .png, .bmp, .svg or .pdf"},
+      {{"export", "0:1", "a.gif"},
+       "export: FILE 'a.gif' must end in .png, .bmp, .jpg, .jpeg, .svg or .pdf"},
       {{"export", "0:1", ""}, "export: FILE is empty"},
       {{"export", "0:1", "a.pdf", "0"}, "export: SIZE '0' is not a whole number from 1 to 4096"},
       {{"export", "0:1", "a.pdf", "4097"},
@@ -410,6 +411,9 @@ TEST_F(Cli, ExportWritesOneFaceByExtension) {
   EXPECT_EQ(text.rfind("<?xml", 0), 0u);
   EXPECT_NE(text.find("width=\"600\" height=\"600\""), std::string::npos);  // the default size
   EXPECT_NE(text.find("<polygon"), std::string::npos);
+  const std::string jpeg = scratch_ / "face.JPG";
+  ASSERT_EQ(RunOnData({"export", "0:4", jpeg, "32"}).status, 0);
+  EXPECT_EQ(ReadFileBytes(jpeg).substr(0, 3), "\xFF\xD8\xFF");
   const std::string pdf = scratch_ / "face.Pdf";
   ASSERT_EQ(RunOnData({"export", "0:4", pdf, "300"}).status, 0);
   const std::string document = ReadFileBytes(pdf);

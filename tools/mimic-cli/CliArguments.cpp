@@ -37,8 +37,8 @@ const char* const kCliUsage =
     "  sheet G CELL FILE           page 0 of generation G as the grid paints it (.bmp or .png)\n"
     "  output G:P                  what a right double click on that face does (cell size 150)\n"
     "  export G:P FILE [SIZE]      record (G, P) alone as a SIZE x SIZE picture (default 600)\n"
-    "                              by FILE's extension: .png, .bmp, or a vector drawing in\n"
-    "                              .svg or .pdf (JPEG only from the program's Export As)\n"
+    "                              by FILE's extension: .png, .bmp, .jpg, or a vector\n"
+    "                              drawing in .svg or .pdf\n"
     "  check G                     the face checker's verdict on each record of generation G\n"
     "  quality RUNS                RUNS seeded runs of 99 generations with one face and with\n"
     "                              2-4 faces marked each time (no --select); the share of\n"
@@ -91,7 +91,8 @@ bool HasPictureExtension(const std::string& file) {
 }
 
 bool HasExportExtension(const std::string& file) {
-  return HasPictureExtension(file) || EndsWithIgnoringCase(file, ".svg") ||
+  return HasPictureExtension(file) || EndsWithIgnoringCase(file, ".jpg") ||
+         EndsWithIgnoringCase(file, ".jpeg") || EndsWithIgnoringCase(file, ".svg") ||
          EndsWithIgnoringCase(file, ".pdf");
 }
 
@@ -282,7 +283,7 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
     if (o.file.empty()) return "export: FILE is empty";
     if (!HasExportExtension(o.file)) {
       return "export: FILE " + Quoted(a[1]) +
-             " must end in .png, .bmp, .svg or .pdf (the formats written)";
+             " must end in .png, .bmp, .jpg, .jpeg, .svg or .pdf (the formats written)";
     }
     o.size = kDefaultExportSize;
     if (given == 3 && (!ReadNumber(a[2], kMaxPictureSize, o.size) || o.size < 1)) {
