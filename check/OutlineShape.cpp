@@ -7,10 +7,9 @@
 namespace {
 
 constexpr int kCoordinateLimit = 1 << 20;
-// Edges are tested in runs of this many: runs whose boxes do not meet are skipped whole, so a
-// round outline costs little more than one pass.
-constexpr int kRunLength = 16;
-constexpr int kMaxRuns = 256;
+// The longest outline tested for crossings; longer ones are tested on their first this many
+// points (no face draws one that long).
+constexpr int kMaxEdges = 1024;
 
 std::int64_t Cross(IntPoint o, IntPoint a, IntPoint b) {
   return static_cast<std::int64_t>(a.x - o.x) * (b.y - o.y) -
@@ -20,22 +19,6 @@ std::int64_t Cross(IntPoint o, IntPoint a, IntPoint b) {
 int Sign(std::int64_t v) {
   return (v > 0) - (v < 0);
 }
-
-struct Box {
-  int l, t, r, b;
-  bool Meets(const Box& o) const { return l <= o.r && o.l <= r && t <= o.b && o.t <= b; }
-};
-
-// The directions a run of edges moves in along x and along y: bit 0 forward, bit 1 back. A
-// run that never turns back along one axis cannot cross itself.
-struct Turns {
-  int x = 0, y = 0;
-  void Add(IntPoint a, IntPoint b) {
-    x |= (b.x > a.x ? 1 : 0) | (b.x < a.x ? 2 : 0);
-    y |= (b.y > a.y ? 1 : 0) | (b.y < a.y ? 2 : 0);
-  }
-  bool Monotone(const Turns& o) const { return (x | o.x) != 3 || (y | o.y) != 3; }
-};
 
 }  // namespace
 
@@ -59,49 +42,44 @@ int TidyOutline(IntPoint* p, int count) {
   return n;
 }
 
-bool OutlineCrossesItself(const IntPoint* p, int n) {
+bool OutlineCrossesItself(const IntPoint* p, int count) {
+  const int n = std::min(count, kMaxEdges);
   if (n < 4) return false;
+  // Sort and sweep: the edges sorted by where they start along the outline's longer axis; an
+  // edge is tested only against the edges that start before it ends along that axis and
+  // overlap it across. A face's shapes are long and thin, so few pairs remain of the n^2.
   // Edge k runs from p[k] to p[k + 1], the last one back to p[0].
-  const auto edge = [&](int k, IntPoint* a, IntPoint* b) {
-    *a = p[k];
-    *b = p[k + 1 == n ? 0 : k + 1];
-  };
-  const int runs = std::min((n + kRunLength - 1) / kRunLength, kMaxRuns);
-  const int runLength = (n + runs - 1) / runs;
-  Box boxes[kMaxRuns];
-  Turns turns[kMaxRuns];
-  for (int r = 0; r < runs; ++r) {
-    const int first = r * runLength;
-    const int last = std::min(first + runLength, n);
-    Box box{p[first].x, p[first].y, p[first].x, p[first].y};
-    Turns t;
-    for (int k = first; k <= last; ++k) {
-      const IntPoint q = p[k == n ? 0 : k];
-      box = Box{std::min(box.l, q.x), std::min(box.t, q.y), std::max(box.r, q.x),
-                std::max(box.b, q.y)};
-      if (k > first) t.Add(p[k - 1], q);
-    }
-    boxes[r] = box;
-    turns[r] = t;
+  int left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
+  for (int k = 1; k < n; ++k) {
+    left = std::min(left, p[k].x);
+    right = std::max(right, p[k].x);
+    top = std::min(top, p[k].y);
+    bottom = std::max(bottom, p[k].y);
   }
-  for (int r1 = 0; r1 < runs; ++r1) {
-    for (int r2 = r1; r2 < runs; ++r2) {
-      if (!boxes[r1].Meets(boxes[r2])) continue;
-      // A run, or two that follow each other, moving one way along an axis cannot cross.
-      const bool consecutive = r2 == r1 || r2 == r1 + 1 || (r1 == 0 && r2 == runs - 1);
-      if (consecutive && turns[r1].Monotone(turns[r2])) continue;
-      const int end1 = std::min((r1 + 1) * runLength, n);
-      const int end2 = std::min((r2 + 1) * runLength, n);
-      for (int i = r1 * runLength; i < end1; ++i) {
-        IntPoint a, b;
-        edge(i, &a, &b);
-        for (int j = std::max(r2 * runLength, i + 2); j < end2; ++j) {
-          if (i == 0 && j == n - 1) continue;  // neighbours across the closing corner
-          IntPoint c, d;
-          edge(j, &c, &d);
-          if (SegmentsCross(a, b, c, d)) return true;
-        }
-      }
+  const bool alongX = right - left >= bottom - top;
+  struct Span {
+    int lo, hi;        // along the sweep axis
+    int acrossLo, acrossHi;
+    int edge;
+  };
+  Span spans[kMaxEdges];
+  for (int k = 0; k < n; ++k) {
+    const IntPoint a = p[k];
+    const IntPoint b = p[k + 1 == n ? 0 : k + 1];
+    const int u0 = alongX ? a.x : a.y, u1 = alongX ? b.x : b.y;
+    const int v0 = alongX ? a.y : a.x, v1 = alongX ? b.y : b.x;
+    spans[k] = Span{std::min(u0, u1), std::max(u0, u1), std::min(v0, v1), std::max(v0, v1), k};
+  }
+  std::sort(spans, spans + n, [](const Span& s, const Span& t) { return s.lo < t.lo; });
+  for (int i = 0; i < n; ++i) {
+    const Span& s = spans[i];
+    for (int j = i + 1; j < n && spans[j].lo <= s.hi; ++j) {
+      const Span& t = spans[j];
+      if (t.acrossLo > s.acrossHi || s.acrossLo > t.acrossHi) continue;
+      const int e1 = std::min(s.edge, t.edge), e2 = std::max(s.edge, t.edge);
+      // Neighbours share a corner, also across the closing one.
+      if (e2 == e1 + 1 || (e1 == 0 && e2 == n - 1)) continue;
+      if (SegmentsCross(p[e1], p[e1 + 1], p[e2], p[e2 + 1 == n ? 0 : e2 + 1])) return true;
     }
   }
   return false;

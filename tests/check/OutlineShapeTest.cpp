@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "OutlineShape.h"
@@ -41,6 +42,43 @@ TEST(OutlineShape, CrossingsAnywhereAlongALongOutline) {
   n = TidyOutline(touch.data(), static_cast<int>(touch.size()));
   EXPECT_EQ(n, 6);
   EXPECT_FALSE(OutlineCrossesItself(touch.data(), n));
+}
+
+// Every pair of edges that do not share a corner, tested one by one.
+bool CrossesByEveryPair(const std::vector<IntPoint>& p) {
+  const int n = static_cast<int>(p.size());
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 2; j < n; ++j) {
+      if (i == 0 && j == n - 1) continue;
+      if (SegmentsCross(p[i], p[i + 1], p[j], p[(j + 1) % n])) return true;
+    }
+  }
+  return false;
+}
+
+// The pruned search finds a crossing exactly when the test of every pair does: random outlines
+// on a small grid, so that touching corners, collinear edges and flat or tall shapes abound.
+TEST(OutlineShape, CrossingsAgreeWithTheTestOfEveryPair) {
+  std::mt19937 random(7);
+  int crossed = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const int n = 4 + static_cast<int>(random() % 40);
+    const int width = 1 + static_cast<int>(random() % 30);
+    const int height = 1 + static_cast<int>(random() % 30);
+    std::vector<IntPoint> shape;
+    for (int k = 0; k < n; ++k) {
+      shape.push_back({static_cast<int>(random() % width), static_cast<int>(random() % height)});
+    }
+    if (round % 2 == 0) shape = Round(n, width, 0, 0);  // mostly simple, then disturbed
+    if (round % 2 == 0) shape[random() % n].y += static_cast<int>(random() % 7) - 3;
+    shape.resize(static_cast<std::size_t>(TidyOutline(shape.data(), n)));
+    const bool expected = CrossesByEveryPair(shape);
+    crossed += expected;
+    ASSERT_EQ(OutlineCrossesItself(shape.data(), static_cast<int>(shape.size())), expected)
+        << "round " << round;
+  }
+  EXPECT_GT(crossed, 500);  // both answers are well represented
+  EXPECT_LT(crossed, 2500);
 }
 
 TEST(OutlineShape, AreaAndHull) {
