@@ -43,8 +43,10 @@ void FaceNorm::Learn(const Individual* faces, int count) {
       hi = i == 0 ? x : std::max(hi, x);
     }
     const double margin = std::max(kMinMargin, (hi - lo) / 2);
-    low_[v] = Counts(v) ? lo - margin : -HUGE_VAL;
-    high_[v] = Counts(v) ? hi + margin : HUGE_VAL;
+    spanLow_[v] = Counts(v) ? lo : -HUGE_VAL;
+    spanHigh_[v] = Counts(v) ? hi : HUGE_VAL;
+    low_[v] = spanLow_[v] - margin;
+    high_[v] = spanHigh_[v] + margin;
   }
 }
 

@@ -30,11 +30,16 @@ class FaceNorm {
   static constexpr int kValues = kFaceValues + 2 * kHaegiwaPointCount;
   const double* Low() const { return low_; }
   const double* High() const { return high_; }
+  // The same without the margin: the least and greatest value among the starting faces.
+  const double* SpanLow() const { return spanLow_; }
+  const double* SpanHigh() const { return spanHigh_; }
 
  private:
   static double Value(const Individual& r, int v);
 
   double low_[kValues]{};
   double high_[kValues]{};
+  double spanLow_[kValues]{};
+  double spanHigh_[kValues]{};
   bool learned_ = false;
 };

@@ -58,7 +58,7 @@ bool OutlineCrossesItself(const IntPoint* p, int count) {
   }
   const bool alongX = right - left >= bottom - top;
   struct Span {
-    int lo, hi;        // along the sweep axis
+    int lo, hi;  // along the sweep axis
     int acrossLo, acrossHi;
     int edge;
   };

@@ -27,8 +27,8 @@ struct Breeder {
   int currentSlot = 0;
   // Per slot, the parent whose face gave points 158..164; its hairline goes to the child.
   RecordAddress hairParents[kPopulationSize]{};
-  // Ranges the point mutations keep to, set only while the guard breeds a slot again; empty,
-  // the mutations are the plain ones.
+  // Ranges the point mutations keep to, set only with "keep faces natural"; empty, the
+  // mutations are the plain ones.
   PointBounds faceBounds;
   PointBounds hairlineBounds;
 
@@ -43,11 +43,13 @@ struct Breeder {
   void BreedFaces(GenerationArchive& archive, int g);
   void BreedHair(GenerationArchive& archive, int g);
 
+  // "Keep faces natural", before both passes: the point mutations keep within the span of the
+  // run's starting faces (learned into the norm on first use).
+  void KeepWithinStartingFaces(const GenerationArchive& archive, FaceNorm& norm);
   // "Keep faces natural", after both passes: every bred child of generation g that the checker
-  // finds broken is bred again, face and hair, from freshly drawn parents and with mutations
-  // kept within the starting faces' proportions, up to kGuardRebreeds times; a slot still
-  // broken then takes the first whole selected face instead (or keeps its last try when every
-  // selected face is broken).
+  // finds broken is bred again, face and hair, from freshly drawn parents, up to
+  // kGuardRebreeds times; a slot still broken then takes the first whole selected face instead
+  // (or keeps its last try when every selected face is broken).
   static constexpr int kGuardRebreeds = 8;
   static constexpr int kGuardCellSize = 150;
   static constexpr int kMaxGuardCopies = 5;

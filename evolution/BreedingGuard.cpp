@@ -1,31 +1,32 @@
 // "Keep faces natural": bred children that the face checker finds broken are bred again.
 #include "Breeder.h"
 
+void Breeder::KeepWithinStartingFaces(const GenerationArchive& archive, FaceNorm& norm) {
+  // The run's own starting faces set the proportions its children are held to.
+  if (!norm.Learned()) norm.Learn(&archive.At(0, 0), kPageSize);
+  // Mutations keep within the span of the starting faces themselves, not the wider range the
+  // checker accepts: near the edge of that range most combinations of moves break some shape
+  // (an eye folds over, a cheek sinks), and tries would mostly be lost.
+  faceBounds = PointBounds{norm.SpanLow(), norm.SpanHigh()};
+  hairlineBounds = PointBounds{norm.SpanLow() + FaceNorm::kHaegiwaValues,
+                               norm.SpanHigh() + FaceNorm::kHaegiwaValues};
+}
+
 // Each child is drawn and checked once; only a broken one costs more. Breeding a broken slot
 // again from fresh parents (rather than retrying single mutation groups) keeps every operator
 // exactly as it is and bounds the cost per slot: at most 1 + kGuardRebreeds checks and the
 // copies' checks.
 void Breeder::GuardChildren(GenerationArchive& archive, int g, FaceChecker& checker) {
-  // The run's own starting faces set the proportions its children are held to.
-  FaceNorm& norm = checker.norm;
-  if (!norm.Learned()) norm.Learn(&archive.At(0, 0), kPageSize);
-  const PointBounds face{norm.Low(), norm.High()};
-  const PointBounds hairline{norm.Low() + FaceNorm::kHaegiwaValues,
-                             norm.High() + FaceNorm::kHaegiwaValues};
   const int e = elites.count;
   int wholeMarked = -2;  // the first whole marked face, -1 for none; looked for when needed
   for (int i = e; i < kPopulationSize; ++i) {
     Individual& child = archive.At(g, i);
     if (checker.IsWhole(child, kGuardCellSize)) continue;
     bool whole = false;
-    faceBounds = face;
-    hairlineBounds = hairline;
     for (int attempt = 0; attempt < kGuardRebreeds && !whole; ++attempt) {
       RebreedSlot(archive, g, i);
       whole = checker.IsWhole(child, kGuardCellSize);
     }
-    faceBounds = {};
-    hairlineBounds = {};
     if (whole) continue;
     // A marked face itself, with only its face and hairline as a bred child carries no hair
     // elements: checked as the child would show it, once per step.

@@ -69,6 +69,7 @@ BreedResult GenerationArchive::BreedNextGeneration(const SelectionList& list,
   if (!IsBreedable(list, *this)) return BreedResult::kRefused;
   if (c >= kLastGeneration - 1 && showNotice) showNotice(kLastGenerationText);
   Breeder breeder(list);
+  if (guard_ != nullptr) breeder.KeepWithinStartingFaces(*this, guard_->norm);
   breeder.BreedFaces(*this, c + 1);
   breeder.BreedHair(*this, c + 1);
   if (guard_ != nullptr) breeder.GuardChildren(*this, c + 1, *guard_);

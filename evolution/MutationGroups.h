@@ -30,8 +30,9 @@ constexpr MutationGroup Group(std::initializer_list<int> points, int amplitude, 
 inline constexpr int kNoZeroX = -1;
 inline constexpr int kMaxGroupTries = 50;
 
-// Ranges a try must also keep every moved coordinate in (x of point k at 2k, y at 2k + 1),
-// for "keep faces natural"; without them the group's own test decides alone.
+// Ranges every moved coordinate is kept in (x of point k at 2k, y at 2k + 1), for "keep faces
+// natural": a move past an edge is mirrored back inside, so that no try is lost to the range.
+// Without them the moves are the plain ones.
 struct PointBounds {
   const double* low = nullptr;
   const double* high = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "Breeder.h"
 #include "MutationGroups.h"
@@ -218,4 +219,43 @@ TEST(GroupTests, BoundsAreStrictWhereTheRuleIsStrict) {
     EXPECT_EQ(holds, c.holds) << (c.face ? "face" : "hairline") << " group " << c.group << " point "
                               << c.point << " (" << c.x << ", " << c.y << ")";
   }
+}
+
+// "Keep faces natural" holds every moved coordinate within its range: a move past an edge is
+// mirrored back, with the same draws as a plain move, and a point already outside is brought in.
+TEST(GroupMutation, BoundsMirrorMovesBackIntoTheRange) {
+  const MutationGroup group = Group({0, 1, 2}, 6, kNoZeroX, nullptr);
+  Point old[3] = {{0, 0}, {10, 10}, {-4, 3}};  // the last one left of its range
+  double low[6], high[6];
+  for (int v = 0; v < 6; ++v) {
+    low[v] = (v % 2 == 0 ? old[v / 2].x : old[v / 2].y) - 2;
+    high[v] = low[v] + 4;
+  }
+  low[4] = -1;  // point 2's x: [-1, 2], its old value -4 outside
+  high[4] = 2;
+  low[1] = -HUGE_VAL;  // point 0's y is free
+  high[1] = HUGE_VAL;
+  bool reachedEdge = false;
+  bool movedFreely = false;
+  for (int round = 0; round < 200; ++round) {
+    Point plain[3], bounded[3];
+    SetRandomState(static_cast<std::uint32_t>(round + 1));
+    MutateGroup(group, old, plain, 1.0);
+    const std::uint32_t after = RandomState();
+    SetRandomState(static_cast<std::uint32_t>(round + 1));
+    MutateGroup(group, old, bounded, 1.0, PointBounds{low, high});
+    EXPECT_EQ(RandomState(), after);  // no try is lost to the range
+    EXPECT_EQ(bounded[0].y, plain[0].y);
+    movedFreely = movedFreely || std::abs(bounded[0].y) > 2;
+    for (int k = 0; k < 3; ++k) {
+      for (const auto& [v, value] : {std::pair{2 * k, bounded[k].x}, {2 * k + 1, bounded[k].y}}) {
+        if (v == 1) continue;
+        ASSERT_GE(value, low[v]) << "round " << round << " value " << v;
+        ASSERT_LE(value, high[v]) << "round " << round << " value " << v;
+        reachedEdge = reachedEdge || value == low[v] || value == high[v];
+      }
+    }
+  }
+  EXPECT_TRUE(reachedEdge);
+  EXPECT_TRUE(movedFreely);
 }
