@@ -71,29 +71,25 @@ void CheckHair(const GeometrySurface& s, FaceChecker::HairScratch& h, const Face
                FaceCheck& check) {
   const int side = s.Side();
   const std::uint8_t* cells = s.Cells();
-  const auto kindOf = [&](int x, int y) { return static_cast<CoverKind>(cells[y * side + x]); };
   const DrawnExtent& box = s.HairCells();
+  // kHair and kHairElement are 1 and 2: one unsigned comparison tells hair from the rest.
+  static_assert(static_cast<int>(CoverKind::kHair) == 1 &&
+                static_cast<int>(CoverKind::kHairElement) == 2);
+  const auto isHair = [](std::uint8_t c) { return static_cast<unsigned>(c - 1) <= 1u; };
 
   int runs = 0;
   int previousFirst = 0;  // runs of the row above: previousFirst..rowFirst-1
   for (int y = box.top; box.drawn && y < box.bottom; ++y) {
     const int rowFirst = runs;
+    const std::uint8_t* row = cells + y * side;
     int x = box.left;
-    while (x < box.right && runs < FaceChecker::HairScratch::kMaxRuns) {
-      CoverKind k = kindOf(x, y);
-      if (k != CoverKind::kHair && k != CoverKind::kHairElement) {
-        ++x;
-        continue;
-      }
+    while (runs < FaceChecker::HairScratch::kMaxRuns) {
+      while (x < box.right && !isHair(row[x])) ++x;
+      if (x >= box.right) break;
       const int x0 = x;
       int hairline = 0;
-      for (; x < box.right; ++x) {
-        k = kindOf(x, y);
-        if (k == CoverKind::kHair) {
-          ++hairline;
-        } else if (k != CoverKind::kHairElement) {
-          break;
-        }
+      for (; x < box.right && isHair(row[x]); ++x) {
+        hairline += row[x] == static_cast<std::uint8_t>(CoverKind::kHair);
       }
       FaceChecker::HairRun& run = h.runs[runs];
       run = {y, x0, x, hairline, s.HeadNear(y, x0, x)};

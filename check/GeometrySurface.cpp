@@ -51,6 +51,14 @@ GeometrySurface::GeometrySurface()
 }
 
 void GeometrySurface::Reset(int side) {
+  // Only the rows the last face filled hold anything: the whole map is empty after clearing
+  // them, whatever the new side.
+  if (dirtyTop_ < dirtyBottom_) {
+    std::fill(cells_.get() + dirtyTop_ * side_, cells_.get() + dirtyBottom_ * side_,
+              std::uint8_t{0});
+  }
+  dirtyTop_ = kMaxSide;
+  dirtyBottom_ = 0;
   side_ = std::clamp(side, 16, kMaxSide);
   BeginStep(FaceStep::kHairlineFill);
   for (DrawnExtent& e : extents_) e = DrawnExtent{};
@@ -63,7 +71,6 @@ void GeometrySurface::Reset(int side) {
   headOutlineCount_ = 0;
   hairCells_ = DrawnExtent{};
   for (int y = 0; y < side_; ++y) headRows_[y].count = 0;
-  std::fill(cells_.get(), cells_.get() + side_ * side_, std::uint8_t{0});
 }
 
 CoverKind GeometrySurface::KindAt(int x, int y) const {
@@ -124,6 +131,8 @@ CoverKind GeometrySurface::KindForStep() const {
 
 void GeometrySurface::FillSpan(int y, int x0, int x1, CoverKind kind) {
   if (x0 >= x1) return;
+  dirtyTop_ = std::min(dirtyTop_, y);
+  dirtyBottom_ = std::max(dirtyBottom_, y + 1);
   std::fill(cells_.get() + y * side_ + x0, cells_.get() + y * side_ + x1,
             static_cast<std::uint8_t>(kind));
   if (kind == CoverKind::kHead) AddHeadSpan(y, x0, x1);

@@ -128,6 +128,9 @@ class GeometrySurface final : public DrawSurface {
   int headOutlineCount_ = 0;
   IntPoint headOutline_[kMaxOutline];
   std::unique_ptr<std::uint8_t[]> cells_;  // side x side, row by row
+  // Rows dirtyTop_..dirtyBottom_-1 of the map may hold fills; all of it at first.
+  int dirtyTop_ = 0;
+  int dirtyBottom_ = kMaxSide;
   // Scratch of the polygon fill: crossings bucketed by row.
   std::unique_ptr<std::int16_t[]> crossings_;
   std::unique_ptr<int[]> rowStart_;
