@@ -10,7 +10,8 @@ int TidyOutline(IntPoint* points, int count);
 // True when segments a-b and c-d cross at a point inside both (touching does not count).
 bool SegmentsCross(IntPoint a, IntPoint b, IntPoint c, IntPoint d);
 
-// True when two edges that do not share a corner cross properly (touching does not count).
+// True when two edges that do not share a corner cross properly (touching does not count);
+// an outline longer than 1024 points is looked at up to its 1024th.
 bool OutlineCrossesItself(const IntPoint* points, int count);
 
 // Area enclosed by the outline (shoelace, absolute value).
