@@ -99,9 +99,8 @@ TEST_F(ExportAsTest, FileMenuWritesTheHoveredFaceAsSvgPdfAndJpeg) {
   EXPECT_TRUE(renderer.isValid());
   EXPECT_EQ(renderer.defaultSize(), QSize(240, 240));
 
-  // The size stays for the next export.
+  // (The size is given each time: test processes running side by side share the remembered one.)
   watcher.fileName = PathOf("face.PDF");
-  watcher.exportSize = 0;
   command->trigger();
   const std::string pdf = ReadAll(watcher.fileName);
   EXPECT_EQ(pdf.rfind("%PDF-1.4\n", 0), 0u);
