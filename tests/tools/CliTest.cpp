@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ class Cli : public ::testing::Test {
 
   // Runs mimic-cli with the arguments; stdout goes to `stdoutPath` when given.
   Result Run(const std::vector<std::string>& args, const std::string& stdoutPath = "") {
-    std::string command = ShellQuoted(MIMIC_CLI);
+    std::string command = environment_ + ShellQuoted(cli_);
     for (const std::string& a : args) command += " " + ShellQuoted(a);
     const std::string out = stdoutPath.empty() ? scratch_ / "out" : stdoutPath;
     command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(scratch_ / "err");
@@ -60,6 +61,8 @@ class Cli : public ::testing::Test {
 
   static TempDir* data_;
   TempDir scratch_;
+  std::string environment_;  // "NAME=value " assignments put before the command
+  std::string cli_ = MIMIC_CLI;
 };
 TempDir* Cli::data_ = nullptr;
 
@@ -161,6 +164,58 @@ TEST_F(Cli, HelpPrintsTheUsage) {
   EXPECT_EQ(r.err, "");
 }
 
+TEST_F(Cli, VersionPrintsTheVersion) {
+  const Result r = Run({"--version"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "mimic-cli (Mimic) " MIMIC_VERSION "\n");
+}
+
+// Installed as a package lays it out (bin/mimic-cli beside share/mimic/Data) and started from
+// folders with and without Data/, with a private HOME whose Pictures folder is ~/Bilder.
+TEST_F(Cli, FoldersFollowTheCurrentDirectoryAndTheOptions) {
+  namespace fs = std::filesystem;
+  const fs::path root = scratch_.Path();
+  fs::create_directories(root / "usr/bin");
+  fs::create_directories(root / "usr/share/mimic");
+  fs::copy_file(MIMIC_CLI, root / "usr/bin/mimic-cli");
+  fs::copy(data_->Path() / "Data", root / "usr/share/mimic/Data", fs::copy_options::recursive);
+  fs::create_directories(root / "home/.config");
+  ASSERT_TRUE(
+      WriteFileBytes(root / "home/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"));
+  fs::create_directories(root / "empty");
+  cli_ = (root / "usr/bin/mimic-cli").string();
+  environment_ = "env -u XDG_CONFIG_HOME HOME=" + ShellQuoted(root / "home") + " ";
+  const fs::path pictures = root / "home/Bilder/Mimic";
+
+  // Away from Data/: the installed faces, the output into Pictures/Mimic made now.
+  const Result dump = Run({"-C", root / "empty", "dump", "0"});
+  ASSERT_EQ(dump.status, 0) << dump.err;
+  EXPECT_EQ(dump.out, RunOnData({"dump", "0"}).out);
+  const Result out = Run({"-C", root / "empty", "output", "0:2"});
+  ASSERT_EQ(out.status, 0) << out.err;
+  EXPECT_TRUE(fs::is_regular_file(pictures / "Rireki.txt"));
+  EXPECT_FALSE(fs::exists(root / "empty/Output"));
+
+  // In a folder holding Data/, Data/ and Output/ there, and Output/ is not made.
+  fs::remove_all(pictures);
+  const Result project = RunOnData({"output", "0:2"});
+  EXPECT_EQ(project.status, 1);
+  EXPECT_NE(project.err.find("Output/: No such file or directory"), std::string::npos);
+  EXPECT_FALSE(fs::exists(pictures));
+
+  // The options override both: --data alone, and --output, which must exist.
+  EXPECT_EQ(Run({"-C", root / "empty", "--data", root / "nowhere", "dump", "0"}).status, 255);
+  const Result missing = Run({"-C", root / "empty", "--output", "gone", "output", "0:0"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("gone/: No such file or directory"), std::string::npos);
+  fs::create_directories(root / "mine");
+  const Result mine =
+      Run({"-C", data_->Path(), "--output=" + (root / "mine").string(), "output", "0:1"});
+  ASSERT_EQ(mine.status, 0) << mine.err;
+  EXPECT_TRUE(fs::is_regular_file(root / "mine/face.txt"));
+  EXPECT_FALSE(fs::exists(pictures));
+}
+
 TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
   std::string many;  // 49 distinct entries: generations 0..2 are all marked at the third Enter
   for (int i = 0; i < 49; ++i)
@@ -174,6 +229,9 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
       {{"frobnicate"}, "unknown command 'frobnicate'"},
       {{"-x", "dump", "0"}, "unknown option '-x'"},
       {{"-C"}, "-C needs a value"},
+      {{"--data"}, "--data needs a value"},
+      {{"--output=", "dump", "0"}, "--output=: the folder name is empty"},
+      {{"--outputs", "x", "dump", "0"}, "unknown option '--outputs'"},
       {{"dump"}, "usage: mimic-cli [options] dump G"},
       {{"dump", "0", "1"}, "usage: mimic-cli [options] dump G"},
       {{"dump", "x"}, "dump: 'x' is not a generation number"},

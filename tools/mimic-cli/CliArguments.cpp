@@ -7,11 +7,15 @@ const char* const kCliUsage =
     "usage: mimic-cli [-C DIR] [--select G:P[,G:P...]]... COMMAND ARGS...\n"
     "\n"
     "Loads the starting faces from Data/ (generation 0), breeds one generation for each\n"
-    "--select as the Enter key does, then runs the command on the result.\n"
+    "--select as the Enter key does, then runs the command on the result. Outside a folder\n"
+    "holding Data/, the installed starting faces are used and output goes to the Pictures\n"
+    "folder's Mimic/ (made on the first output).\n"
     "\n"
     "options:\n"
     "  -C DIR                  make DIR the current directory first (Data/ and Output/ are\n"
     "                          found there, and so are relative FILE names)\n"
+    "  --data DIR              read the starting faces from DIR (facedata1..24) instead\n"
+    "  --output DIR            output writes into DIR (which must exist) instead\n"
     "  --select G:P[,G:P...]   the faces marked before one Enter press, in marking order:\n"
     "                          generation G (up to the newest at that point) and position P\n"
     "                          (0..23, the cell of the 6 x 4 grid); at most 48, none twice\n"
@@ -26,6 +30,7 @@ const char* const kCliUsage =
     "                          that would break a face, the strongest whole strength short\n"
     "                          of it (said on stderr)\n"
     "  --help                  print this text\n"
+    "  --version               print the version\n"
     "\n"
     "commands:\n"
     "  dump G                      the 48 records of generation G as text\n"
@@ -158,6 +163,24 @@ std::string ReadLock(const char* text, CliOptions& o) {
   return "";
 }
 
+// The folder options, as "--name DIR" or "--name=DIR".
+struct FolderOption {
+  const char* name;
+  std::string CliOptions::*field;
+};
+constexpr FolderOption kFolderOptions[] = {
+    {"--data", &CliOptions::dataDir},
+    {"--output", &CliOptions::outputDir},
+};
+
+const FolderOption* FolderOptionOf(const std::string& option) {
+  for (const FolderOption& f : kFolderOptions) {
+    const std::size_t n = std::strlen(f.name);
+    if (option.compare(0, n, f.name) == 0 && (option.size() == n || option[n] == '=')) return &f;
+  }
+  return nullptr;
+}
+
 struct CommandInfo {
   const char* name;
   CliCommand command;
@@ -187,8 +210,25 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
       o.command = CliCommand::kHelp;
       return "";
     }
+    if (option == "--version") {
+      o.command = CliCommand::kVersion;
+      return "";
+    }
     if (option == "--natural") {
       o.natural = true;
+      continue;
+    }
+    if (const FolderOption* folder = FolderOptionOf(option)) {
+      std::string value;
+      if (option.size() > std::strlen(folder->name)) {
+        value = option.substr(std::strlen(folder->name) + 1);  // --data=DIR
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      } else {
+        return option + " needs a value";
+      }
+      if (value.empty()) return option + ": the folder name is empty";
+      o.*(folder->field) = value;
       continue;
     }
     if (option != "-C" && option != "--select" && option != "--exaggerate" && option != "--lock") {
@@ -220,6 +260,10 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   for (int k = i; k < argc; ++k) {
     if (std::strcmp(argv[k], "--help") == 0) {
       o.command = CliCommand::kHelp;
+      return "";
+    }
+    if (std::strcmp(argv[k], "--version") == 0) {
+      o.command = CliCommand::kVersion;
       return "";
     }
   }

@@ -10,6 +10,7 @@
 enum class CliCommand {
   kNone,
   kHelp,
+  kVersion,
   kDump,
   kTrace,
   kTracePage,
@@ -23,6 +24,8 @@ enum class CliCommand {
 
 struct CliOptions {
   std::string directory;                               // -C DIR; empty: stay where we are
+  std::string dataDir;                                 // --data DIR; empty: the usual choice
+  std::string outputDir;                               // --output DIR; empty: the usual choice
   std::vector<std::vector<RecordAddress>> selections;  // one list per --select, in order
   CliCommand command = CliCommand::kNone;
   int generation = 0;    // G of every command

@@ -19,6 +19,7 @@
 #include "RunState.h"
 #include "ScriptedRun.h"
 #include "TraceSurface.h"
+#include "WorkingFolders.h"
 
 namespace {
 
@@ -67,6 +68,10 @@ int RunCli(int argc, const char* const* argv) {
     std::fputs(kCliUsage, stdout);
     return Finish();
   }
+  if (o.command == CliCommand::kVersion) {
+    std::fputs("mimic-cli (Mimic) " MIMIC_VERSION "\n", stdout);
+    return Finish();
+  }
   if (!o.directory.empty() && chdir(o.directory.c_str()) != 0) {
     const std::string text = "cannot change to '" + o.directory + "': " + std::strerror(errno);
     Complain(text.c_str());
@@ -77,7 +82,11 @@ int RunCli(int argc, const char* const* argv) {
     return PrintQualityReport(o.runs, o.natural, stdout) ? Finish() : kExitFatal;
   }
 
-  auto run = std::make_unique<RunState>("Data");  // the archive's room: never on the stack
+  // Data/ and Output/ of the current directory, or the installed faces and the user's folder.
+  const WorkingFolders folders = ChooseWorkingFolders(
+      {o.dataDir, o.outputDir, "", InstalledDataFolder(ExecutablePath())}, ProcessEnvironment);
+  // The archive's room: never on the stack.
+  auto run = std::make_unique<RunState>(folders.data.c_str());
   if (const char* failure = run->LoadError()) {
     Complain(failure);
     return kExitFatal;
@@ -149,10 +158,12 @@ int RunCli(int argc, const char* const* argv) {
         Individual copy;
         TellReducedStrength(o, run->Exaggerated(archive.At(g, o.position), copy));
       }
-      const OutputResult result = run->Output(archive.At(g, o.position), Complain, Complain);
+      PrepareOutputFolder(folders);  // the per-user folder is made now; a failure is reported next
+      const OutputResult result =
+          run->Output(archive.At(g, o.position), Complain, Complain, folders.output.c_str());
       // Each file left unwritten, by name and reason; then status 1.
       for (int i = 0; i < result.failureCount; ++i) {
-        const std::string text = std::string("Output/") + result.failedFile[i] + ": " +
+        const std::string text = folders.output + "/" + result.failedFile[i] + ": " +
                                  std::strerror(result.failedError[i]);
         Complain(text.c_str());
       }
