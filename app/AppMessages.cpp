@@ -1,6 +1,7 @@
 // Message boxes and the process end.
 #include "AppMessages.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "Resource.h"
@@ -30,6 +31,8 @@ void EndProcess(int exitCode) {
 }
 
 void ShowFatalError(const char* utf8Text) {
+  // Also on stderr: started from a terminal or a script, the reason is seen without the box.
+  std::fprintf(stderr, "mimic: %s\n", utf8Text);
   ShowErrorBox(utf8Text);
   EndProcess(-1);
 }

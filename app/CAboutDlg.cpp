@@ -5,10 +5,12 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
+#include "ProgramIcon.h"
 #include "Resource.h"
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(const QString& folders, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8(kAboutCaption));
   QFont font(QStringLiteral("IPAPGothic"));
   font.setPointSize(kAboutFontPoints);
@@ -21,13 +23,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   auto place = [ux, uy](QWidget* w, const DialogRect& r) {
     w->setGeometry(int(r.x * ux), int(r.y * uy), int(r.width * ux), int(r.height * uy));
   };
-  setFixedSize(int(kAboutBoxSize.width * ux), int(kAboutBoxSize.height * uy));
-
   auto* icon = new QLabel(this);
   const int iconSide = int(kAboutIcon.width * ux);
-  icon->setPixmap(QIcon(QStringLiteral(":/icons/mimic.xpm"))
-                      .pixmap(32, 32)
-                      .scaled(iconSide, iconSide, Qt::KeepAspectRatio, Qt::FastTransformation));
+  icon->setPixmap(ProgramIcon().pixmap(iconSide, iconSide));
   place(icon, kAboutIcon);
   auto* product = new QLabel(QString::fromUtf8(kAboutProductLine), this);
   place(product, kAboutProduct);
@@ -37,4 +35,19 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
   ok->setDefault(true);
   place(ok, kAboutOk);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  // The folders under the box's own lines, as wide as their longest path needs.
+  int width = int(kAboutBoxSize.width * ux);
+  int height = int(kAboutBoxSize.height * uy);
+  if (!folders.isEmpty()) {
+    auto* where = new QLabel(folders, this);
+    where->setObjectName(QStringLiteral("folders"));
+    where->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const QSize text = where->sizeHint();
+    const int left = int(kAboutIcon.x * ux);
+    where->setGeometry(left, height, text.width(), text.height());
+    width = std::max(width, left * 2 + text.width());
+    height += text.height() + int(kAboutIcon.x * uy);
+  }
+  setFixedSize(width, height);
 }

@@ -1,5 +1,5 @@
 // The about box: the program's icon, its name and a line about it, and an OK button, laid out
-// in dialog units of its 9-point font.
+// in dialog units of its 9-point font; below them, where the program reads and writes.
 #pragma once
 
 #include <QDialog>
@@ -8,5 +8,6 @@ class CAboutDlg : public QDialog {
   Q_OBJECT
 
  public:
-  explicit CAboutDlg(QWidget* parent = nullptr);
+  // folders: lines naming the faces', exports' and run files' folders (may be empty).
+  explicit CAboutDlg(const QString& folders = QString(), QWidget* parent = nullptr);
 };

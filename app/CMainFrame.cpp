@@ -2,6 +2,7 @@
 #include "CMainFrame.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -25,7 +26,9 @@
 #include "CChild3View.h"
 #include "CChildFrame.h"
 #include "CMimicDoc.h"
+#include "CPreferencesDlg.h"
 #include "CViewExSplitWnd.h"
+#include "ProgramIcon.h"
 #include "Resource.h"
 
 namespace {
@@ -33,6 +36,10 @@ namespace {
 QRect DesktopArea() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QString Absolute(const std::string& path) {
+  return QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromStdString(path)));
 }
 
 }  // namespace
@@ -46,7 +53,7 @@ CMainFrame::CMainFrame(int desktopWidth, int desktopHeight, QWidget* parent)
       desktopHeight_(desktopHeight),
       layout_(ComputeMainFrameLayout(desktopWidth, desktopHeight)) {
   setWindowTitle(QString::fromUtf8(kAppTitle));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/mimic.xpm")));
+  setWindowIcon(ProgramIcon());
   PreCreateWindow();
   OnCreate();
 }
@@ -222,7 +229,7 @@ QList<CChildFrame*> CMainFrame::ChildFrames() const {
 CChildFrame* CMainFrame::AddDocumentFrame(const QString& title, const QString& path) {
   // Only the first run of the program ends it when its faces cannot be loaded: later, a run
   // that cannot start is refused alone and the open runs stay.
-  std::unique_ptr<CMimicDoc> doc = CMimicDoc::Create(this, dataDir_.constData(), !hadDocument_);
+  std::unique_ptr<CMimicDoc> doc = CMimicDoc::Create(this, folders_.data.c_str(), !hadDocument_);
   if (doc == nullptr || !doc->OnNewDocument()) return nullptr;
   hadDocument_ = true;
   doc->SetTitle(title);
@@ -317,8 +324,48 @@ void CMainFrame::OnFilePrint() {
 }
 
 void CMainFrame::OnAppAbout() {
-  CAboutDlg dialog(this);
+  CAboutDlg dialog(FolderSummary(), this);
   dialog.exec();
+}
+
+void CMainFrame::SetFolderRequest(const FolderRequest& request) {
+  request_ = request;
+  request_.savedOutput =
+      QSettings().value(QString::fromUtf8(kOutputFolderSetting)).toString().toStdString();
+  folders_ = ChooseWorkingFolders(request_, ProcessEnvironment);
+}
+
+QString CMainFrame::FolderSummary() const {
+  QString text =
+      QStringLiteral("顔の読み込み元: %1\n書き出し先: %2\n系列ファイル: %3")
+          .arg(Absolute(folders_.data), Absolute(folders_.output), Absolute(folders_.runs));
+  if (!request_.output.empty()) {
+    text += QStringLiteral("\n書き出し先はコマンド行の --output で指定されています。");
+  } else if (folders_.projectFolder) {
+    text += QStringLiteral(
+        "\nData フォルダのあるフォルダで起動したので、そこの Data と Output を使います"
+        "（Output は作られません）。");
+  } else if (folders_.makeOutput) {
+    text += QStringLiteral("\n書き出し先のフォルダは初めての書き出しで作られます。");
+  }
+  return text;
+}
+
+void CMainFrame::OnPreferences() {
+  const QString saved = QString::fromStdString(request_.savedOutput);
+  const QString defaultFolder =
+      QString::fromStdString(UserFolder("PICTURES", "Pictures", ProcessEnvironment) + "/Mimic");
+  QString inUse = QStringLiteral("いま使っているフォルダ:\n") + FolderSummary();
+  if (folders_.projectFolder || !request_.output.empty()) {
+    inUse += QStringLiteral(
+        "\nここでの設定は、Data フォルダのないフォルダから --output なしで"
+        "起動したときに使われます。");
+  }
+  CPreferencesDlg dialog(saved, defaultFolder, inUse, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QSettings().setValue(QString::fromUtf8(kOutputFolderSetting), dialog.SavedFolder());
+  request_.savedOutput = dialog.SavedFolder().toStdString();
+  folders_ = ChooseWorkingFolders(request_, ProcessEnvironment);
 }
 
 void CMainFrame::CyclePane(int step) {
@@ -362,6 +409,9 @@ void CMainFrame::OnCommand(int commandId) {
       break;
     case kCmdAbout:
       OnAppAbout();
+      break;
+    case kCmdPreferences:
+      OnPreferences();
       break;
     case kCmdNextPane:
       CyclePane(1);

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include "Layout.h"
+#include "WorkingFolders.h"
 
 class CChildFrame;
 class QAction;
@@ -60,8 +61,17 @@ class CMainFrame : public QMainWindow {
   void SetKeepNatural(bool on);
   bool KeepNatural() const { return keepNatural_; }
 
-  // Where new documents read their starting faces ("Data" under the current directory).
-  void SetDataDir(const QByteArray& dataDir) { dataDir_ = dataDir; }
+  // The folders of runs: chosen from the command line's folders, the installed faces and the
+  // saved export folder (read here). Until this is called, a frame works in the current
+  // directory's Data/ and Output/.
+  void SetFolderRequest(const FolderRequest& request);
+  const WorkingFolders& Folders() const { return folders_; }
+  // Where new documents read their starting faces.
+  void SetDataDir(const QByteArray& dataDir) { folders_.data = dataDir.toStdString(); }
+  // The folders in use, as lines for the about box and the settings dialog.
+  QString FolderSummary() const;
+  // The settings dialog; a new export folder counts from the next export on.
+  void OnPreferences();
 
  private:
   void PreCreateWindow();
@@ -84,7 +94,8 @@ class CMainFrame : public QMainWindow {
   QHash<int, QAction*> actions_;
   QList<QAction*> mainMenu_;      // top-level entries of menu 128
   QList<QAction*> documentMenu_;  // top-level entries of menu 129
-  QByteArray dataDir_ = "Data";
+  FolderRequest request_;
+  WorkingFolders folders_;  // Data/ and Output/ of the current directory until chosen
   int untitledCount_ = 0;
   bool keepNatural_ = false;
   bool hadDocument_ = false;  // a run has been opened since start-up

@@ -2,6 +2,7 @@
 #include "CMimicApp.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "CMainFrame.h"
 #include "Resource.h"
@@ -9,15 +10,29 @@
 CMimicApp::CMimicApp() = default;
 CMimicApp::~CMimicApp() = default;
 
-bool CMimicApp::InitInstance(const QStringList& arguments) {
-  // Settings are never read or written; the names only identify the program to Qt.
+void CMimicApp::SetApplicationNames() {
+  // The names identify the program to Qt: its settings file, --version, the desktop entry.
   QCoreApplication::setOrganizationName(QString::fromUtf8(kSettingsKey));
   QCoreApplication::setApplicationName(QString::fromUtf8(kAppTitle));
+  QCoreApplication::setApplicationVersion(QStringLiteral(MIMIC_VERSION));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(kDesktopId));
+}
 
+bool CMimicApp::InitInstance(const QStringList& arguments) {
+  SetApplicationNames();
+  ProgramOptions options;
+  if (ParseProgramArguments(arguments, options).kind != CommandLineOutcome::kRun) return false;
+  return InitInstanceFrom(options);
+}
+
+bool CMimicApp::InitInstanceFrom(const ProgramOptions& options) {
+  SetApplicationNames();
   mainFrame_ = std::make_unique<CMainFrame>();
+  mainFrame_->SetFolderRequest({options.data.toStdString(), options.output.toStdString(), "",
+                                InstalledDataFolder(ExecutablePath())});
   // A new document or the named file; a run that cannot be loaded has ended the process.
-  if (arguments.size() > 1) {
-    mainFrame_->OpenDocumentFile(arguments.at(1));
+  if (!options.file.isEmpty()) {
+    mainFrame_->OpenDocumentFile(options.file);
   } else {
     mainFrame_->OnFileNew();
   }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "ProgramOptions.h"
+
 class CMainFrame;
 
 class CMimicApp {
@@ -11,10 +13,15 @@ class CMimicApp {
   CMimicApp();
   ~CMimicApp();
 
-  // Creates and shows the main frame, then carries out the command line: no argument opens a
-  // new document, a file name opens a document named after it. False if start-up failed.
+  // Creates and shows the main frame, chooses the working folders, then carries out the command
+  // line: no file opens a new document, a file name opens a document named after it. False if
+  // start-up failed.
+  bool InitInstanceFrom(const ProgramOptions& options);
+  // The same from the arguments; false also when they are not a command line to run.
   bool InitInstance(const QStringList& arguments);
   CMainFrame* MainWindow() const { return mainFrame_.get(); }
+  // Organisation, name, version and desktop entry of the program, for Qt.
+  static void SetApplicationNames();
 
  private:
   std::unique_ptr<CMainFrame> mainFrame_;

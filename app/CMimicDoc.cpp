@@ -126,7 +126,12 @@ bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side) 
 
 void CMimicDoc::OutputFace(const Individual& record) {
   QWidget* owner = mainFrame_;
+  // Output/ of the current directory, or the folder the main frame chose (the per-user one is
+  // made now, on the first export).
+  const WorkingFolders folders = mainFrame_ != nullptr ? mainFrame_->Folders() : WorkingFolders();
+  PrepareOutputFolder(folders);
   run_->Output(
       record, [owner](const char* text) { ShowAppMessage(owner, text, QMessageBox::Warning); },
-      [owner](const char* text) { ShowAppMessage(owner, text, QMessageBox::Information); });
+      [owner](const char* text) { ShowAppMessage(owner, text, QMessageBox::Information); },
+      folders.output.c_str());
 }

@@ -38,6 +38,9 @@ inline constexpr int kCmdExportAs = 32840;  // one face to a file of a chosen fo
 // Breeding commands.
 inline constexpr int kCmdKeepNatural = 32830;  // "keep faces natural": checkable, remembered
 
+// The settings dialog (the export folder).
+inline constexpr int kCmdPreferences = 32840;
+
 // String table (UTF-8).
 inline constexpr const char* kAppTitle = "Mimic";
 inline constexpr const char* kDocumentName = "Mimic";  // new-file name base
@@ -46,7 +49,7 @@ inline constexpr const char* kIdleMessage = "レディ";
 inline constexpr const char* kSettingsKey =
     "アプリケーション ウィザードで生成されたローカル アプリケーション";
 inline constexpr const char* kAboutCaption = "バージョン情報 Mimic";
-inline constexpr const char* kAboutProductLine = "Mimic Version 1.0";
+inline constexpr const char* kAboutProductLine = "Mimic Version " MIMIC_VERSION;
 inline constexpr const char* kAboutMakerLine = "似顔絵を育てる対話型進化プログラム";
 inline constexpr const char* kIndicatorCaps = "CAP";
 inline constexpr const char* kIndicatorNum = "NUM";
@@ -74,6 +77,9 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, "育成(&B)"},
     {MenuItem::kCommand, kCmdKeepNatural, "顔を自然に保つ(&N)"},
+    {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kPopup, 0, "ツール(&T)"},
+    {MenuItem::kCommand, kCmdPreferences, "設定(&O)..."},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, "ヘルプ(&H)"},
     {MenuItem::kCommand, kCmdAbout, "バージョン情報 Mimic(&A)..."},
@@ -110,6 +116,9 @@ inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kCommand, kCmdColorReset, "最初の色に戻す"},
     {MenuItem::kPopup, 0, "育成(&B)"},
     {MenuItem::kCommand, kCmdKeepNatural, "顔を自然に保つ(&N)"},
+    {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kPopup, 0, "ツール(&T)"},
+    {MenuItem::kCommand, kCmdPreferences, "設定(&O)..."},
     {MenuItem::kEnd, 0, nullptr},
 };
 
@@ -169,6 +178,11 @@ inline constexpr ToolbarButton kToolbar[] = {
 inline constexpr const char* kKeepNaturalSetting = "breeding/keepFacesNatural";
 inline constexpr const char* kExportFolderSetting = "export/folder";  // where Export As last wrote
 inline constexpr const char* kExportSizeSetting = "export/size";      // the size it last used
+// The output folder chosen in the settings dialog; empty or missing: the Pictures folder's Mimic/.
+inline constexpr const char* kOutputFolderSetting = "folders/output";
+
+// The desktop entry's name (without .desktop), which is also the icon's name in the theme.
+inline constexpr const char* kDesktopId = "io.mimicfaces.Mimic";
 
 // Accelerator table (Qt key sequence texts).
 struct Accelerator {

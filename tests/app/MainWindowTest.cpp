@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, StartsWithOneDocumentAtGenerationZero) {
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1"));
   EXPECT_EQ(MenuTitles(frame_.get()),
             QStringList({"ファイル(&F)", "線の色変更", "髪の色変更", "顔内部の色変更",
-                         "背景の色変更", "最初の色に戻す", "育成(&B)"}));
+                         "背景の色変更", "最初の色に戻す", "育成(&B)", "ツール(&T)"}));
   // The keyboard is with the population view.
   EXPECT_EQ(QApplication::focusWidget(), Grid());
   // Before any mouse movement the preview shows generation 0's first face.
@@ -523,12 +523,12 @@ TEST_F(MainWindowTest, ClosingTheLastDocumentBringsBackTheMainMenu) {
   Settle();
   EXPECT_TRUE(frame_->ChildFrames().isEmpty());
   EXPECT_EQ(MenuTitles(frame_.get()),
-            QStringList({"ファイル(&F)", "表示(&V)", "育成(&B)", "ヘルプ(&H)"}));
+            QStringList({"ファイル(&F)", "表示(&V)", "育成(&B)", "ツール(&T)", "ヘルプ(&H)"}));
   EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic"));
   child_ = frame_->OnFileNew();
   ASSERT_NE(child_, nullptr);
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic2"));
-  EXPECT_EQ(MenuTitles(frame_.get()).size(), 7);
+  EXPECT_EQ(MenuTitles(frame_.get()).size(), 8);
 }
 
 TEST_F(MainWindowTest, SaveWritesAnEmptyFileAndAsksOnlyOnce) {
