@@ -21,7 +21,7 @@ CPreferencesDlg::CPreferencesDlg(const QString& saved, const QString& defaultFol
       QStringLiteral("ピクチャ フォルダの Mimic（初めての書き出しで作られます）"), group);
   auto* defaultPath = new QLabel(defaultFolder, group);
   defaultPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  ownChoice_ = new QRadioButton(QStringLiteral("次のフォルダ（あるフォルダを選びます）:"), group);
+  ownChoice_ = new QRadioButton(QStringLiteral("次のフォルダ（すでにあるフォルダ）:"), group);
   folderField_ = new QLineEdit(saved, group);
   auto* browse = new QPushButton(QStringLiteral("参照(&B)..."), group);
   auto* grid = new QGridLayout(group);

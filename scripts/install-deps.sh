@@ -6,11 +6,16 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # libpng-dev: the PNG pictures of the raster surface.
 # clang-14 and libclang-rt-14-dev: the fuzz targets (libFuzzer) of scripts/fuzz.sh.
 # libjpeg-dev: the JPEG pictures of Export As and mimic-cli export.
-# qt6-svg-dev: the tests that draw exported SVG faces back through Qt's SVG renderer.
+# qt6-svg-dev: the tests that draw exported SVG faces back through Qt's SVG renderer, and the
+# scalable icon drawn at build time (tools/icongen).
 # emscripten and node-acorn: the browser edition's module; chromium, nodejs and python3: its
 # page, served locally and tested in headless Chromium (scripts/web.sh, scripts/web-test.sh).
+# dpkg-dev, desktop-file-utils, appstream, man-db, file: the Debian package (dpkg-shlibdeps) and
+# the checks of the installed desktop entry, AppStream data, manual pages and icons
+# (scripts/install-test.sh).
 PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev qt6-base-dev qt6-svg-dev fonts-ipafont-gothic
-  clang-14 libclang-rt-14-dev emscripten node-acorn chromium nodejs python3"
+  clang-14 libclang-rt-14-dev emscripten node-acorn chromium nodejs python3
+  dpkg-dev desktop-file-utils appstream man-db file"
 # npm for the page tests' packages, unless the installed nodejs brings its own.
 command -v npm >/dev/null 2>&1 || PKGS="$PKGS npm"
 missing=""
