@@ -38,6 +38,11 @@ QRect DesktopArea() {
   return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// Where the run-file dialogs start: the current directory in a project folder, else Documents.
+QString RunFilesFolder(const WorkingFolders& folders) {
+  return QString::fromStdString(folders.runs);
+}
+
 QString Absolute(const std::string& path) {
   return QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromStdString(path)));
 }
@@ -264,7 +269,8 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
 }
 
 void CMainFrame::OnFileOpen() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開く"));
+  const QString path =
+      QFileDialog::getOpenFileName(this, QStringLiteral("開く"), RunFilesFolder(folders_));
   if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
@@ -274,7 +280,8 @@ void CMainFrame::OnFileSave() {
   CMimicDoc* doc = frame->GetDocument();
   QString path = doc->GetPathName();
   if (path.isEmpty()) {
-    path = QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けて保存"), doc->GetTitle());
+    path = QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けて保存"),
+                                        QDir(RunFilesFolder(folders_)).filePath(doc->GetTitle()));
     if (path.isEmpty()) return;
   }
   if (!doc->DoSave(path)) {
