@@ -101,7 +101,12 @@ void CMimicDoc::ResetColors() {
 
 bool CMimicDoc::ExportFaceAs(RecordAddress face) {
   QSettings settings;
-  const QString folder = settings.value(QString::fromUtf8(kExportFolderSetting)).toString();
+  QString folder = settings.value(QString::fromUtf8(kExportFolderSetting)).toString();
+  if (folder.isEmpty() && mainFrame_ != nullptr) {
+    // The first Export As starts where exports go (the per-user folder is made now).
+    PrepareOutputFolder(mainFrame_->Folders());
+    folder = QString::fromStdString(mainFrame_->Folders().output);
+  }
   const int side =
       settings.value(QString::fromUtf8(kExportSizeSetting), kExportDefaultSize).toInt();
   ExportAsDialog dialog(mainFrame_, folder, side);

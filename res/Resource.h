@@ -39,7 +39,7 @@ inline constexpr int kCmdExportAs = 32840;  // one face to a file of a chosen fo
 inline constexpr int kCmdKeepNatural = 32830;  // "keep faces natural": checkable, remembered
 
 // The settings dialog (the export folder).
-inline constexpr int kCmdPreferences = 32840;
+inline constexpr int kCmdPreferences = 32850;
 
 // String table (UTF-8).
 inline constexpr const char* kAppTitle = "Mimic";
