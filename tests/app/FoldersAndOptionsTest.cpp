@@ -162,6 +162,11 @@ TEST_F(UserFolders, ExportsGoIntoPicturesMimicMadeOnTheFirstExport) {
   EXPECT_TRUE(lines->text().contains(QString::fromStdString((root_ / "faces/Data"))));
   EXPECT_TRUE(lines->text().contains(QString::fromStdString((root_ / "home/Documents"))));
   EXPECT_LE(lines->geometry().right(), about.width());
+
+  // The window icon is the whole theme set, not one small picture.
+  const QList<QSize> sizes = frame_->windowIcon().availableSizes();
+  EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+  EXPECT_TRUE(sizes.contains(QSize(256, 256)));
 }
 
 TEST_F(UserFolders, TheSettingsDialogsFolderTakesTheNextExportAndIsRemembered) {
