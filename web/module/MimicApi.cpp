@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "DrawSurface.h"
 #include "Layout.h"
@@ -28,16 +27,16 @@ constexpr const char* kOutputDir = "/Output";
 // A raster view and the same pixels as canvas bytes (R, G, B, A per pixel).
 struct ViewPicture {
   std::unique_ptr<RasterSurface> surface;
-  std::vector<std::uint8_t> rgba;
+  std::unique_ptr<std::uint8_t[]> rgba;  // left unwritten until Publish fills it whole
 
   void Resize(int width, int height) {
     if (surface && surface->Width() == width && surface->Height() == height) return;
     surface = std::make_unique<RasterSurface>(width, height);
-    rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+    rgba.reset(new std::uint8_t[static_cast<std::size_t>(width) * height * 4]);
   }
   const std::uint8_t* Publish() {
     if (!surface || surface->Pixels() == nullptr) return nullptr;
-    std::uint8_t* out = rgba.data();
+    std::uint8_t* out = rgba.get();
     for (int y = 0; y < surface->Height(); ++y) {
       const std::uint32_t* row = surface->Pixels() + surface->Stride() * y;
       for (int x = 0; x < surface->Width(); ++x, out += 4) {
@@ -47,7 +46,7 @@ struct ViewPicture {
         out[3] = 0xFF;
       }
     }
-    return rgba.data();
+    return rgba.get();
   }
 };
 
