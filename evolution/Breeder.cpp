@@ -68,6 +68,7 @@ void Breeder::BreedFaces(GenerationArchive& archive, int g) {
   const int e = elites.count;
   for (int i = 0; i < e; ++i) {
     archive.At(g, i).face = archive.At(elites.generation[i], elites.position[i]).face;
+    NoteCopy(i, RecordOrigin::kEliteCopy, {elites.generation[i], elites.position[i]});
   }
   for (int i = e; i < kPopulationSize; ++i) {
     ChooseParents();
@@ -80,6 +81,7 @@ void Breeder::BreedFaces(GenerationArchive& archive, int g) {
       MutateFacePoints(child, m.facePoints);
       MutateFaceFlags(child, m.faceFlags);
     }
+    NoteCrossover(i, m.mutate, kFacePointsMutated | kFaceFlagsMutated);
   }
 }
 
@@ -88,6 +90,7 @@ void Breeder::BreedHair(GenerationArchive& archive, int g) {
   const int e = elites.count;
   for (int i = 0; i < e; ++i) {
     archive.At(g, i).hair = archive.At(elites.generation[i], elites.position[i]).hair;
+    lineage[i].hairFrom = {elites.generation[i], elites.position[i]};
   }
   for (int i = e; i < kPopulationSize; ++i) {
     ChooseParents();
@@ -99,6 +102,25 @@ void Breeder::BreedHair(GenerationArchive& archive, int g) {
     if (m.mutate) {
       MutateHaegiwaPoints(child, m.haegiwaPoints);
       MutateHaegiwaFlags(child, m.haegiwaFlags);
+      lineage[i].mutations |= kHairlinePointsMutated | kHairlineFlagsMutated;
     }
+    lineage[i].hairFrom = hairParents[i];
   }
+}
+
+void Breeder::NoteCrossover(int i, bool mutated, std::uint8_t passes) {
+  RecordLineage& l = lineage[i];
+  l.origin = RecordOrigin::kCrossover;
+  l.parentCount = 3;
+  for (int j = 0; j < 3; ++j) l.parents[j] = {parents.generation[j], parents.position[j]};
+  l.mutations = mutated ? passes : 0;
+}
+
+void Breeder::NoteCopy(int i, RecordOrigin origin, RecordAddress face) {
+  RecordLineage& l = lineage[i];
+  l.origin = origin;
+  l.parentCount = 1;
+  l.parents[0] = face;
+  l.hairFrom = face;
+  l.mutations = 0;
 }

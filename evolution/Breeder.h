@@ -5,6 +5,7 @@
 #include "GenerationArchive.h"
 #include "Individual.h"
 #include "MutationGroups.h"
+#include "RecordLineage.h"
 #include "SelectionList.h"
 
 // Per-coordinate and per-flag probabilities of the mutations of one bred slot.
@@ -27,6 +28,8 @@ struct Breeder {
   int currentSlot = 0;
   // Per slot, the parent whose face gave points 158..164; its hairline goes to the child.
   RecordAddress hairParents[kPopulationSize]{};
+  // How each slot of the generation was made, for the archive to keep.
+  RecordLineage lineage[kPopulationSize]{};
   // Ranges the point mutations keep to, set only with "keep faces natural"; empty, the
   // mutations are the plain ones.
   PointBounds faceBounds;
@@ -70,6 +73,10 @@ struct Breeder {
   void MutateHaegiwaFlags(Individual& child, double p);
 
  private:
+  // The lineage of a crossover in slot i from the current parents, and of a copy.
+  void NoteCrossover(int i, bool mutated, std::uint8_t passes);
+  void NoteCopy(int i, RecordOrigin origin, RecordAddress face);
+
   const Individual& Parent(const GenerationArchive& archive, int j) const {
     return archive.At(parents.generation[j], parents.position[j]);
   }

@@ -47,6 +47,7 @@ void Breeder::GuardChildren(GenerationArchive& archive, int g, FaceChecker& chec
     copyInto(child, wholeMarked);
     hairParents[i] =
         RecordAddress{selection.generation[wholeMarked], selection.position[wholeMarked]};
+    NoteCopy(i, RecordOrigin::kMarkedCopy, hairParents[i]);
   }
 }
 
@@ -61,11 +62,16 @@ void Breeder::RebreedSlot(GenerationArchive& archive, int g, int i) {
     MutateFacePoints(child, m.facePoints);
     MutateFaceFlags(child, m.faceFlags);
   }
+  const std::uint8_t rebreeds = lineage[i].guardRebreeds;
+  NoteCrossover(i, m.mutate, kFacePointsMutated | kFaceFlagsMutated);
+  lineage[i].guardRebreeds = rebreeds + 1;
   ChooseParents();
   CrossHaegiwaPoints(archive, child);
   CrossHaegiwaFlags(archive, child);
   if (m.mutate) {
     MutateHaegiwaPoints(child, m.haegiwaPoints);
     MutateHaegiwaFlags(child, m.haegiwaFlags);
+    lineage[i].mutations |= kHairlinePointsMutated | kHairlineFlagsMutated;
   }
+  lineage[i].hairFrom = hairParents[i];
 }

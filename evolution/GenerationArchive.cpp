@@ -73,6 +73,9 @@ BreedResult GenerationArchive::BreedNextGeneration(const SelectionList& list,
   breeder.BreedFaces(*this, c + 1);
   breeder.BreedHair(*this, c + 1);
   if (guard_ != nullptr) breeder.GuardChildren(*this, c + 1, *guard_);
+  for (int p = 0; p < kPopulationSize; ++p) {
+    lineage_[(c + 1) * kPopulationSize + p] = breeder.lineage[p];
+  }
   generationCounter_ = c + 1;
   return BreedResult::kBred;
 }

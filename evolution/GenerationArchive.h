@@ -4,6 +4,7 @@
 #include "FaceChecker.h"
 #include "Individual.h"
 #include "Message.h"
+#include "RecordLineage.h"
 #include "SelectionList.h"
 
 enum class BreedResult {
@@ -48,6 +49,10 @@ class GenerationArchive {
     return g >= 0 && g <= generationCounter_ && p >= 0 && p < kPopulationSize;
   }
 
+  // How record (g, p) was made; a starting face for generation 0 and for records not bred.
+  const RecordLineage& Lineage(int g, int p) const { return lineage_[g * kPopulationSize + p]; }
+  const RecordLineage& Lineage(RecordAddress a) const { return Lineage(a.generation, a.position); }
+
   // Points every record, made now or later, at the document's working colours.
   void SetColors(const ColorSet* colors);
   // Generations whose records exist in memory (0..MadeGenerations()-1).
@@ -78,4 +83,6 @@ class GenerationArchive {
   const ColorSet* colors_ = nullptr;
   int generationCounter_ = 0;
   FaceChecker* guard_ = nullptr;
+  // Small, so kept whole from the start: 36 bytes a record.
+  RecordLineage lineage_[kMaxGenerations * kPopulationSize]{};
 };

@@ -532,6 +532,18 @@ TEST_F(Cli, LockedRegionsComeFromTheChosenFaceInEveryChild) {
             FacePointLines(RecordBody(locked.out, 9), 61, 90));
 }
 
+TEST_F(Cli, LineageTellsHowARecordAndItsAncestorsWereMade) {
+  const Result copy = RunOnData({"--select", "0:3,0:8", "lineage", "1:1"});
+  ASSERT_EQ(copy.status, 0) << copy.err;
+  EXPECT_EQ(copy.out, "1:1 copy of 0:8\n0:8 starting face\n");
+  const Result bred = RunOnData({"--select", "0:3,0:8", "--select", "1:5", "lineage", "2:7"});
+  const std::vector<std::string> lines = Lines(bred.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("2:7 crossover of 1:5 1:5 1:5, hairline of 1:5", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("1:5 crossover of ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines.back(), "0:8 starting face");
+}
+
 TEST_F(Cli, OutputWritesTheSevenFilesAndNamesTheFaceInTheRunLog) {
   TempDir work;
   WriteOrdinaryDataFiles(work.Path());

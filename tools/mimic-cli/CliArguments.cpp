@@ -45,6 +45,8 @@ const char* const kCliUsage =
     "                              by FILE's extension: .png, .bmp, .jpg, or a vector\n"
     "                              drawing in .svg or .pdf\n"
     "  check G                     the face checker's verdict on each record of generation G\n"
+    "  lineage G:P                 how record (G, P) and each of its ancestors were made, back\n"
+    "                              to the starting faces, newest first\n"
     "  quality RUNS                RUNS seeded runs of 99 generations with one face and with\n"
     "                              2-4 faces marked each time (no --select); the share of\n"
     "                              broken faces at generations 1 to 99, by defect\n"
@@ -197,6 +199,7 @@ constexpr CommandInfo kCommands[] = {
     {"output", CliCommand::kOutput, 1, 0, "G:P"},
     {"export", CliCommand::kExport, 2, 1, "G:P FILE [SIZE]"},
     {"check", CliCommand::kCheck, 1, 0, "G"},
+    {"lineage", CliCommand::kLineage, 1, 0, "G:P"},
     {"quality", CliCommand::kQuality, 1, 0, "RUNS"},
 };
 
@@ -294,7 +297,8 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   // The record or generation: it must exist after the selections.
   const int newest = static_cast<int>(o.selections.size());
   const bool addressed = o.command == CliCommand::kTrace || o.command == CliCommand::kRender ||
-                         o.command == CliCommand::kOutput || o.command == CliCommand::kExport;
+                         o.command == CliCommand::kOutput || o.command == CliCommand::kExport ||
+                         o.command == CliCommand::kLineage;
   if (addressed) {
     RecordAddress r;
     if (!ReadAddress(a[0], std::strlen(a[0]), r)) {
@@ -339,7 +343,7 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
 
   const bool cells = o.command == CliCommand::kTracePage || o.command == CliCommand::kSheet;
   if (o.command != CliCommand::kDump && o.command != CliCommand::kOutput &&
-      o.command != CliCommand::kCheck) {
+      o.command != CliCommand::kCheck && o.command != CliCommand::kLineage) {
     const int limit = cells ? kMaxCellSize : kMaxPictureSize;
     if (!ReadNumber(a[1], limit, o.size) || o.size < 1) {
       return info->name + std::string(": ") + (cells ? "CELL " : "SIZE ") + Quoted(a[1]) +

@@ -19,6 +19,7 @@ enum class CliCommand {
   kOutput,
   kExport,
   kCheck,
+  kLineage,
   kQuality,
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CliArguments.h"
+#include "CliLineage.h"
 #include "CliQuality.h"
 #include "FaceRenderer.h"
 #include "GenerationArchive.h"
@@ -108,6 +109,9 @@ int RunCli(int argc, const char* const* argv) {
   switch (o.command) {
     case CliCommand::kDump:
       for (int p = 0; p < kPopulationSize; ++p) DumpRecord(stdout, g, p, archive.At(g, p));
+      return Finish();
+    case CliCommand::kLineage:
+      PrintLineage(archive, {g, o.position}, stdout);
       return Finish();
     case CliCommand::kCheck:
       PrintFaceChecks(archive, g, run->checker, stdout);

@@ -1,0 +1,63 @@
+// The family of a record as text, one line per record.
+#include "CliLineage.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string Address(RecordAddress a) {
+  return std::to_string(a.generation) + ":" + std::to_string(a.position);
+}
+
+struct PassName {
+  MutationPass pass;
+  const char* name;
+};
+constexpr PassName kPassNames[] = {
+    {kFacePointsMutated, "face points"},
+    {kFaceFlagsMutated, "face flags"},
+    {kHairlinePointsMutated, "hairline points"},
+    {kHairlineFlagsMutated, "hairline flags"},
+};
+
+std::string Describe(const RecordLineage& l) {
+  switch (l.origin) {
+    case RecordOrigin::kStartingFace:
+      return "starting face";
+    case RecordOrigin::kEliteCopy:
+      return "copy of " + Address(l.parents[0]) +
+             (l.hairFrom.generation != l.parents[0].generation ||
+                      l.hairFrom.position != l.parents[0].position
+                  ? ", hair of " + Address(l.hairFrom)
+                  : std::string());
+    case RecordOrigin::kMarkedCopy:
+      return "copy of " + Address(l.parents[0]) + " (keep faces natural: no whole child)";
+    case RecordOrigin::kCrossover:
+      break;
+  }
+  std::string text = "crossover of " + Address(l.parents[0]) + " " + Address(l.parents[1]) + " " +
+                     Address(l.parents[2]) + ", hairline of " + Address(l.hairFrom);
+  std::string passes;
+  for (const PassName& p : kPassNames) {
+    if (l.mutations & p.pass) passes += std::string(passes.empty() ? "" : ", ") + p.name;
+  }
+  if (!passes.empty()) text += "; mutated: " + passes;
+  if (l.guardRebreeds > 0) {
+    text += "; bred again " + std::to_string(l.guardRebreeds) + " times (keep faces natural)";
+  }
+  return text;
+}
+
+}  // namespace
+
+void PrintLineage(const GenerationArchive& archive, RecordAddress face, std::FILE* out) {
+  auto family = std::make_unique<Family>();  // 4800 flags: not for the stack of a deep caller
+  FindFamily(archive, face, *family);
+  for (int g = face.generation; g >= 0; --g) {
+    for (int p = 0; p < kPopulationSize; ++p) {
+      if (!family->member[g][p]) continue;
+      std::fprintf(out, "%d:%d %s\n", g, p, Describe(archive.Lineage(g, p)).c_str());
+    }
+  }
+}
