@@ -3,16 +3,20 @@
 #include "CChild1View.h"
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QToolTip>
 #include <cmath>
 
 #include "AppMessages.h"
 #include "CMimicDoc.h"
+#include "FaceRegionLabels.h"
+#include "FamilyWindow.h"
 #include "RasterImage.h"
 #include "Resource.h"
 #include "ViewPrinting.h"
@@ -96,6 +100,22 @@ void CChild1View::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
+bool CChild1View::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || document_ == nullptr) return CMimicView::event(event);
+  auto* help = static_cast<QHelpEvent*>(event);
+  const QPoint p = DevicePoint(QPointF(help->pos()));
+  RecordAddress face;
+  if (document_->Run().FaceAt(p.x(), p.y(), &face)) {
+    QToolTip::showText(help->globalPos(),
+                       RecordLabel(face) + QStringLiteral(": ") +
+                           LineageText(document_->Run().archive.Lineage(face)),
+                       this);
+  } else {
+    QToolTip::hideText();
+  }
+  return true;
+}
+
 void CChild1View::ShowFaceMenu(QPoint logical) {
   if (document_ == nullptr) return;
   const QPoint p = DevicePoint(QPointF(logical));
@@ -106,6 +126,26 @@ void CChild1View::ShowFaceMenu(QPoint logical) {
     connect(exportAs, &QAction::triggered, this, [this] {
       if (document_ != nullptr) document_->ExportFaceAs(menuFace_);
     });
+    QAction* family = faceMenu_->addAction(tr("この顔の家系を見る(&F)..."));
+    connect(family, &QAction::triggered, this, [this] {
+      if (document_ != nullptr) ShowFamilyWindow(document_, menuFace_, this);
+    });
+    lockMenu_ = faceMenu_->addMenu(tr("この顔の特徴を固定(&L)"));
+    for (int r = 0; r < kFaceRegionCount; ++r) {
+      QAction* lock = lockMenu_->addAction(FaceRegionLabel(static_cast<FaceRegion>(r)));
+      lock->setCheckable(true);
+      connect(lock, &QAction::triggered, this, [this, r] {
+        if (document_ != nullptr) document_->ToggleLock(static_cast<FaceRegion>(r), menuFace_);
+      });
+    }
+  }
+  // Each region is ticked while it is locked to this face.
+  const FeatureLocks& locks = document_->Run().locks;
+  const QList<QAction*> lockActions = lockMenu_->actions();
+  for (int r = 0; r < kFaceRegionCount && r < lockActions.size(); ++r) {
+    lockActions[r]->setChecked(locks.locked[r] &&
+                               locks.from[r].generation == menuFace_.generation &&
+                               locks.from[r].position == menuFace_.position);
   }
   faceMenu_->popup(mapToGlobal(logical));
 }
@@ -164,6 +204,7 @@ void CChild1View::OnKeyDown(int key, bool shiftHeld) {
   // so do the other runs.
   if (effect == KeyEffect::kRepaintGrid) {
     document_->InvalidateView(ActiveView::kPopulation);
+    if (gridKey == GridKey::kEnter) document_->TellLockResult();
   }
 }
 

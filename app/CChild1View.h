@@ -34,6 +34,8 @@ class CChild1View : public CMimicView {
   QMenu* FaceMenu() const { return faceMenu_; }
 
  protected:
+  // Tool tips: how the face under the pointer was made.
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -62,5 +64,6 @@ class CChild1View : public CMimicView {
   QPoint rightClickAt_;              // logical
   bool rightDoubleClicked_ = false;  // the release that ends a double click opens nothing
   QMenu* faceMenu_ = nullptr;
+  QMenu* lockMenu_ = nullptr;
   RecordAddress menuFace_;
 };

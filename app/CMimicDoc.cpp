@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStatusBar>
 
 #include "AppMessages.h"
 #include "CChildFrame.h"
@@ -82,6 +83,39 @@ void CMimicDoc::SetExaggeration(int percent) {
   if (run_->exaggeration == percent) return;
   run_->SetExaggeration(percent);
   InvalidateView(ActiveView::kPreview);
+}
+
+void CMimicDoc::BrowseTo(int g) {
+  if (g < 0 || g > run_->Newest() || g == run_->viewedGeneration) return;
+  run_->viewedGeneration = g;
+  run_->page = 0;
+  InvalidateView(ActiveView::kPopulation);
+  UpdateStatusText();
+}
+
+void CMimicDoc::ToggleLock(FaceRegion region, RecordAddress face) {
+  FeatureLocks& locks = run_->locks;
+  const int r = static_cast<int>(region);
+  if (locks.locked[r] && locks.from[r].generation == face.generation &&
+      locks.from[r].position == face.position) {
+    locks.Unlock(region);
+  } else {
+    locks.Lock(region, face);
+  }
+  Q_EMIT LocksChanged();
+}
+
+void CMimicDoc::Unlock(FaceRegion region) {
+  run_->locks.Unlock(region);
+  Q_EMIT LocksChanged();
+}
+
+void CMimicDoc::TellLockResult() {
+  if (mainFrame_ == nullptr || run_->lastLock.groupsKept == 0) return;
+  mainFrame_->statusBar()->showMessage(
+      tr("固定した特徴のうち %1 か所は、顔の形が崩れないよう子の値のままにしました")
+          .arg(run_->lastLock.groupsKept),
+      10000);
 }
 
 void CMimicDoc::EditColorSlot(int slot) {

@@ -58,6 +58,16 @@ class CMimicDoc : public QObject {
 
   // Caricature strength of the preview and every export, in percent (100: as bred).
   void SetExaggeration(int percent);
+  // Shows generation g in the population view (as Up and Down do), with its status text.
+  void BrowseTo(int g);
+
+  // Feature locks: region of every bred child taken from `face` (locking it again to another
+  // face moves the lock; locking it to the same face removes it).
+  void ToggleLock(FaceRegion region, RecordAddress face);
+  void Unlock(FaceRegion region);
+  // After an Enter that bred: says on the status bar when a lock had to leave groups as bred.
+  void TellLockResult();
+
   // Called after each preview paint: tells the caricature control what strength was drawn.
   void PreviewDrawn() {
     Q_EMIT PreviewExaggerationUsed(run_->previewExaggeration.percent, run_->exaggeration);
@@ -78,6 +88,8 @@ class CMimicDoc : public QObject {
   void PaneChanged(ActiveView pane);
   // The preview drew its face at `usedPercent`; `requestedPercent` was asked for.
   void PreviewExaggerationUsed(int usedPercent, int requestedPercent);
+  // The feature locks changed.
+  void LocksChanged();
 
  private:
   CMimicDoc(CMainFrame* mainFrame, const char* dataDir);

@@ -3,12 +3,16 @@
 #include "CaricaturePanel.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "CMimicDoc.h"
 #include "Exaggeration.h"
+#include "FaceRegionLabels.h"
 
 CaricaturePanel::CaricaturePanel(CMimicDoc* document, QWidget* parent)
     : QWidget(parent), document_(document) {
@@ -42,6 +46,14 @@ CaricaturePanel::CaricaturePanel(CMimicDoc* document, QWidget* parent)
   grid->addWidget(box_, 0, 1);
   grid->addWidget(slider_, 1, 0, 1, 2);
   grid->addWidget(used_, 2, 0, 1, 2);
+  auto* locksTitle = new QLabel(tr("固定した特徴:"), this);
+  noLocks_ = new QLabel(tr("なし (顔を右クリックして固定できます)"), this);
+  noLocks_->setWordWrap(true);
+  noLocks_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lockRows_ = new QVBoxLayout;
+  grid->addWidget(locksTitle, 3, 0, 1, 2);
+  grid->addWidget(noLocks_, 4, 0, 1, 2);
+  grid->addLayout(lockRows_, 5, 0, 1, 2);
   grid->setColumnStretch(1, 1);
   slider_->setMinimumWidth(0);
   used_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -56,7 +68,46 @@ CaricaturePanel::CaricaturePanel(CMimicDoc* document, QWidget* parent)
   });
   if (document_ != nullptr) {
     connect(document_, &CMimicDoc::PreviewExaggerationUsed, this, &CaricaturePanel::ShowUsed);
+    connect(document_, &CMimicDoc::LocksChanged, this, &CaricaturePanel::ShowLocks);
   }
+  ShowLocks();
+}
+
+QStringList CaricaturePanel::LockLines() const {
+  return lockLines_;
+}
+
+void CaricaturePanel::ShowLocks() {
+  while (QLayoutItem* item = lockRows_->takeAt(0)) {
+    if (QLayout* row = item->layout()) {
+      while (QLayoutItem* part = row->takeAt(0)) {
+        delete part->widget();
+        delete part;
+      }
+    }
+    delete item;
+  }
+  lockLines_.clear();
+  if (document_ != nullptr) {
+    const FeatureLocks& locks = document_->Run().locks;
+    for (int r = 0; r < kFaceRegionCount; ++r) {
+      if (!locks.locked[r]) continue;
+      const auto region = static_cast<FaceRegion>(r);
+      const QString line =
+          FaceRegionLabel(region) + QStringLiteral(": ") + RecordLabel(locks.from[r]);
+      lockLines_ << line;
+      auto* row = new QHBoxLayout;
+      auto* text = new QLabel(line, this);
+      auto* remove = new QToolButton(this);
+      remove->setText(tr("解除"));
+      remove->setToolTip(tr("%1 の固定を解除します").arg(FaceRegionLabel(region)));
+      connect(remove, &QToolButton::clicked, this, [this, region] { document_->Unlock(region); });
+      row->addWidget(text, 1);
+      row->addWidget(remove);
+      lockRows_->addLayout(row);
+    }
+  }
+  noLocks_->setVisible(lockLines_.isEmpty());
 }
 
 QString CaricaturePanel::UsedText() const {

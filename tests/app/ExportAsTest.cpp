@@ -11,13 +11,18 @@
 #include <QMenuBar>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QToolButton>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
 #include "CChild1View.h"
+#include "CChild3View.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "CMimicDoc.h"
+#include "CaricaturePanel.h"
+#include "FamilyWindow.h"
 #include "FixtureData.h"
 #include "GuiTestSupport.h"
 #include "Pictures.h"
@@ -158,7 +163,7 @@ TEST_F(ExportAsTest, ContextMenuExportsTheClickedFaceAndDoubleClicksStillOutput)
   QMenu* menu = Grid()->FaceMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(menu->isVisible());
-  ASSERT_EQ(menu->actions().size(), 1);
+  ASSERT_EQ(menu->actions().size(), 3);  // export, family, locks
   ModalWatcher watcher;
   watcher.fileName = PathOf("clicked.bmp");
   watcher.exportSize = 64;
@@ -173,6 +178,58 @@ TEST_F(ExportAsTest, ContextMenuExportsTheClickedFaceAndDoubleClicksStillOutput)
   EXPECT_EQ(watcher.texts, QStringList({"顔情報を出力しました"}));
   EXPECT_EQ(Run().selection.lastOutput.position[0], 5);
   EXPECT_FALSE(menu->isVisible());
+}
+
+// The face menu's caricature tools: a feature locked to the clicked face reaches every child
+// of the next Enter and is listed under the preview with a way to remove it; the family window
+// shows the face's ancestors and a click on one browses to its generation.
+TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
+  RightClick(5);
+  QMenu* locks = Grid()->FaceMenu()->actions().at(2)->menu();
+  ASSERT_NE(locks, nullptr);
+  ASSERT_EQ(locks->actions().size(), kFaceRegionCount);
+  locks->actions().at(static_cast<int>(FaceRegion::kEyes))->trigger();
+  Grid()->FaceMenu()->hide();
+  ASSERT_TRUE(Run().locks.Locked(FaceRegion::kEyes));
+  CaricaturePanel* panel = child_->EmptyView()->Panel();
+  EXPECT_EQ(panel->LockLines(), QStringList({"目: 0:5"}));
+
+  QTest::mouseDClick(Grid(), Qt::LeftButton, Qt::NoModifier, Centre(3));
+  Grid()->setFocus();
+  QTest::keyClick(Grid(), Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(Run().Newest(), 1);
+  const Point* eyes = Run().archive.At(0, 5).face.relative;
+  for (int p = 0; p < kPopulationSize; ++p) {
+    EXPECT_EQ(std::memcmp(Run().archive.At(1, p).face.relative, eyes, 28 * sizeof(Point)), 0)
+        << "record 1:" << p;
+  }
+
+  const QList<QToolButton*> removers = panel->findChildren<QToolButton*>();
+  ASSERT_EQ(removers.size(), 1);
+  removers.first()->click();
+  Settle();
+  EXPECT_FALSE(Run().locks.Any());
+  EXPECT_TRUE(panel->LockLines().isEmpty());
+
+  RightClick(7);
+  Grid()->FaceMenu()->actions().at(1)->trigger();
+  Grid()->FaceMenu()->hide();
+  Settle();
+  FamilyTreeView* tree = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* found = w->findChild<FamilyTreeView*>()) tree = found;
+  }
+  ASSERT_NE(tree, nullptr);
+  EXPECT_TRUE(tree->window()->windowTitle().contains(QStringLiteral("1:7")));
+  // The face, the marked face it was bred from (0:3), nothing else: one mark, one parent.
+  EXPECT_EQ(tree->MemberCount(), 2);
+  const QRect parent = tree->FaceRect({0, 3});
+  ASSERT_FALSE(parent.isEmpty());
+  QTest::mouseClick(tree, Qt::LeftButton, Qt::NoModifier, parent.center());
+  Settle();
+  EXPECT_EQ(Run().viewedGeneration, 0);
+  tree->window()->close();
 }
 
 }  // namespace

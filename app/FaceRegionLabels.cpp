@@ -1,0 +1,46 @@
+// Region names and lineage lines in the program's language.
+#include "FaceRegionLabels.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const char* const kRegionLabels[kFaceRegionCount] = {
+    QT_TRANSLATE_NOOP("FaceRegion", "頭の形"), QT_TRANSLATE_NOOP("FaceRegion", "目"),
+    QT_TRANSLATE_NOOP("FaceRegion", "眉"),     QT_TRANSLATE_NOOP("FaceRegion", "鼻"),
+    QT_TRANSLATE_NOOP("FaceRegion", "口"),     QT_TRANSLATE_NOOP("FaceRegion", "顔の線"),
+    QT_TRANSLATE_NOOP("FaceRegion", "生え際"), QT_TRANSLATE_NOOP("FaceRegion", "髪の要素"),
+};
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("FaceRegion", text);
+}
+
+}  // namespace
+
+QString FaceRegionLabel(FaceRegion region) {
+  const int r = static_cast<int>(region);
+  return r >= 0 && r < kFaceRegionCount ? Tr(kRegionLabels[r]) : QString();
+}
+
+QString RecordLabel(RecordAddress a) {
+  return QStringLiteral("%1:%2").arg(a.generation).arg(a.position);
+}
+
+QString LineageText(const RecordLineage& l) {
+  switch (l.origin) {
+    case RecordOrigin::kStartingFace:
+      return Tr("最初の顔");
+    case RecordOrigin::kEliteCopy:
+      return Tr("%1 のコピー").arg(RecordLabel(l.parents[0]));
+    case RecordOrigin::kMarkedCopy:
+      return Tr("%1 のコピー (自然な顔を保つため)").arg(RecordLabel(l.parents[0]));
+    case RecordOrigin::kCrossover:
+      break;
+  }
+  QString text = Tr("%1・%2・%3 の交叉 (生え際は %4)")
+                     .arg(RecordLabel(l.parents[0]), RecordLabel(l.parents[1]),
+                          RecordLabel(l.parents[2]), RecordLabel(l.hairFrom));
+  if (l.mutations != 0) text += Tr("、突然変異あり");
+  return text;
+}
