@@ -2,6 +2,9 @@
 // that adds a generation.
 #include "GenerationArchive.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <new>
 #include <type_traits>
 
@@ -51,6 +54,22 @@ void GenerationArchive::MakeGenerationsUpTo(int g) const {
 const char* GenerationArchive::LoadGenerationZero(const char* dataDir) {
   generationCounter_ = 0;
   return LoadStartPopulation(&At(0, 0), dataDir);
+}
+
+void GenerationArchive::ExpectGenerations(int g) {
+#ifdef MADV_HUGEPAGE
+  // Only whole large pages inside the room can be advised; the pages already made stay as
+  // they are.
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  if (g >= kMaxGenerations) g = kLastGeneration;
+  const auto first = reinterpret_cast<std::uintptr_t>(records_ + made_ * kPopulationSize);
+  const auto end = reinterpret_cast<std::uintptr_t>(records_ + (g + 1) * kPopulationSize);
+  const std::uintptr_t from = (first + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t to = end & ~(kLargePage - 1);
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+  (void)g;
+#endif
 }
 
 void GenerationArchive::SetColors(const ColorSet* colors) {

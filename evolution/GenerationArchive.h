@@ -53,6 +53,11 @@ class GenerationArchive {
   const RecordLineage& Lineage(int g, int p) const { return lineage_[g * kPopulationSize + p]; }
   const RecordLineage& Lineage(RecordAddress a) const { return Lineage(a.generation, a.position); }
 
+  // A hint that generations 0..g are about to be made all at once (a saved run being opened):
+  // where the system allows it, their room is then backed by large pages, which are many times
+  // cheaper to bring in than small ones. Changes nothing that can be read.
+  void ExpectGenerations(int g);
+
   // Points every record, made now or later, at the document's working colours.
   void SetColors(const ColorSet* colors);
   // Generations whose records exist in memory (0..MadeGenerations()-1).

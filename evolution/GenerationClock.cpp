@@ -29,6 +29,28 @@ void GenerationClock::EndGenerationTime() {
   mark_ = clock_();
 }
 
+void GenerationClock::CountUntilNow() {
+  now_ = clock_();
+  AddTimeSinceMark();
+  mark_ = now_;
+}
+
+void GenerationClock::Restore(int index, const double* seconds) {
+  generationIndex_ = index < 0 ? 0 : index > kLastGeneration ? kLastGeneration : index;
+  for (int g = 0; g < kMaxGenerations; ++g) {
+    generationSeconds_[g] = g <= generationIndex_ ? seconds[g] : 0.0;
+  }
+  mark_ = clock_();
+}
+
+void GenerationClock::StepBack() {
+  CountUntilNow();
+  if (generationIndex_ == 0) return;
+  generationSeconds_[generationIndex_ - 1] += generationSeconds_[generationIndex_];
+  generationSeconds_[generationIndex_] = 0.0;
+  --generationIndex_;
+}
+
 namespace {
 
 // Formats one piece of the log (UTF-8 literal, ASCII numbers) and writes it in Shift-JIS.

@@ -32,6 +32,15 @@ class GenerationClock {
   int GenerationIndex() const { return generationIndex_; }
   double GenerationSeconds(int g) const { return generationSeconds_[g]; }
 
+  // Counts the time up to now in the current generation (a saved run holds it).
+  void CountUntilNow();
+  // A reopened run: generations 0..index with the given seconds, the current one timed from
+  // now on.
+  void Restore(int index, const double* seconds);
+  // Undo of an Enter: the time spent on the current generation goes to the one before it,
+  // which becomes current again.
+  void StepBack();
+
  private:
   void AddTimeSinceMark();
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "AnchorGroups.h"
@@ -237,37 +238,50 @@ const char* ReadKamiyousoFile(const char* path, KamiyousoData& kamiyouso) {
                    kKamiyousoFlagCount, kKamiyousoMessages);
 }
 
-const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
-  constexpr int kFaces = 24;
-  for (int n = 1; n <= kFaces; ++n) {
+const char* ReadStartFaces(StartFaces& faces, const char* dataDir) {
+  for (int n = 1; n <= kStartFaceCount; ++n) {
     const std::string path = DataPath(dataDir, n, "face.txt");
-    if (const char* failure = ReadFaceFile(path.c_str(), generation0[n - 1].face)) return failure;
+    if (const char* failure = ReadFaceFile(path.c_str(), faces.face[n - 1])) return failure;
   }
-  for (int i = kFaces; i < kPopulationSize; ++i) generation0[i].face = generation0[1].face;
-
-  for (int n = 1; n <= kFaces; ++n) {
+  for (int n = 1; n <= kStartFaceCount; ++n) {
     const std::string path = DataPath(dataDir, n, "haegiwa.txt");
-    if (const char* failure = ReadHaegiwaFile(path.c_str(), generation0[n - 1].hair.haegiwa)) {
+    if (const char* failure = ReadHaegiwaFile(path.c_str(), faces.haegiwa[n - 1])) {
       return failure;
     }
   }
-  for (int i = kFaces; i < kPopulationSize; ++i) {
-    CopyHaegiwaValues(generation0[1].hair.haegiwa, generation0[i].hair.haegiwa);
+  const std::string path = DataPath(dataDir, 1, "kamiyouso.txt");
+  return ReadKamiyousoFile(path.c_str(), faces.kamiyouso);
+}
+
+const char* BuildStartPopulation(const StartFaces& faces, Individual* generation0) {
+  // What the readers refuse, refused again for values that came from elsewhere.
+  for (const FaceFeatures& face : faces.face) {
+    if (!WithinFileBounds(face.absolute, kFacePointCount) ||
+        face.absolute[154].y == face.absolute[167].y) {
+      return kFaceMessages.points;
+    }
+  }
+  for (const HaegiwaData& haegiwa : faces.haegiwa) {
+    if (!WithinFileBounds(haegiwa.absolute, kHaegiwaPointCount) || haegiwa.absolute[0].x == 0.0) {
+      return kHaegiwaMessages.points;
+    }
+  }
+  if (!WithinFileBounds(faces.kamiyouso.absolute, kKamiyousoPointCount)) {
+    return kKamiyousoMessages.points;
   }
 
-  const std::string path = DataPath(dataDir, 1, "kamiyouso.txt");
-  if (const char* failure = ReadKamiyousoFile(path.c_str(), generation0[0].hair.kamiyouso)) {
-    return failure;
-  }
-  for (int i = 1; i < kPopulationSize; ++i) {
-    CopyKamiyousoValues(generation0[0].hair.kamiyouso, generation0[i].hair.kamiyouso);
+  for (int i = 0; i < kPopulationSize; ++i) {
+    const int n = i < kStartFaceCount ? i : 1;
+    generation0[i].face = faces.face[n];
+    CopyHaegiwaValues(faces.haegiwa[n], generation0[i].hair.haegiwa);
+    CopyKamiyousoValues(faces.kamiyouso, generation0[i].hair.kamiyouso);
   }
 
   NormalizeLoadedFaces(generation0);
   // A face squeezed in height (154 and 167 all but level) or a hairline fitted to a tiny anchor
   // scales up beyond what a file may hold; it would draw as nothing and could not be exported
   // and read back, so it is refused like the value itself.
-  for (int n = 0; n < kFaces; ++n) {
+  for (int n = 0; n < kStartFaceCount; ++n) {
     const Individual& r = generation0[n];
     if (!WithinFileBounds(r.face.absolute, kFacePointCount)) return kFaceMessages.points;
     if (!WithinFileBounds(r.hair.haegiwa.absolute, kHaegiwaPointCount)) {
@@ -276,6 +290,13 @@ const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
   }
   for (int i = 0; i < kPopulationSize; ++i) MakeRelative(generation0[i]);
   return nullptr;
+}
+
+const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
+  // About 200 kB: on the heap, whatever the stack of the caller.
+  const auto faces = std::make_unique<StartFaces>();
+  if (const char* failure = ReadStartFaces(*faces, dataDir)) return failure;
+  return BuildStartPopulation(*faces, generation0);
 }
 
 // Plain double arithmetic throughout: the readers let through only finite values within the

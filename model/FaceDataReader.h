@@ -10,6 +10,24 @@ const char* ReadFaceFile(const char* path, FaceFeatures& face);
 const char* ReadHaegiwaFile(const char* path, HaegiwaData& haegiwa);
 const char* ReadKamiyousoFile(const char* path, KamiyousoData& kamiyouso);
 
+// The starting faces as the data files give them, before anything is derived from them: 24
+// faces, 24 hairlines and the one set of hair elements (absolute points and flags; the relative
+// sets stay zero). A run keeps them, so that a saved run carries its own starting faces.
+inline constexpr int kStartFaceCount = 24;
+struct StartFaces {
+  FaceFeatures face[kStartFaceCount];
+  HaegiwaData haegiwa[kStartFaceCount];
+  KamiyousoData kamiyouso;
+};
+
+// Reads dataDir/facedata1..24 into `faces`. Same failure contract as the readers.
+const char* ReadStartFaces(StartFaces& faces, const char* dataDir = "Data");
+// Makes the 48 records of generation 0 from the starting faces: copies (records 24..47 take the
+// second face and hairline), normalisation, relative sets. Values that did not
+// come through the reader (a saved run's copy) are checked as the reader checks them, with the
+// same messages.
+const char* BuildStartPopulation(const StartFaces& faces, Individual* generation0);
+
 // Fills the 48 records of generation 0 from dataDir/facedata1..24 (dataDir is "Data" in the
 // program), normalises them and derives their relative sets. Same failure contract.
 const char* LoadStartPopulation(Individual* generation0, const char* dataDir = "Data");

@@ -6,11 +6,15 @@
 #include "DrawingFrame.h"
 #include "StepObject.h"
 
-void DrawIndividual(Individual& record, DrawSurface& surface, double centreX, double centreY,
-                    int size, int lineWidth) {
+void SettleRecord(Individual& record) {
   ResolveAnchors(record);
   CompleteFace(record.face);
   FitHairToFace(record.hair, record.face);
+}
+
+void DrawIndividual(Individual& record, DrawSurface& surface, double centreX, double centreY,
+                    int size, int lineWidth) {
+  SettleRecord(record);
 
   FaceFeatures face = record.face;
   HairBlock hair = record.hair;

@@ -15,6 +15,11 @@
 void DrawIndividual(Individual& record, DrawSurface& surface, double centreX, double centreY,
                     int size, int lineWidth);
 
+// What every drawing leaves in the record, without drawing: the absolute sets rebuilt and
+// completed, the flags the drawing fixes rewritten. DrawIndividual starts with it; replaying a
+// run needs only this of the pages the window would have shown.
+void SettleRecord(Individual& record);
+
 // One drawing of one face. Lives on the stack of DrawIndividual; every buffer is a fixed array so
 // that drawing never allocates. The members are public so that the primitives can be driven
 // and inspected one by one.

@@ -5,9 +5,20 @@
 
 #include "FaceRenderer.h"
 #include "PageDrawing.h"
+#include "RandomSource.h"
 
 RunState::RunState(const char* dataDir, ClockSource clockSource) {
-  loadError_ = archive.LoadGenerationZero(dataDir);
+  loadError_ = ReadStartFaces(startFaces, dataDir);
+  Start(clockSource);
+}
+
+RunState::RunState(const StartFaces& faces, ClockSource clockSource) : startFaces(faces) {
+  Start(clockSource);
+}
+
+void RunState::Start(ClockSource clockSource) {
+  archive.SetGenerationCounter(0);
+  if (loadError_ == nullptr) loadError_ = BuildStartPopulation(startFaces, &archive.At(0, 0));
   // The clock times generation 0 from the end of loading, as the document is made.
   clock = GenerationClock(clockSource);
   viewedGeneration = archive.GenerationCounter();
@@ -70,17 +81,28 @@ bool RunState::HoverAt(int x, int y) {
   return selection.SetHover(viewedGeneration, page, cell);
 }
 
+void RunState::Toggle(int g, int cell) {
+  RunAction action;
+  action.kind = RunActionKind::kMark;
+  action.listBefore = selection.lists[Newest()];
+  action.freshBefore = selection.fresh;
+  action.marked = {g, cell};
+  if (selection.ToggleSelection(g, page, cell, Newest()) != ToggleResult::kNothing) {
+    history.Record(action);
+  }
+}
+
 int RunState::ToggleAt(int x, int y) {
   if (NewestListFull()) return -1;
   const int cell = CellAt(x, y);
   if (cell < 0) return -1;
-  selection.ToggleSelection(viewedGeneration, page, cell, Newest());
+  Toggle(viewedGeneration, cell);
   return cell;
 }
 
 int RunState::ToggleMark(int g, int cell) {
   if (NewestListFull() || cell < 0 || cell >= kPageSize) return -1;
-  selection.ToggleSelection(g, 0, cell, Newest());
+  Toggle(g, cell);
   return cell;
 }
 
@@ -95,16 +117,14 @@ KeyEffect RunState::KeyDown(GridKey key, bool shiftHeld, const MessageFn& showEr
                             const MessageFn& showNotice) {
   KeyEffect effect = KeyEffect::kNothing;
   if (key == GridKey::kEnter && selection.lists[Newest()].count >= 1) {
-    selection.CloseList(Newest());
-    const SelectionList parents = selection.lists[Newest()];
-    const BreedResult result = archive.BreedNextGeneration(parents, showError, showNotice);
+    RunAction action;
+    action.kind = RunActionKind::kBreed;
+    action.viewedBefore = viewedGeneration;
+    action.freshBefore = selection.fresh;
+    const BreedResult result = BreedNewest(showError, showNotice);
     if (result == BreedResult::kGenerationLimit) return KeyEffect::kLimitReached;
     if (result != BreedResult::kBred) return KeyEffect::kNothing;
-    selection.lists[Newest()].count = 0;
-    viewedGeneration = Newest();
-    page = 0;
-    clock.EndGenerationTime();
-    lastLock = ApplyFeatureLocks(locks, archive, Newest());
+    history.Record(action);
     effect = KeyEffect::kRepaintGrid;
   }
   if (!shiftHeld) {
@@ -119,6 +139,98 @@ KeyEffect RunState::KeyDown(GridKey key, bool shiftHeld, const MessageFn& showEr
     }
   }
   return effect;
+}
+
+BreedResult RunState::BreedNewest(const MessageFn& showError, const MessageFn& showNotice) {
+  selection.CloseList(Newest());
+  const SelectionList parents = selection.lists[Newest()];
+  BreedingStep step;
+  step.randomBefore = RandomState();
+  step.keepNatural = KeepNatural();
+  step.locks = locks;
+  const BreedResult result = archive.BreedNextGeneration(parents, showError, showNotice);
+  if (result != BreedResult::kBred) return result;
+  step.randomAfter = RandomState();
+  steps[Newest()] = step;
+  selection.lists[Newest()].count = 0;
+  viewedGeneration = Newest();
+  page = 0;
+  clock.EndGenerationTime();
+  lastLock = ApplyFeatureLocks(locks, archive, Newest());
+  return result;
+}
+
+void RunState::SetColor(int slot, ColorRef colour) {
+  if (colors[slot] == colour) return;
+  RunAction action;
+  action.kind = RunActionKind::kColors;
+  action.colorsBefore = colors;
+  colors[slot] = colour;
+  action.colorsAfter = colors;
+  history.Record(action);
+}
+
+void RunState::ResetColors() {
+  if (colors == initialColors) return;
+  RunAction action;
+  action.kind = RunActionKind::kColors;
+  action.colorsBefore = colors;
+  colors = initialColors;
+  action.colorsAfter = colors;
+  history.Record(action);
+}
+
+RunChange RunState::Undo() {
+  const RunAction* action = history.TakeUndo();
+  if (action == nullptr) return RunChange::kNothing;
+  switch (action->kind) {
+    case RunActionKind::kMark:
+      selection.lists[Newest()] = action->listBefore;
+      selection.fresh = action->freshBefore;
+      return RunChange::kMarks;
+    case RunActionKind::kColors:
+      colors = action->colorsBefore;
+      return RunChange::kColors;
+    case RunActionKind::kBreed:
+      break;
+  }
+  // The generation's records stay where they are until it is bred again, by Redo (the same)
+  // or by another Enter (over them).
+  const int removed = Newest();
+  SetRandomState(steps[removed].randomBefore);
+  archive.SetGenerationCounter(removed - 1);
+  selection.fresh = action->freshBefore;
+  viewedGeneration = action->viewedBefore;
+  page = 0;
+  clock.StepBack();
+  // The preview shows no face of a generation that is gone.
+  if (selection.hover.generation[0] > Newest()) selection.hover.generation[0] = Newest();
+  return RunChange::kGenerations;
+}
+
+RunChange RunState::Redo() {
+  const RunAction* action = history.TakeRedo();
+  if (action == nullptr) return RunChange::kNothing;
+  switch (action->kind) {
+    case RunActionKind::kMark:
+      selection.ToggleSelection(action->marked.generation, 0, action->marked.position, Newest());
+      return RunChange::kMarks;
+    case RunActionKind::kColors:
+      colors = action->colorsAfter;
+      return RunChange::kColors;
+    case RunActionKind::kBreed:
+      break;
+  }
+  const BreedingStep step = steps[Newest() + 1];
+  const bool natural = KeepNatural();
+  const FeatureLocks inForce = locks;
+  SetKeepNatural(step.keepNatural);
+  locks = step.locks;
+  SetRandomState(step.randomBefore);
+  BreedNewest({}, {});
+  SetKeepNatural(natural);
+  locks = inForce;
+  return RunChange::kGenerations;
 }
 
 bool RunState::OutputTargetAt(int x, int y, RecordAddress* target) {

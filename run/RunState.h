@@ -5,10 +5,13 @@
 // the process).
 #pragma once
 
+#include <cstdint>
+
 #include "ColorSet.h"
 #include "DrawSurface.h"
 #include "Exaggeration.h"
 #include "FaceChecker.h"
+#include "FaceDataReader.h"
 #include "FeatureLocks.h"
 #include "GenerationArchive.h"
 #include "GenerationClock.h"
@@ -16,6 +19,7 @@
 #include "Layout.h"
 #include "Message.h"
 #include "OutputFace.h"
+#include "RunHistory.h"
 #include "SelectionRecord.h"
 #include "StatusText.h"
 
@@ -31,6 +35,24 @@ enum class KeyEffect {
   kNothing,
   kRepaintGrid,   // the viewed generation changed: repaint the population view
   kLimitReached,  // breeding past the last generation was refused; its error was shown
+};
+
+// What an Undo or a Redo changed, for the front end to show.
+enum class RunChange {
+  kNothing,      // there was nothing to undo or redo
+  kMarks,        // the newest list: repaint the grid's frames
+  kGenerations,  // the newest generation and the view: repaint the grid and the preview, and
+                 // the status text
+  kColors,       // the working colours: repaint every view
+};
+
+// One breeding step as the run made it: enough to make it again and to tell that it came out
+// the same (a saved run is rebuilt by replaying its steps).
+struct BreedingStep {
+  std::uint32_t randomBefore = 0;  // the random state the step started from
+  std::uint32_t randomAfter = 0;   // the random state it left
+  bool keepNatural = false;        // bred with "keep faces natural"
+  FeatureLocks locks;              // the locks every child took its regions from
 };
 
 struct RunState {
@@ -62,10 +84,18 @@ struct RunState {
   // Regions every bred child takes from a chosen face, and what they did at the last Enter.
   FeatureLocks locks;
   LockResult lastLock;
+  // What generation 0 was made from, kept so that a saved run carries its own starting faces.
+  StartFaces startFaces;
+  // steps[g]: the step that bred generation g from selection.lists[g - 1], g = 1..Newest().
+  BreedingStep steps[kMaxGenerations];
+  // Marks, Enter presses and colour changes, for Undo and Redo.
+  RunHistory history;
 
   // Loads generation 0 from dataDir, then starts the clock and sets up the colours. Check
   // LoadError() before using the run.
   explicit RunState(const char* dataDir = "Data", ClockSource clockSource = SystemClockSeconds);
+  // The same from starting faces already in memory (a saved run's).
+  RunState(const StartFaces& faces, ClockSource clockSource);
   RunState(const RunState&) = delete;
   RunState& operator=(const RunState&) = delete;
 
@@ -135,9 +165,35 @@ struct RunState {
   void SetExaggeration(int percent);
 
   // Colour commands.
-  void SetColor(int slot, ColorRef colour) { colors[slot] = colour; }
-  void ResetColors() { colors = initialColors; }
+  void SetColor(int slot, ColorRef colour);
+  void ResetColors();
+
+  // Undo takes back the newest of the marks, Enter presses and colour changes: an Enter's
+  // generation is removed, and the marks, the view, the clock and the random state are as
+  // they were before it. Redo does the action again; a generation is bred again from the same
+  // list, random state and guard setting, so it is the same generation. Any new action ends
+  // what could be redone. The oldest actions are forgotten after kUndoDepth.
+  RunChange Undo();
+  RunChange Redo();
+  bool CanUndo() const { return history.CanUndo(); }
+  bool CanRedo() const { return history.CanRedo(); }
+
+  // True when the run differs from what was last saved or opened (marks, generations or
+  // colours; undoing back to the saved state makes it false again). SaveRunFile calls
+  // MarkSaved.
+  bool Modified() const { return history.State() != savedState_; }
+  void MarkSaved() { savedState_ = history.State(); }
 
  private:
+  // Generation 0 from startFaces, the clock, the colours.
+  void Start(ClockSource clockSource);
+  // Enter's breeding from the newest list, recorded in steps; on success the new generation
+  // is the newest and in view, and the clock times it.
+  BreedResult BreedNewest(const MessageFn& showError, const MessageFn& showNotice);
+  // A double click's toggle of (g, cell), kept for Undo when it changed the list.
+  void Toggle(int g, int cell);
+
+  int savedState_ = 0;
+
   const char* loadError_ = nullptr;
 };

@@ -22,3 +22,9 @@ void PaintScriptGrid(RunState& run, DrawSurface& screen);
 // showError) or a list it refuses.
 bool EnterMarks(RunState& run, const RecordAddress* marks, int count, DrawSurface& screen,
                 const MessageFn& showError, const MessageFn& showNotice);
+
+// The same without a screen: page 0 of the newest generation is left as drawing it would leave
+// it (SettleRecord), which is all that later steps see of the drawing. A run replayed this way
+// equals one replayed with EnterMarks, in far less time.
+void SettleNewestPage(RunState& run);
+bool EnterMarksUnseen(RunState& run, const RecordAddress* marks, int count);

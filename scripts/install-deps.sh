@@ -4,6 +4,7 @@ set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # libpng-dev: the PNG pictures of the raster surface.
+# nlohmann-json3-dev: reading and writing run files (run/RunFile).
 # clang-14 and libclang-rt-14-dev: the fuzz targets (libFuzzer) of scripts/fuzz.sh.
 # libjpeg-dev: the JPEG pictures of Export As and mimic-cli export.
 # qt6-svg-dev: the tests that draw exported SVG faces back through Qt's SVG renderer, and the
@@ -13,7 +14,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # dpkg-dev, desktop-file-utils, appstream, man-db, file: the Debian package (dpkg-shlibdeps) and
 # the checks of the installed desktop entry, AppStream data, manual pages and icons
 # (scripts/install-test.sh).
-PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev libjpeg-dev qt6-base-dev qt6-svg-dev fonts-ipafont-gothic
+PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev nlohmann-json3-dev libjpeg-dev qt6-base-dev qt6-svg-dev fonts-ipafont-gothic
   clang-14 libclang-rt-14-dev emscripten node-acorn chromium nodejs python3
   dpkg-dev desktop-file-utils appstream man-db file"
 # npm for the page tests' packages, unless the installed nodejs brings its own.

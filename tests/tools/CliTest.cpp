@@ -569,3 +569,73 @@ TEST_F(Cli, OutputWritesTheSevenFilesAndNamesTheFaceInTheRunLog) {
   EXPECT_EQ(missing.err.find("テキストファイル"), std::string::npos);
   EXPECT_EQ(missing.err.find("顔情報を出力しました"), std::string::npos);
 }
+
+TEST_F(Cli, SaveAndRunContinueARunAsIfItHadNeverStopped) {
+  const std::string file = scratch_ / "portrait.mimic";
+  const Result saved = RunOnData({"--select", "0:3", "--select", "1:0,1:5,0:7", "save", file});
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  EXPECT_EQ(saved.out, "");
+  EXPECT_EQ(ReadFileBytes(file).rfind("{\"format\":\"mimic-run\",\"version\":1,", 0), 0u);
+
+  // Opened, the run dumps as it was, and goes on as one run would.
+  const Result straight =
+      RunOnData({"--select", "0:3", "--select", "1:0,1:5,0:7", "--select", "2:4,0:1", "dump", "3"});
+  const Result continued = RunOnData({"--run", file, "--select", "2:4,0:1", "dump", "3"});
+  ASSERT_EQ(continued.status, 0) << continued.err;
+  EXPECT_EQ(continued.out, straight.out);
+  EXPECT_EQ(RunOnData({"--run", file, "dump", "2"}).out,
+            RunOnData({"--select", "0:3", "--select", "1:0,1:5,0:7", "dump", "2"}).out);
+  // Saved again after more steps, it still opens to the same run.
+  const std::string longer = scratch_ / "longer.mimic";
+  ASSERT_EQ(RunOnData({"--run", file, "--select", "2:4,0:1", "save", longer}).status, 0);
+  EXPECT_EQ(RunOnData({"--run", longer, "dump", "3"}).out, straight.out);
+
+  // An empty file (what the program's Save once wrote) is a fresh run.
+  const std::string empty = scratch_ / "empty.mimic";
+  ASSERT_TRUE(WriteFileBytes(empty, ""));
+  EXPECT_EQ(RunOnData({"--run", empty, "--select", "0:3", "dump", "1"}).out,
+            RunOnData({"--select", "0:3", "dump", "1"}).out);
+}
+
+TEST_F(Cli, RunAndSaveFailuresSayWhatIsWrong) {
+  const std::string file = scratch_ / "one.mimic";
+  ASSERT_EQ(RunOnData({"--select", "0:3", "save", file}).status, 0);
+  const std::string junk = scratch_ / "junk.mimic";
+  ASSERT_TRUE(WriteFileBytes(junk, "not a run"));
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+  };
+  const Case cases[] = {
+      // Generations count from the opened run's newest (1).
+      {{"--run", file, "--select", "2:0", "dump", "0"},
+       2,
+       "--select '2:0': generation 2 does not exist yet (the newest is 1)"},
+      {{"--run", file, "--select", "1:0", "dump", "3"},
+       2,
+       "dump: generation 3 does not exist (the newest is 2)"},
+      {{"--run", file, "--run", file, "dump", "0"}, 2, "--run: only one run can be opened"},
+      {{"--run", file, "quality", "1"},
+       2,
+       "quality: breeds its own runs from generation 0; no --run"},
+      {{"save"}, 2, "usage: mimic-cli [options] save FILE"},
+      {{"save", ""}, 2, "save: FILE is empty"},
+      {{"--run", junk, "dump", "0"},
+       255,
+       "mimic-cli: 「" + junk + "」は系列ファイルではありません\n"},
+      {{"--run", scratch_ / "none.mimic", "dump", "0"}, 255, "を開けませんでした（No such file"},
+      {{"save", scratch_ / "no/dir/x.mimic"}, 1, "x.mimic」の保存に失敗しました"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunOnData(c.args);
+    std::string shown;
+    for (const auto& a : c.args) shown += a + " ";
+    EXPECT_EQ(r.status, c.status) << shown;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << "\n" << r.err;
+    EXPECT_EQ(r.out, "") << shown;
+  }
+  const Result help = Run({"--help"});
+  EXPECT_NE(help.out.find("--run FILE"), std::string::npos);
+  EXPECT_NE(help.out.find("save FILE"), std::string::npos);
+}

@@ -19,8 +19,13 @@ const char* const kCliUsage =
     "  --select G:P[,G:P...]   the faces marked before one Enter press, in marking order:\n"
     "                          generation G (up to the newest at that point) and position P\n"
     "                          (0..23, the cell of the 6 x 4 grid); at most 48, none twice\n"
+    "  --run FILE              continue the run saved in FILE (docs/RUN-FILE.md; an empty\n"
+    "                          file is a fresh run) instead of starting at generation 0:\n"
+    "                          the newest generation is then the run's, and marks it was\n"
+    "                          saved with give way to the first --select\n"
     "  --natural               breed with \"keep faces natural\": a bred face that the face\n"
-    "                          checker finds broken is bred again\n"
+    "                          checker finds broken is bred again (a run opened with --run\n"
+    "                          keeps its own setting without it)\n"
     "  --lock REGION=G:P       every child bred takes REGION from face G:P (a cell of the\n"
     "                          grid) once that face exists; REGION is head, eyes, brows,\n"
     "                          nose, mouth, lines, hairline or hair; may be repeated\n"
@@ -47,12 +52,15 @@ const char* const kCliUsage =
     "  check G                     the face checker's verdict on each record of generation G\n"
     "  lineage G:P                 how record (G, P) and each of its ancestors were made, back\n"
     "                              to the starting faces, newest first\n"
+    "  save FILE                   the run as a run file (.mimic) that --run and the program\n"
+    "                              open again\n"
     "  quality RUNS                RUNS seeded runs of 99 generations with one face and with\n"
     "                              2-4 faces marked each time (no --select); the share of\n"
     "                              broken faces at generations 1 to 99, by defect\n"
     "\n"
-    "exit status: 0 done, 2 bad command line, 255 data files missing or the generation\n"
-    "limit reached (the program's -1), 1 output could not be written.\n";
+    "exit status: 0 done, 2 bad command line, 255 data files missing, the run file not\n"
+    "opened or the generation limit reached (the program's -1), 1 output could not be\n"
+    "written.\n";
 
 namespace {
 
@@ -107,7 +115,18 @@ std::string Quoted(const char* text) {
   return std::string("'") + text + "'";
 }
 
-// The k-th --select (0-based), made when generation k is the newest.
+std::string NotYet(const std::string& text, int generation, int newest) {
+  return "--select " + Quoted(text.c_str()) + ": generation " + std::to_string(generation) +
+         " does not exist yet (the newest is " + std::to_string(newest) + ")";
+}
+
+std::string NoSuchGeneration(const char* command, int generation, int newest) {
+  return command + std::string(": generation ") + std::to_string(generation) +
+         " does not exist (the newest is " + std::to_string(newest) + ")";
+}
+
+// The k-th --select (0-based), made when generation k is the newest; k < 0 when that is known
+// only later (a run opened with --run).
 std::string ReadSelection(const char* text, int k, std::vector<RecordAddress>& list) {
   const std::string where = "--select " + Quoted(text) + ": ";
   if (*text == '\0') return where + "the list is empty";
@@ -119,10 +138,7 @@ std::string ReadSelection(const char* text, int k, std::vector<RecordAddress>& l
     if (!ReadAddress(p, length, a)) {
       return where + "not of the form G:P[,G:P...] (whole numbers, no spaces)";
     }
-    if (a.generation > k) {
-      return where + "generation " + std::to_string(a.generation) +
-             " does not exist yet (the newest is " + std::to_string(k) + ")";
-    }
+    if (k >= 0 && a.generation > k) return NotYet(text, a.generation, k);
     if (a.position >= kPageSize) {
       return where + "position " + std::to_string(a.position) +
              " is not a cell of the grid (0..23)";
@@ -201,11 +217,45 @@ constexpr CommandInfo kCommands[] = {
     {"check", CliCommand::kCheck, 1, 0, "G"},
     {"lineage", CliCommand::kLineage, 1, 0, "G:P"},
     {"quality", CliCommand::kQuality, 1, 0, "RUNS"},
+    {"save", CliCommand::kSave, 1, 0, "FILE"},
 };
+
+// True when the options before the command include --run (read before the selections, whose
+// generations then count from the opened run).
+bool OpensARun(int argc, const char* const* argv) {
+  for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
+    const std::string option = argv[i];
+    if (option == "--run") return true;
+    if (option == "-C" || option == "--select" || option == "--exaggerate" || option == "--lock") {
+      ++i;
+    }
+  }
+  return false;
+}
+
+// Each lock's face must exist once the selections are bred (the newest is then `newest`).
+std::string CheckLocks(const CliOptions& o, int newest) {
+  for (int r = 0; r < kFaceRegionCount; ++r) {
+    if (o.locks.locked[r] && o.locks.from[r].generation > newest) {
+      return std::string("--lock ") + FaceRegionName(static_cast<FaceRegion>(r)) + ": generation " +
+             std::to_string(o.locks.from[r].generation) + " does not exist (the newest is " +
+             std::to_string(newest) + ")";
+    }
+  }
+  return "";
+}
+
+const CommandInfo* CommandOf(CliCommand command) {
+  for (const CommandInfo& c : kCommands) {
+    if (c.command == command) return &c;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
 std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) {
+  const bool opensARun = OpensARun(argc, argv);
   int i = 1;
   for (; i < argc && argv[i][0] == '-'; ++i) {
     const std::string option = argv[i];
@@ -234,7 +284,8 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
       o.*(folder->field) = value;
       continue;
     }
-    if (option != "-C" && option != "--select" && option != "--exaggerate" && option != "--lock") {
+    if (option != "-C" && option != "--select" && option != "--exaggerate" && option != "--lock" &&
+        option != "--run") {
       return "unknown option " + Quoted(argv[i]);
     }
     if (i + 1 >= argc) return option + " needs a value";
@@ -253,12 +304,21 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
         return "--exaggerate needs a whole percent 0.." + std::to_string(kMaxExaggeration) +
                ", not " + Quoted(argv[i]);
       }
+      o.exaggerationGiven = true;
+      continue;
+    }
+    if (option == "--run") {
+      if (!o.runFile.empty()) return "--run: only one run can be opened";
+      o.runFile = argv[i];
+      if (o.runFile.empty()) return "--run: FILE is empty";
       continue;
     }
     std::vector<RecordAddress> list;
-    const std::string error = ReadSelection(argv[i], static_cast<int>(o.selections.size()), list);
+    const int k = opensARun ? -1 : static_cast<int>(o.selections.size());
+    const std::string error = ReadSelection(argv[i], k, list);
     if (!error.empty()) return error;
     o.selections.push_back(list);
+    o.selectionTexts.push_back(argv[i]);
   }
   for (int k = i; k < argc; ++k) {
     if (std::strcmp(argv[k], "--help") == 0) {
@@ -285,8 +345,14 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   o.command = info->command;
   const char* const* a = argv + i + 1;
 
+  if (o.command == CliCommand::kSave) {
+    o.file = a[0];
+    if (o.file.empty()) return "save: FILE is empty";
+    return "";
+  }
   if (o.command == CliCommand::kQuality) {
     if (!o.selections.empty()) return "quality: breeds its own runs from generation 0; no --select";
+    if (opensARun) return "quality: breeds its own runs from generation 0; no --run";
     if (!ReadNumber(a[0], kMaxQualityRuns, o.runs) || o.runs < 1) {
       return "quality: RUNS " + Quoted(a[0]) + " is not a whole number from 1 to " +
              std::to_string(kMaxQualityRuns);
@@ -314,16 +380,12 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   } else if (!ReadNumber(a[0], 1000000, o.generation)) {
     return info->name + std::string(": ") + Quoted(a[0]) + " is not a generation number";
   }
-  for (int r = 0; r < kFaceRegionCount; ++r) {
-    if (o.locks.locked[r] && o.locks.from[r].generation > newest) {
-      return std::string("--lock ") + FaceRegionName(static_cast<FaceRegion>(r)) + ": generation " +
-             std::to_string(o.locks.from[r].generation) + " does not exist (the newest is " +
-             std::to_string(newest) + ")";
-    }
+  if (!opensARun) {
+    const std::string lockError = CheckLocks(o, newest);
+    if (!lockError.empty()) return lockError;
   }
-  if (o.generation > newest) {
-    return info->name + std::string(": generation ") + std::to_string(o.generation) +
-           " does not exist (the newest is " + std::to_string(newest) + ")";
+  if (!opensARun && o.generation > newest) {
+    return NoSuchGeneration(info->name, o.generation, newest);
   }
 
   if (o.command == CliCommand::kExport) {
@@ -364,6 +426,24 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
       return info->name + std::string(": FILE ") + Quoted(a[2]) +
              " must end in .bmp or .png (the formats written)";
     }
+  }
+  return "";
+}
+
+std::string CheckGenerations(const CliOptions& o, int newest) {
+  for (std::size_t k = 0; k < o.selections.size(); ++k) {
+    for (const RecordAddress& a : o.selections[k]) {
+      const int at = newest + static_cast<int>(k);
+      if (a.generation > at) return NotYet(o.selectionTexts[k], a.generation, at);
+    }
+  }
+  const int last = newest + static_cast<int>(o.selections.size());
+  const std::string lockError = CheckLocks(o, last);
+  if (!lockError.empty()) return lockError;
+  const CommandInfo* info = CommandOf(o.command);
+  const bool addressed = o.command != CliCommand::kSave && o.command != CliCommand::kQuality;
+  if (info != nullptr && addressed && o.generation > last) {
+    return NoSuchGeneration(info->name, o.generation, last);
   }
   return "";
 }

@@ -21,6 +21,7 @@ enum class CliCommand {
   kCheck,
   kLineage,
   kQuality,
+  kSave,
 };
 
 struct CliOptions {
@@ -28,16 +29,19 @@ struct CliOptions {
   std::string dataDir;                                 // --data DIR; empty: the usual choice
   std::string outputDir;                               // --output DIR; empty: the usual choice
   std::vector<std::vector<RecordAddress>> selections;  // one list per --select, in order
+  std::vector<std::string> selectionTexts;             // each --select as given
+  std::string runFile;  // --run FILE: the run the selections continue; empty: a fresh run
   CliCommand command = CliCommand::kNone;
-  int generation = 0;    // G of every command
-  int position = 0;      // P of trace, render and output
-  int size = 0;          // SIZE of trace, render and export, CELL of trace-page and sheet
-  int lineWidth = 0;     // WIDTH of trace and trace-page
-  std::string file;      // FILE of render, sheet and export
-  int runs = 0;          // RUNS of quality
-  bool natural = false;  // --natural: breed with "keep faces natural"
-  FeatureLocks locks;    // --lock REGION=G:P, each region once (the last one given holds)
-  int exaggeration = 100;  // --exaggerate PCT: caricature strength of pictures and exports
+  int generation = 0;              // G of every command
+  int position = 0;                // P of trace, render and output
+  int size = 0;                    // SIZE of trace, render and export, CELL of trace-page and sheet
+  int lineWidth = 0;               // WIDTH of trace and trace-page
+  std::string file;                // FILE of render, sheet, export and save
+  int runs = 0;                    // RUNS of quality
+  bool natural = false;            // --natural: breed with "keep faces natural"
+  FeatureLocks locks;              // --lock REGION=G:P, each region once (the last one given holds)
+  int exaggeration = 100;          // --exaggerate PCT: caricature strength of pictures and exports
+  bool exaggerationGiven = false;  // --exaggerate was given (a run opened keeps its own else)
 };
 
 // Limits that keep pictures and coordinates in a sane range.
@@ -50,7 +54,12 @@ inline constexpr int kDefaultExportSize = 600;
 inline constexpr int kMaxExaggeration = 300;
 
 // Fills `options` from argv. Returns an empty string, or the message that explains what is
-// wrong (the caller prints it and ends with status 2).
+// wrong (the caller prints it and ends with status 2). With --run, the generations named are
+// checked later by CheckGenerations, once the opened run's newest generation is known.
 std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& options);
+
+// The generation checks of the selections and the command for a run whose newest generation is
+// `newest` before the first --select: "" or the message, as ParseCliArguments words it.
+std::string CheckGenerations(const CliOptions& options, int newest);
 
 extern const char* const kCliUsage;

@@ -17,6 +17,7 @@
 #include "PageDrawing.h"
 #include "Pictures.h"
 #include "RecordDump.h"
+#include "RunFile.h"
 #include "RunState.h"
 #include "ScriptedRun.h"
 #include "TraceSurface.h"
@@ -86,15 +87,42 @@ int RunCli(int argc, const char* const* argv) {
   // Data/ and Output/ of the current directory, or the installed faces and the user's folder.
   const WorkingFolders folders = ChooseWorkingFolders(
       {o.dataDir, o.outputDir, "", InstalledDataFolder(ExecutablePath())}, ProcessEnvironment);
-  // The archive's room: never on the stack.
-  auto run = std::make_unique<RunState>(folders.data.c_str());
-  if (const char* failure = run->LoadError()) {
-    Complain(failure);
-    return kExitFatal;
+  std::unique_ptr<RunState> run;  // the archive's room: never on the stack
+  if (o.runFile.empty()) {
+    run = std::make_unique<RunState>(folders.data.c_str());
+    if (const char* failure = run->LoadError()) {
+      Complain(failure);
+      return kExitFatal;
+    }
+    run->SetKeepNatural(o.natural);
+    run->SetExaggeration(o.exaggeration);
+    run->locks = o.locks;
+  } else {
+    OpenedRun opened = OpenRunFile(o.runFile.c_str(), folders.data.c_str());
+    if (opened.run == nullptr) {
+      Complain(opened.message.c_str());
+      return kExitFatal;
+    }
+    run = std::move(opened.run);
+    const std::string error = CheckGenerations(o, run->Newest());
+    if (!error.empty()) {
+      Complain(error.c_str());
+      std::fputs("Try 'mimic-cli --help'.\n", stderr);
+      return kExitUsage;
+    }
+    // The saved run's settings hold unless the command line gives them: --natural turns the
+    // guard on, --exaggerate sets the strength, each --lock sets its region.
+    if (o.natural) run->SetKeepNatural(true);
+    if (o.exaggerationGiven) run->SetExaggeration(o.exaggeration);
+    for (int r = 0; r < kFaceRegionCount; ++r) {
+      if (o.locks.locked[r]) run->locks.Lock(static_cast<FaceRegion>(r), o.locks.from[r]);
+    }
+    // Each --select is a whole list, as after an Enter: marks the run was saved with give way.
+    if (!o.selections.empty()) {
+      run->selection.lists[run->Newest()].count = 0;
+      run->selection.fresh = 1;
+    }
   }
-  run->SetKeepNatural(o.natural);
-  run->SetExaggeration(o.exaggeration);
-  run->locks = o.locks;
   NullSurface screen;
   PaintScriptGrid(*run, screen);
   for (const auto& marks : o.selections) {
@@ -173,6 +201,12 @@ int RunCli(int argc, const char* const* argv) {
       }
       const int status = Finish();
       return result.Written() ? status : kExitWriteFailed;
+    }
+    case CliCommand::kSave: {
+      std::string message;
+      if (SaveRunFile(*run, o.file.c_str(), &message)) return Finish();
+      Complain(message.c_str());
+      return kExitWriteFailed;
     }
     default:
       return kExitUsage;

@@ -1,0 +1,435 @@
+// Writing a run as JSON and rebuilding a run from it by replaying its breeding steps.
+#include "RunFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "AtomicFile.h"
+#include "RandomSource.h"
+#include "ScriptedRun.h"
+
+// Objects keep their keys in the order written, so a file reads in the order documented.
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// ---- messages (UTF-8, shown as the program's message boxes show its others) ----
+
+std::string Named(const char* name) {
+  return std::string("「") + name + "」";
+}
+
+std::string SaveFailed(const char* name, int error) {
+  return Named(name) + "の保存に失敗しました（" + std::strerror(error) + "）";
+}
+
+std::string OpenFailed(const char* name, int error) {
+  return Named(name) + "を開けませんでした（" + std::strerror(error) + "）";
+}
+
+std::string Foreign(const char* name) {
+  return Named(name) + "は系列ファイルではありません";
+}
+
+std::string Newer(const char* name, std::int64_t version) {
+  return Named(name) + "はこの版より新しい系列ファイルです（形式 " + std::to_string(version) +
+         "）。開けません";
+}
+
+std::string Damaged(const char* name, const std::string& what) {
+  return Named(name) + "は壊れています：" + what;
+}
+
+std::string BadEntry(const char* key) {
+  return std::string("項目「") + key + "」がないか、値が正しくありません";
+}
+
+// ---- writing ----
+
+template <int N>
+json PointsAndFlags(const Point (&points)[N], const int* flags, int flagCount) {
+  json p = json::array();
+  for (const Point& point : points) {
+    p.push_back(point.x);
+    p.push_back(point.y);
+  }
+  json f = json::array();
+  for (int i = 0; i < flagCount; ++i) f.push_back(flags[i]);
+  return json{{"points", std::move(p)}, {"flags", std::move(f)}};
+}
+
+json StartFacesJson(const StartFaces& s) {
+  json faces = json::array();
+  for (const FaceFeatures& f : s.face) {
+    faces.push_back(PointsAndFlags(f.absolute, f.flags, kFaceFlagCount));
+  }
+  json hairlines = json::array();
+  for (const HaegiwaData& h : s.haegiwa) {
+    hairlines.push_back(PointsAndFlags(h.absolute, h.flags, kHaegiwaFlagCount));
+  }
+  return json{
+      {"face", std::move(faces)},
+      {"haegiwa", std::move(hairlines)},
+      {"kamiyouso", PointsAndFlags(s.kamiyouso.absolute, s.kamiyouso.flags, kKamiyousoFlagCount)}};
+}
+
+json MarksJson(const SelectionList& list) {
+  json marks = json::array();
+  for (int i = 0; i < list.count; ++i) marks.push_back({list.generation[i], list.position[i]});
+  return marks;
+}
+
+// ---- reading ----
+
+// Reads values out of the parsed document; the first thing wrong is kept as the reason.
+class Reader {
+ public:
+  std::string problem;  // empty while everything read so far is right
+
+  bool Fail(const std::string& what) {
+    if (problem.empty()) problem = what;
+    return false;
+  }
+  const json* Member(const json& object, const char* key) {
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+  }
+  bool Int(const json& object, const char* key, std::int64_t low, std::int64_t high,
+           std::int64_t& value) {
+    const json* v = Member(object, key);
+    if (v == nullptr || !IntIn(*v, low, high, value)) return Fail(BadEntry(key));
+    return true;
+  }
+  static bool IntIn(const json& v, std::int64_t low, std::int64_t high, std::int64_t& value) {
+    if (v.is_number_unsigned()) {
+      const std::uint64_t u = v.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(high)) return false;
+      value = static_cast<std::int64_t>(u);
+    } else if (v.is_number_integer()) {
+      value = v.get<std::int64_t>();
+    } else {
+      return false;
+    }
+    return value >= low && value <= high;
+  }
+  bool Bool(const json& object, const char* key, bool& value) {
+    const json* v = Member(object, key);
+    if (v == nullptr || !v->is_boolean()) return Fail(BadEntry(key));
+    value = v->get<bool>();
+    return true;
+  }
+  const json* Numbers(const json& object, const char* key, int n) {
+    const json* v = NumberArray(object, key, n);
+    if (v == nullptr) Fail(BadEntry(key));
+    return v;
+  }
+
+  // An array of exactly n numbers, or null.
+  const json* NumberArray(const json& object, const char* key, int n) {
+    const json* v = Member(object, key);
+    if (v == nullptr || !v->is_array() || v->size() != static_cast<std::size_t>(n)) return nullptr;
+    for (const json& e : *v) {
+      if (!e.is_number()) return nullptr;
+    }
+    return v;
+  }
+
+  template <int N>
+  bool Block(const json& block, const char* key, Point (&points)[N], int* flags, int flagCount) {
+    const json* p = NumberArray(block, "points", 2 * N);
+    const json* f = NumberArray(block, "flags", flagCount);
+    if (p == nullptr || f == nullptr) return Fail(BadEntry(key));
+    for (int i = 0; i < N; ++i) {
+      points[i].x = (*p)[2 * i].get<double>();
+      points[i].y = (*p)[2 * i + 1].get<double>();
+    }
+    for (int i = 0; i < flagCount; ++i) {
+      std::int64_t value = 0;
+      if (!IntIn((*f)[i], INT32_MIN, INT32_MAX, value)) return Fail(BadEntry(key));
+      flags[i] = static_cast<int>(value);
+    }
+    return true;
+  }
+
+  bool Faces(const json& doc, StartFaces& s) {
+    const json* faces = Member(doc, "startFaces");
+    const json* face = faces ? Member(*faces, "face") : nullptr;
+    const json* haegiwa = faces ? Member(*faces, "haegiwa") : nullptr;
+    const json* kamiyouso = faces ? Member(*faces, "kamiyouso") : nullptr;
+    if (face == nullptr || !face->is_array() || face->size() != kStartFaceCount ||
+        haegiwa == nullptr || !haegiwa->is_array() || haegiwa->size() != kStartFaceCount ||
+        kamiyouso == nullptr) {
+      return Fail(BadEntry("startFaces"));
+    }
+    for (int n = 0; n < kStartFaceCount; ++n) {
+      if (!Block((*face)[n], "startFaces", s.face[n].absolute, s.face[n].flags, kFaceFlagCount) ||
+          !Block((*haegiwa)[n], "startFaces", s.haegiwa[n].absolute, s.haegiwa[n].flags,
+                 kHaegiwaFlagCount)) {
+        return false;
+      }
+    }
+    return Block(*kamiyouso, "startFaces", s.kamiyouso.absolute, s.kamiyouso.flags,
+                 kKamiyousoFlagCount);
+  }
+
+  // A list of marks as the grid makes them while generation `newest` is the newest: cells of
+  // page 0 of existing generations, none twice, at most 48 (at least one when `bred`).
+  bool Marks(const json& marks, const char* key, int newest, bool bred,
+             std::vector<RecordAddress>& out) {
+    out.clear();
+    if (!marks.is_array() || marks.size() > kPopulationSize || (bred && marks.empty())) {
+      return Fail(BadEntry(key));
+    }
+    for (const json& m : marks) {
+      std::int64_t g = 0;
+      std::int64_t p = 0;
+      if (!m.is_array() || m.size() != 2 || !IntIn(m[0], 0, newest, g) ||
+          !IntIn(m[1], 0, kPageSize - 1, p)) {
+        return Fail("第" + std::to_string(newest) + "世代の選択に範囲外の個体があります");
+      }
+      for (const RecordAddress& a : out) {
+        if (a.generation == g && a.position == p) {
+          return Fail("第" + std::to_string(newest) + "世代の選択に同じ個体が二度あります");
+        }
+      }
+      out.push_back({static_cast<int>(g), static_cast<int>(p)});
+    }
+    return true;
+  }
+};
+
+// True when the bytes are nothing but white space.
+bool IsBlank(const std::string& bytes) {
+  for (char c : bytes) {
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+  }
+  return true;
+}
+
+OpenedRun Fail(std::string message) {
+  OpenedRun opened;
+  opened.message = std::move(message);
+  return opened;
+}
+
+// Rebuilds the run the document describes. The caller has checked its format and version.
+OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
+  Reader r;
+  const auto damaged = [&] { return Fail(Damaged(name, r.problem)); };
+
+  auto faces = std::make_unique<StartFaces>();
+  if (!r.Faces(doc, *faces)) return damaged();
+  auto run = std::make_unique<RunState>(*faces, clockSource);
+  faces.reset();
+  if (const char* failure = run->LoadError()) {
+    r.Fail(std::string("最初の顔が読み込めません（") + failure + "）");
+    return damaged();
+  }
+
+  const json* steps = r.Member(doc, "steps");
+  if (steps == nullptr || !steps->is_array() || steps->size() > kLastGeneration) {
+    r.Fail(BadEntry("steps"));
+    return damaged();
+  }
+  run->archive.ExpectGenerations(static_cast<int>(steps->size()));
+  SettleNewestPage(*run);
+  std::vector<RecordAddress> marks;
+  for (const json& step : *steps) {
+    const int newest = run->Newest();
+    std::int64_t before = 0;
+    std::int64_t after = 0;
+    bool natural = false;
+    const json* list = r.Member(step, "marks");
+    if (list == nullptr || !r.Marks(*list, "marks", newest, true, marks) ||
+        !r.Int(step, "randomBefore", 0, UINT32_MAX, before) ||
+        !r.Int(step, "randomAfter", 0, UINT32_MAX, after) ||
+        !r.Bool(step, "keepNatural", natural)) {
+      return damaged();
+    }
+    run->SetKeepNatural(natural);
+    SetRandomState(static_cast<std::uint32_t>(before));
+    const bool bred = EnterMarksUnseen(*run, marks.data(), static_cast<int>(marks.size()));
+    if (!bred || RandomState() != static_cast<std::uint32_t>(after)) {
+      r.Fail("第" + std::to_string(newest + 1) + "世代の交配が保存されたとおりに再現できません");
+      return damaged();
+    }
+  }
+
+  const int newest = run->Newest();
+  const json* list = r.Member(doc, "marks");
+  std::int64_t random = 0;
+  std::int64_t viewed = 0;
+  bool natural = false;
+  const json* colors = r.Numbers(doc, "colors", kColorSlotCount);
+  const json* lastOutput = r.Numbers(doc, "lastOutput", 2);
+  const json* seconds = r.Numbers(doc, "seconds", newest + 1);
+  if (list == nullptr || !r.Marks(*list, "marks", newest, false, marks) ||
+      !r.Int(doc, "random", 0, UINT32_MAX, random) ||
+      !r.Int(doc, "viewedGeneration", 0, newest, viewed) || !r.Bool(doc, "keepNatural", natural) ||
+      colors == nullptr || lastOutput == nullptr || seconds == nullptr) {
+    if (list == nullptr) r.Fail(BadEntry("marks"));
+    return damaged();
+  }
+  ColorSet colorSet;
+  for (int i = 0; i < kColorSlotCount; ++i) {
+    std::int64_t c = 0;
+    if (!Reader::IntIn((*colors)[i], 0, 0xFFFFFF, c)) {
+      r.Fail(BadEntry("colors"));
+      return damaged();
+    }
+    colorSet[i] = static_cast<ColorRef>(c);
+  }
+  std::int64_t outG = 0;
+  std::int64_t outP = 0;
+  // A face output from a generation taken back by Undo stays the last one output.
+  if (!Reader::IntIn((*lastOutput)[0], 0, kLastGeneration, outG) ||
+      !Reader::IntIn((*lastOutput)[1], 0, kPopulationSize - 1, outP)) {
+    r.Fail(BadEntry("lastOutput"));
+    return damaged();
+  }
+  double spent[kMaxGenerations] = {};
+  for (int g = 0; g <= newest; ++g) {
+    spent[g] = (*seconds)[g].get<double>();
+    if (!std::isfinite(spent[g])) {
+      r.Fail(BadEntry("seconds"));
+      return damaged();
+    }
+  }
+
+  for (const RecordAddress& m : marks) run->ToggleMark(m.generation, m.position);
+  run->SetKeepNatural(natural);
+  run->colors = colorSet;
+  run->viewedGeneration = static_cast<int>(viewed);
+  run->MarkOutput({static_cast<int>(outG), static_cast<int>(outP)});
+  run->clock.Restore(newest, spent);
+  SetRandomState(static_cast<std::uint32_t>(random));
+  run->history.Clear();
+  run->MarkSaved();
+  OpenedRun opened;
+  opened.run = std::move(run);
+  return opened;
+}
+
+// Tells empty, foreign, newer and run files apart and makes the run.
+OpenedRun OpenBytes(const std::string& bytes, const char* name, const char* dataDir,
+                    ClockSource clockSource) {
+  if (IsBlank(bytes)) {
+    OpenedRun opened;
+    opened.run = std::make_unique<RunState>(dataDir, clockSource);
+    if (const char* failure = opened.run->LoadError()) return Fail(failure);
+    return opened;
+  }
+  const json doc = json::parse(bytes, nullptr, false);
+  const auto format = doc.is_object() ? doc.find("format") : doc.end();
+  if (format == doc.end() || !format->is_string() || *format != kRunFileFormat) {
+    // Our own file cut short or garbled still says what it is near its start.
+    if (doc.is_discarded() && bytes.find(std::string("\"") + kRunFileFormat + "\"") < 64) {
+      return Fail(Damaged(name, "途中で切れているか、書式が崩れています"));
+    }
+    return Fail(Foreign(name));
+  }
+  std::int64_t version = 0;
+  Reader r;
+  if (!r.Int(doc, "version", 1, INT32_MAX, version)) return Fail(Damaged(name, r.problem));
+  if (version > kRunFileVersion) return Fail(Newer(name, version));
+  return Replay(doc, name, clockSource);
+}
+
+}  // namespace
+
+std::string RunFileText(RunState& run) {
+  run.clock.CountUntilNow();
+  const int newest = run.Newest();
+  json steps = json::array();
+  for (int g = 1; g <= newest; ++g) {
+    const BreedingStep& s = run.steps[g];
+    steps.push_back({{"marks", MarksJson(run.selection.lists[g - 1])},
+                     {"keepNatural", s.keepNatural},
+                     {"randomBefore", s.randomBefore},
+                     {"randomAfter", s.randomAfter}});
+  }
+  // Marks made since the last Enter; none while the list waits to be emptied by the next mark.
+  const SelectionList none;
+  const SelectionList& current = run.selection.fresh == 1 ? none : run.selection.lists[newest];
+  json colors = json::array();
+  for (int i = 0; i < kColorSlotCount; ++i) colors.push_back(run.colors[i]);
+  json seconds = json::array();
+  for (int g = 0; g <= newest; ++g) seconds.push_back(run.clock.GenerationSeconds(g));
+
+  // Keys in the order of the format's description; the starting faces, the bulk, last.
+  json doc = json::object();
+  doc["format"] = kRunFileFormat;
+  doc["version"] = kRunFileVersion;
+  doc["steps"] = std::move(steps);
+  doc["marks"] = MarksJson(current);
+  doc["keepNatural"] = run.KeepNatural();
+  doc["random"] = RandomState();
+  doc["colors"] = std::move(colors);
+  doc["viewedGeneration"] = run.viewedGeneration;
+  doc["lastOutput"] = {run.selection.lastOutput.generation[0],
+                       run.selection.lastOutput.position[0]};
+  doc["seconds"] = std::move(seconds);
+  doc["startFaces"] = StartFacesJson(run.startFaces);
+  return doc.dump() + "\n";
+}
+
+bool SaveRunFile(RunState& run, const char* path, std::string* message) {
+  const std::string text = RunFileText(run);
+  AtomicFile file(path);
+  const auto fail = [&](int error) {
+    if (message != nullptr) *message = SaveFailed(path, error);
+    return false;
+  };
+  if (!file.IsOpen()) return fail(file.Error());
+  if (std::fwrite(text.data(), 1, text.size(), file.Stream()) != text.size()) {
+    return fail(errno);
+  }
+  if (!file.Commit()) return fail(file.Error());
+  run.MarkSaved();
+  return true;
+}
+
+OpenedRun OpenRunFile(const char* path, const char* dataDir, ClockSource clockSource) {
+  // Only a regular file is read: a folder, a FIFO or a device is refused without blocking.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Fail(OpenFailed(path, errno));
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int error = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+    close(fd);
+    return Fail(OpenFailed(path, error));
+  }
+  std::string bytes;
+  char buffer[65536];
+  ssize_t got = 0;
+  while ((got = read(fd, buffer, sizeof buffer)) != 0) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      close(fd);
+      return Fail(OpenFailed(path, error));
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(fd);
+  return RunFromBytes(bytes, path, dataDir, clockSource);
+}
+
+OpenedRun RunFromBytes(const std::string& bytes, const char* name, const char* dataDir,
+                       ClockSource clockSource) {
+  // Replaying moves the program's random state; a file refused half way must not have.
+  const std::uint32_t random = RandomState();
+  OpenedRun opened = OpenBytes(bytes, name, dataDir, clockSource);
+  if (opened.run == nullptr) SetRandomState(random);
+  return opened;
+}

@@ -1,0 +1,268 @@
+// Run files: a scripted run saved and opened again is the same run, record for record, and goes
+// on as if it had never stopped; an empty file is a fresh run; damaged and foreign files are
+// refused with a message naming them and leave everything as it was.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "FixtureData.h"
+#include "RandomSource.h"
+#include "RunFile.h"
+#include "ScriptedRun.h"
+
+namespace {
+
+const char* const kData = MIMIC_SOURCE_DIR "/Data";
+
+// A clock that moves on 7 seconds each time it is read.
+std::int32_t g_now = 1000;
+std::int32_t SteppingClock() {
+  return g_now += 7;
+}
+
+using Marks = std::vector<RecordAddress>;
+
+std::unique_ptr<RunState> FreshRun() {
+  auto run = std::make_unique<RunState>(kData, SteppingClock);
+  NullSurface screen;
+  PaintScriptGrid(*run, screen);
+  return run;
+}
+
+void Breed(RunState& run, const Marks& marks) {
+  NullSurface screen;
+  ASSERT_TRUE(EnterMarks(run, marks.data(), static_cast<int>(marks.size()), screen, {}, {}));
+}
+
+bool SameRecord(const Individual& a, const Individual& b) {
+  return a.samplingStep == b.samplingStep && std::memcmp(&a.face, &b.face, sizeof a.face) == 0 &&
+         std::memcmp(&a.hair, &b.hair, sizeof a.hair) == 0;
+}
+
+// Generations 0..newest of both runs, record by record; the number of records that differ.
+int DifferentRecords(const RunState& a, const RunState& b) {
+  int different = 0;
+  for (int g = 0; g <= a.Newest(); ++g) {
+    for (int p = 0; p < kPopulationSize; ++p) {
+      different += !SameRecord(a.archive.At(g, p), b.archive.At(g, p));
+    }
+  }
+  return different;
+}
+
+bool SameList(const SelectionList& a, const SelectionList& b) {
+  if (a.count != b.count) return false;
+  for (int i = 0; i < a.count; ++i) {
+    if (!a.SameEntry(i, b, i)) return false;
+  }
+  return true;
+}
+
+// A run that uses everything a file holds: several lists (one with an unmark in it), the guard
+// switched on half way, changed colours, marks not yet bred, an older generation in view and
+// an output face.
+std::unique_ptr<RunState> ScriptedRun() {
+  auto run = FreshRun();
+  Breed(*run, {{0, 3}});
+  Breed(*run, {{1, 0}, {1, 5}, {0, 7}});
+  run->SetKeepNatural(true);
+  Breed(*run, {{2, 1}, {2, 2}, {2, 3}, {1, 4}, {2, 9}, {0, 11}});
+  run->ToggleMark(3, 4);
+  run->ToggleMark(3, 8);
+  run->ToggleMark(2, 6);
+  run->ToggleMark(3, 4);  // unmarked: (2, 6) moves into its place
+  Breed(*run, {});
+  run->ToggleMark(4, 23);
+  run->ToggleMark(0, 1);
+  run->SetColor(kHairColor, MakeColorRef(10, 20, 30));
+  run->SetColor(kBackgroundColor, MakeColorRef(250, 240, 230));
+  run->viewedGeneration = 2;
+  run->MarkOutput({3, 17});
+  return run;
+}
+
+class RunFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetRandomState(1); }
+  TempDir dir_;
+};
+
+TEST_F(RunFileTest, SavedAndOpenedRunIsTheSameRun) {
+  auto run = ScriptedRun();
+  const std::string path = dir_ / "portrait.mimic";
+  std::string message;
+  ASSERT_TRUE(SaveRunFile(*run, path.c_str(), &message)) << message;
+  const std::uint32_t savedRandom = RandomState();
+
+  SetRandomState(99);  // whatever happened in between
+  OpenedRun opened = OpenRunFile(path.c_str(), kData, SteppingClock);
+  ASSERT_NE(opened.run, nullptr) << opened.message;
+  const RunState& back = *opened.run;
+  ASSERT_EQ(back.Newest(), 4);
+  EXPECT_EQ(DifferentRecords(*run, back), 0);
+  for (int g = 0; g <= 4; ++g) {
+    EXPECT_TRUE(SameList(run->selection.lists[g], back.selection.lists[g])) << g;
+  }
+  EXPECT_EQ(back.selection.fresh, 0);
+  EXPECT_EQ(back.colors, run->colors);
+  EXPECT_EQ(back.viewedGeneration, 2);
+  EXPECT_TRUE(back.KeepNatural());
+  EXPECT_EQ(back.selection.lastOutput.generation[0], 3);
+  EXPECT_EQ(back.selection.lastOutput.position[0], 17);
+  for (int g = 0; g <= 4; ++g) {
+    EXPECT_EQ(back.clock.GenerationSeconds(g), run->clock.GenerationSeconds(g)) << g;
+  }
+  EXPECT_EQ(back.clock.GenerationIndex(), 4);
+  EXPECT_EQ(RandomState(), savedRandom);
+}
+
+TEST_F(RunFileTest, OpenAndContinueEqualsNeverStopping) {
+  for (bool natural : {false, true}) {
+    SetRandomState(1);
+    auto straight = FreshRun();
+    straight->SetKeepNatural(natural);
+    Breed(*straight, {{0, 3}, {0, 8}});
+    Breed(*straight, {{1, 2}});
+    const std::string text = RunFileText(*straight);
+    Breed(*straight, {{2, 0}, {1, 1}});
+    Breed(*straight, {{3, 5}});
+
+    SetRandomState(12345);
+    OpenedRun opened = RunFromBytes(text, "run.mimic", kData, SteppingClock);
+    ASSERT_NE(opened.run, nullptr) << opened.message;
+    Breed(*opened.run, {{2, 0}, {1, 1}});
+    Breed(*opened.run, {{3, 5}});
+    EXPECT_EQ(DifferentRecords(*straight, *opened.run), 0) << "natural " << natural;
+    EXPECT_EQ(opened.run->steps[4].randomAfter, straight->steps[4].randomAfter);
+  }
+}
+
+TEST_F(RunFileTest, AnEmptyFileIsAFreshRun) {
+  auto run = ScriptedRun();
+  for (const char* bytes : {"", "\r\n  \n"}) {
+    const std::string path = dir_ / "old.mimic";
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+    SetRandomState(555);
+    OpenedRun opened = OpenRunFile(path.c_str(), kData, SteppingClock);
+    ASSERT_NE(opened.run, nullptr) << opened.message;
+    EXPECT_EQ(opened.run->Newest(), 0);
+    EXPECT_EQ(opened.run->selection.lists[0].count, 0);
+    EXPECT_EQ(DifferentRecords(*std::make_unique<RunState>(kData, SteppingClock), *opened.run), 0);
+    EXPECT_EQ(RandomState(), 555u) << "a fresh run goes on with the program's random state";
+  }
+  // Without the starting faces it cannot be made: the loader's message.
+  const OpenedRun none = RunFromBytes("", "old.mimic", (dir_ / "nowhere").c_str(), SteppingClock);
+  EXPECT_EQ(none.run, nullptr);
+  EXPECT_EQ(none.message, "can't open face data file");
+}
+
+TEST_F(RunFileTest, DamagedForeignAndNewerFilesAreRefusedWithAMessage) {
+  auto run = FreshRun();
+  Breed(*run, {{0, 3}});
+  Breed(*run, {{1, 2}, {0, 4}});
+  const std::string good = RunFileText(*run);
+  using Json = nlohmann::ordered_json;
+  const Json doc = Json::parse(good);
+  // The good file with one change made to it.
+  const auto edited = [&](const std::function<void(Json&)>& change) {
+    Json d = doc;
+    change(d);
+    return d.dump();
+  };
+  struct Case {
+    std::string bytes;
+    const char* says;
+  };
+  const Case cases[] = {
+      {good.substr(0, good.size() / 2), "は壊れています：途中で切れているか"},
+      {"hello", "は系列ファイルではありません"},
+      {"\x89PNG\r\n\x1a\n", "は系列ファイルではありません"},
+      {R"({"format":"something-else","version":1})", "は系列ファイルではありません"},
+      {"[1,2,3]", "は系列ファイルではありません"},
+      {edited([](Json& d) { d["version"] = 2; }), "この版より新しい系列ファイルです（形式 2）"},
+      {edited([](Json& d) { d["version"] = "1"; }), "項目「version」"},
+      {edited([](Json& d) { d.erase("steps"); }), "項目「steps」"},
+      {edited([](Json& d) { d["steps"][0]["marks"][0][1] = 24; }), "第0世代の選択に範囲外の個体"},
+      {edited([](Json& d) { d["steps"][0]["marks"][0][0] = 1; }), "第0世代の選択に範囲外の個体"},
+      {edited([](Json& d) {
+         d["steps"][1]["marks"][1] = {1, 2};
+       }),
+       "第1世代の選択に同じ個体が二度"},
+      {edited([](Json& d) { d["steps"][0]["marks"] = Json::array(); }), "項目「marks」"},
+      {edited([](Json& d) { d["steps"][0]["randomAfter"] = 1ull << 32; }), "項目「randomAfter」"},
+      {edited([](Json& d) { d["steps"][1]["randomAfter"] = 7; }),
+       "第2世代の交配が保存されたとおりに再現できません"},
+      {edited([](Json& d) { d["steps"][0]["randomBefore"] = 2; }), "第1世代の交配"},
+      {edited([](Json& d) { d["startFaces"]["face"][5]["points"].push_back(1); }),
+       "項目「startFaces」"},
+      {edited([](Json& d) { d["startFaces"]["haegiwa"].erase(0); }), "項目「startFaces」"},
+      {edited([](Json& d) { d["startFaces"]["face"][5]["points"][0] = 1e9; }),
+       "最初の顔が読み込めません（can't get face feature points）"},
+      {edited([](Json& d) { d["startFaces"]["haegiwa"][0]["points"][0] = 0; }),
+       "最初の顔が読み込めません（can't get haegiwa feature points）"},
+      {edited([](Json& d) { d["colors"][0] = 0x1000000; }), "項目「colors」"},
+      {edited([](Json& d) { d["colors"].erase(11); }), "項目「colors」"},
+      {edited([](Json& d) { d["viewedGeneration"] = 3; }), "項目「viewedGeneration」"},
+      {edited([](Json& d) { d["lastOutput"][0] = 100; }), "項目「lastOutput」"},
+      {edited([](Json& d) { d["lastOutput"][1] = 48; }), "項目「lastOutput」"},
+      {edited([](Json& d) { d["seconds"].push_back(1); }), "項目「seconds」"},
+      {edited([](Json& d) {
+         d["marks"].push_back(Json::array({3, 0}));
+       }),
+       "第2世代の選択に範囲外の個体"},
+      {edited([](Json& d) { d["random"] = -1; }), "項目「random」"},
+  };
+  const std::uint32_t random = RandomState();
+  for (const Case& c : cases) {
+    const OpenedRun opened = RunFromBytes(c.bytes, "broken.mimic", kData, SteppingClock);
+    EXPECT_EQ(opened.run, nullptr) << c.says;
+    EXPECT_EQ(opened.message.rfind("「broken.mimic」", 0), 0u) << opened.message;
+    EXPECT_NE(opened.message.find(c.says), std::string::npos) << c.says << "\n" << opened.message;
+    EXPECT_EQ(RandomState(), random) << "a refused file leaves the random state alone";
+  }
+  // A file that cannot be read at all says why.
+  const OpenedRun missing = OpenRunFile((dir_ / "none.mimic").c_str(), kData, SteppingClock);
+  EXPECT_EQ(missing.run, nullptr);
+  EXPECT_NE(missing.message.find("none.mimic」を開けませんでした（No such file"), std::string::npos)
+      << missing.message;
+}
+
+TEST_F(RunFileTest, ASaveThatFailsLeavesTheOldFile) {
+  auto run = FreshRun();
+  const std::string path = dir_ / "keep.mimic";
+  ASSERT_TRUE(WriteFileBytes(path, "old"));
+  std::string message;
+  EXPECT_FALSE(SaveRunFile(*run, (dir_ / "no/such/folder/x.mimic").c_str(), &message));
+  EXPECT_NE(message.find("x.mimic」の保存に失敗しました（No such file"), std::string::npos)
+      << message;
+  {
+    FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.Ok());
+    EXPECT_FALSE(SaveRunFile(*run, path.c_str(), &message));
+  }
+  EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+  EXPECT_EQ(ReadFileBytes(path), "old");
+}
+
+TEST_F(RunFileTest, ANinetyNineGenerationRunFitsInAMegabyte) {
+  // The largest lists the grid allows: 24 cells of the newest and 24 of the one before.
+  auto run = FreshRun();
+  for (int g = 0; g < kLastGeneration; ++g) {
+    Marks marks;
+    for (int c = 0; c < kPageSize; ++c) marks.push_back({g, c});
+    for (int c = 0; c < kPageSize && g > 0; ++c) marks.push_back({g - 1, c});
+    Breed(*run, marks);
+  }
+  const std::string text = RunFileText(*run);
+  EXPECT_LE(text.size(), 1000000u);
+  OpenedRun opened = RunFromBytes(text, "big.mimic", kData, SteppingClock);
+  ASSERT_NE(opened.run, nullptr) << opened.message;
+  EXPECT_EQ(DifferentRecords(*run, *opened.run), 0);
+}
+
+}  // namespace
