@@ -3,6 +3,8 @@
 
 #include <iconv.h>
 
+#include <utility>
+
 namespace {
 
 #if defined(__EMSCRIPTEN__)
@@ -35,4 +37,21 @@ std::string Utf8ToCp932(const std::string& utf8) {
   iconv_close(cd);
   out.resize(out.size() - outLeft);
   return out;
+}
+
+bool Cp932ToUtf8(const std::string& cp932, std::string* utf8) {
+  iconv_t cd = iconv_open("UTF-8", kCodePage932);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  // A character of code page 932 takes at most three bytes in UTF-8 for each of its bytes.
+  std::string out(cp932.size() * 3 + 8, '\0');
+  char* in = const_cast<char*>(cp932.data());
+  size_t inLeft = cp932.size();
+  char* dst = out.data();
+  size_t outLeft = out.size();
+  const bool ok = iconv(cd, &in, &inLeft, &dst, &outLeft) != static_cast<size_t>(-1);
+  iconv_close(cd);
+  if (!ok) return false;
+  out.resize(out.size() - outLeft);
+  *utf8 = std::move(out);
+  return true;
 }

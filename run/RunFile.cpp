@@ -15,6 +15,7 @@
 
 #include "AtomicFile.h"
 #include "RandomSource.h"
+#include "RunLogImport.h"
 #include "ScriptedRun.h"
 
 // Objects keep their keys in the order written, so a file reads in the order documented.
@@ -37,7 +38,7 @@ std::string OpenFailed(const char* name, int error) {
 }
 
 std::string Foreign(const char* name) {
-  return Named(name) + "は系列ファイルではありません";
+  return Named(name) + "は系列ファイルでも履歴ファイルでもありません";
 }
 
 std::string Newer(const char* name, std::int64_t version) {
@@ -399,7 +400,8 @@ bool SaveRunFile(RunState& run, const char* path, std::string* message) {
   return true;
 }
 
-OpenedRun OpenRunFile(const char* path, const char* dataDir, ClockSource clockSource) {
+OpenedRun OpenRunFile(const char* path, const char* dataDir, ClockSource clockSource,
+                      bool logKeepsNatural) {
   // Only a regular file is read: a folder, a FIFO or a device is refused without blocking.
   const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return Fail(OpenFailed(path, errno));
@@ -422,14 +424,16 @@ OpenedRun OpenRunFile(const char* path, const char* dataDir, ClockSource clockSo
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   close(fd);
-  return RunFromBytes(bytes, path, dataDir, clockSource);
+  return RunFromBytes(bytes, path, dataDir, clockSource, logKeepsNatural);
 }
 
 OpenedRun RunFromBytes(const std::string& bytes, const char* name, const char* dataDir,
-                       ClockSource clockSource) {
+                       ClockSource clockSource, bool logKeepsNatural) {
   // Replaying moves the program's random state; a file refused half way must not have.
   const std::uint32_t random = RandomState();
-  OpenedRun opened = OpenBytes(bytes, name, dataDir, clockSource);
+  OpenedRun opened = LooksLikeRunLog(bytes)
+                         ? RunFromRunLog(bytes, name, dataDir, logKeepsNatural, clockSource)
+                         : OpenBytes(bytes, name, dataDir, clockSource);
   if (opened.run == nullptr) SetRandomState(random);
   return opened;
 }

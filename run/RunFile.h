@@ -31,17 +31,19 @@ bool SaveRunFile(RunState& run, const char* path, std::string* message);
 // What opening gave: a run ready to use, or no run and the message to show.
 struct OpenedRun {
   std::unique_ptr<RunState> run;
-  std::string message;  // empty when run is set
+  std::string message;      // empty when run is set
+  bool fromRunLog = false;  // made from a run log: Save must ask for a run file's name
 };
 
 // Opens `path`. An empty file (what the program's Save once wrote) is a fresh run loaded from
 // dataDir, as New makes it; a run file is rebuilt by replaying its steps and checked against
-// what it recorded. Anything else (unreadable, foreign, damaged, from a newer version) gives
-// no run and a message naming the file and what is wrong. The opened run is not modified and
-// has nothing to undo.
+// what it recorded; an exported run log (Rireki.txt) is replayed from the program's start
+// state with the guard as `logKeepsNatural` (see RunLogImport.h). Anything else (unreadable,
+// foreign, damaged, from a newer version) gives no run and a message naming the file and what
+// is wrong. An opened run file is not modified and has nothing to undo.
 OpenedRun OpenRunFile(const char* path, const char* dataDir = "Data",
-                      ClockSource clockSource = SystemClockSeconds);
+                      ClockSource clockSource = SystemClockSeconds, bool logKeepsNatural = false);
 
 // The same on the file's bytes; `name` is what messages call the file.
 OpenedRun RunFromBytes(const std::string& bytes, const char* name, const char* dataDir = "Data",
-                       ClockSource clockSource = SystemClockSeconds);
+                       ClockSource clockSource = SystemClockSeconds, bool logKeepsNatural = false);

@@ -183,6 +183,8 @@ struct RunState {
   // MarkSaved.
   bool Modified() const { return history.State() != savedState_; }
   void MarkSaved() { savedState_ = history.State(); }
+  // Modified until saved, whatever is undone (a run no file holds yet).
+  void MarkUnsaved() { savedState_ = -1; }
 
  private:
   // Generation 0 from startFaces, the clock, the colours.

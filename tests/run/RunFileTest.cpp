@@ -180,10 +180,11 @@ TEST_F(RunFileTest, DamagedForeignAndNewerFilesAreRefusedWithAMessage) {
   };
   const Case cases[] = {
       {good.substr(0, good.size() / 2), "は壊れています：途中で切れているか"},
-      {"hello", "は系列ファイルではありません"},
-      {"\x89PNG\r\n\x1a\n", "は系列ファイルではありません"},
-      {R"({"format":"something-else","version":1})", "は系列ファイルではありません"},
-      {"[1,2,3]", "は系列ファイルではありません"},
+      {"hello", "は系列ファイルでも履歴ファイルでもありません"},
+      {"\x89PNG\r\n\x1a\n", "は系列ファイルでも履歴ファイルでもありません"},
+      {R"({"format":"something-else","version":1})",
+       "は系列ファイルでも履歴ファイルでもありません"},
+      {"[1,2,3]", "は系列ファイルでも履歴ファイルでもありません"},
       {edited([](Json& d) { d["version"] = 2; }), "この版より新しい系列ファイルです（形式 2）"},
       {edited([](Json& d) { d["version"] = "1"; }), "項目「version」"},
       {edited([](Json& d) { d.erase("steps"); }), "項目「steps」"},

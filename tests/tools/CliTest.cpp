@@ -623,7 +623,7 @@ TEST_F(Cli, RunAndSaveFailuresSayWhatIsWrong) {
       {{"save", ""}, 2, "save: FILE is empty"},
       {{"--run", junk, "dump", "0"},
        255,
-       "mimic-cli: 「" + junk + "」は系列ファイルではありません\n"},
+       "mimic-cli: 「" + junk + "」は系列ファイルでも履歴ファイルでもありません\n"},
       {{"--run", scratch_ / "none.mimic", "dump", "0"}, 255, "を開けませんでした（No such file"},
       {{"save", scratch_ / "no/dir/x.mimic"}, 1, "x.mimic」の保存に失敗しました"},
   };
@@ -638,4 +638,21 @@ TEST_F(Cli, RunAndSaveFailuresSayWhatIsWrong) {
   const Result help = Run({"--help"});
   EXPECT_NE(help.out.find("--run FILE"), std::string::npos);
   EXPECT_NE(help.out.find("save FILE"), std::string::npos);
+}
+
+TEST_F(Cli, ARunLogOpensAsTheRunThatWroteIt) {
+  TempDir work;
+  WriteOrdinaryDataFiles(work.Path());
+  std::filesystem::create_directory(work.Path() / "Output");
+  const std::vector<std::string> script = {"-C",  work.Path().string(), "--select",
+                                           "0:3", "--select",           "1:0,1:5,0:7"};
+  std::vector<std::string> output = script;
+  output.insert(output.end(), {"output", "2:4"});
+  ASSERT_EQ(Run(output).status, 0);
+  std::vector<std::string> dump = script;
+  dump.insert(dump.end(), {"dump", "2"});
+  const Result replayed =
+      Run({"-C", work.Path().string(), "--run", "Output/Rireki.txt", "dump", "2"});
+  ASSERT_EQ(replayed.status, 0) << replayed.err;
+  EXPECT_EQ(replayed.out, Run(dump).out);
 }

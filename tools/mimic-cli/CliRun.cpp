@@ -98,7 +98,8 @@ int RunCli(int argc, const char* const* argv) {
     run->SetExaggeration(o.exaggeration);
     run->locks = o.locks;
   } else {
-    OpenedRun opened = OpenRunFile(o.runFile.c_str(), folders.data.c_str());
+    // A run log is replayed with the guard as --natural says.
+    OpenedRun opened = OpenRunFile(o.runFile.c_str(), folders.data.c_str(), SystemClockSeconds, o.natural);
     if (opened.run == nullptr) {
       Complain(opened.message.c_str());
       return kExitFatal;
