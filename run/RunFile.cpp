@@ -83,6 +83,17 @@ json StartFacesJson(const StartFaces& s) {
       {"kamiyouso", PointsAndFlags(s.kamiyouso.absolute, s.kamiyouso.flags, kKamiyousoFlagCount)}};
 }
 
+// The locked regions: {"region": name, "from": [G, P]} each, in region order.
+json LocksJson(const FeatureLocks& locks) {
+  json list = json::array();
+  for (int r = 0; r < kFaceRegionCount; ++r) {
+    if (!locks.locked[r]) continue;
+    list.push_back({{"region", FaceRegionName(static_cast<FaceRegion>(r))},
+                    {"from", {locks.from[r].generation, locks.from[r].position}}});
+  }
+  return list;
+}
+
 json MarksJson(const SelectionList& list) {
   json marks = json::array();
   for (int i = 0; i < list.count; ++i) marks.push_back({list.generation[i], list.position[i]});
@@ -183,6 +194,29 @@ class Reader {
                  kKamiyousoFlagCount);
   }
 
+  // Locked regions, each named once, from records that may exist (the locks skip those that
+  // do not).
+  bool Locks(const json& object, const char* key, FeatureLocks& locks) {
+    locks = FeatureLocks{};
+    const json* list = Member(object, key);
+    if (list == nullptr || !list->is_array()) return Fail(BadEntry(key));
+    for (const json& lock : *list) {
+      const json* region = Member(lock, "region");
+      const json* from = NumberArray(lock, "from", 2);
+      FaceRegion r = FaceRegion::kCount;
+      std::int64_t g = 0;
+      std::int64_t p = 0;
+      if (region == nullptr || !region->is_string() ||
+          !FaceRegionNamed(region->get_ref<const std::string&>().c_str(), r) || locks.Locked(r) ||
+          from == nullptr || !IntIn((*from)[0], 0, kLastGeneration, g) ||
+          !IntIn((*from)[1], 0, kPopulationSize - 1, p)) {
+        return Fail(BadEntry(key));
+      }
+      locks.Lock(r, {static_cast<int>(g), static_cast<int>(p)});
+    }
+    return true;
+  }
+
   // A list of marks as the grid makes them while generation `newest` is the newest: cells of
   // page 0 of existing generations, none twice, at most 48 (at least one when `bred`).
   bool Marks(const json& marks, const char* key, int newest, bool bred,
@@ -254,7 +288,7 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
     if (list == nullptr || !r.Marks(*list, "marks", newest, true, marks) ||
         !r.Int(step, "randomBefore", 0, UINT32_MAX, before) ||
         !r.Int(step, "randomAfter", 0, UINT32_MAX, after) ||
-        !r.Bool(step, "keepNatural", natural)) {
+        !r.Bool(step, "keepNatural", natural) || !r.Locks(step, "locks", run->locks)) {
       return damaged();
     }
     run->SetKeepNatural(natural);
@@ -270,13 +304,17 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
   const json* list = r.Member(doc, "marks");
   std::int64_t random = 0;
   std::int64_t viewed = 0;
+  std::int64_t exaggeration = 0;
   bool natural = false;
+  FeatureLocks locks;
   const json* colors = r.Numbers(doc, "colors", kColorSlotCount);
   const json* lastOutput = r.Numbers(doc, "lastOutput", 2);
   const json* seconds = r.Numbers(doc, "seconds", newest + 1);
   if (list == nullptr || !r.Marks(*list, "marks", newest, false, marks) ||
       !r.Int(doc, "random", 0, UINT32_MAX, random) ||
       !r.Int(doc, "viewedGeneration", 0, newest, viewed) || !r.Bool(doc, "keepNatural", natural) ||
+      !r.Locks(doc, "locks", locks) ||
+      !r.Int(doc, "exaggeration", kExaggerationMin, kExaggerationMax, exaggeration) ||
       colors == nullptr || lastOutput == nullptr || seconds == nullptr) {
     if (list == nullptr) r.Fail(BadEntry("marks"));
     return damaged();
@@ -309,6 +347,8 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
 
   for (const RecordAddress& m : marks) run->ToggleMark(m.generation, m.position);
   run->SetKeepNatural(natural);
+  run->locks = locks;
+  run->SetExaggeration(static_cast<int>(exaggeration));
   run->colors = colorSet;
   run->viewedGeneration = static_cast<int>(viewed);
   run->MarkOutput({static_cast<int>(outG), static_cast<int>(outP)});
@@ -356,6 +396,7 @@ std::string RunFileText(RunState& run) {
     const BreedingStep& s = run.steps[g];
     steps.push_back({{"marks", MarksJson(run.selection.lists[g - 1])},
                      {"keepNatural", s.keepNatural},
+                     {"locks", LocksJson(s.locks)},
                      {"randomBefore", s.randomBefore},
                      {"randomAfter", s.randomAfter}});
   }
@@ -374,6 +415,8 @@ std::string RunFileText(RunState& run) {
   doc["steps"] = std::move(steps);
   doc["marks"] = MarksJson(current);
   doc["keepNatural"] = run.KeepNatural();
+  doc["locks"] = LocksJson(run.locks);
+  doc["exaggeration"] = run.exaggeration;
   doc["random"] = RandomState();
   doc["colors"] = std::move(colors);
   doc["viewedGeneration"] = run.viewedGeneration;

@@ -71,7 +71,10 @@ std::unique_ptr<RunState> ScriptedRun() {
   Breed(*run, {{0, 3}});
   Breed(*run, {{1, 0}, {1, 5}, {0, 7}});
   run->SetKeepNatural(true);
+  run->locks.Lock(FaceRegion::kEyes, {1, 5});  // locks change children without a random draw
   Breed(*run, {{2, 1}, {2, 2}, {2, 3}, {1, 4}, {2, 9}, {0, 11}});
+  run->locks.Unlock(FaceRegion::kEyes);
+  run->locks.Lock(FaceRegion::kHairline, {3, 2});
   run->ToggleMark(3, 4);
   run->ToggleMark(3, 8);
   run->ToggleMark(2, 6);
@@ -83,6 +86,7 @@ std::unique_ptr<RunState> ScriptedRun() {
   run->SetColor(kBackgroundColor, MakeColorRef(250, 240, 230));
   run->viewedGeneration = 2;
   run->MarkOutput({3, 17});
+  run->SetExaggeration(140);
   return run;
 }
 
@@ -112,6 +116,10 @@ TEST_F(RunFileTest, SavedAndOpenedRunIsTheSameRun) {
   EXPECT_EQ(back.colors, run->colors);
   EXPECT_EQ(back.viewedGeneration, 2);
   EXPECT_TRUE(back.KeepNatural());
+  EXPECT_EQ(back.exaggeration, 140);
+  EXPECT_TRUE(back.locks.Locked(FaceRegion::kHairline));
+  EXPECT_FALSE(back.locks.Locked(FaceRegion::kEyes));
+  EXPECT_EQ(back.locks.from[static_cast<int>(FaceRegion::kHairline)].generation, 3);
   EXPECT_EQ(back.selection.lastOutput.generation[0], 3);
   EXPECT_EQ(back.selection.lastOutput.position[0], 17);
   for (int g = 0; g <= 4; ++g) {
@@ -217,6 +225,16 @@ TEST_F(RunFileTest, DamagedForeignAndNewerFilesAreRefusedWithAMessage) {
        }),
        "第2世代の選択に範囲外の個体"},
       {edited([](Json& d) { d["random"] = -1; }), "項目「random」"},
+      {edited([](Json& d) { d["exaggeration"] = 301; }), "項目「exaggeration」"},
+      {edited([](Json& d) {
+         d["locks"] = {{{"region", "ears"}, {"from", {0, 1}}}};
+       }),
+       "項目「locks」"},
+      {edited([](Json& d) {
+         d["steps"][0]["locks"] = {{{"region", "eyes"}, {"from", {0, 1}}},
+                                   {{"region", "eyes"}, {"from", {0, 2}}}};
+       }),
+       "項目「locks」"},
   };
   const std::uint32_t random = RandomState();
   for (const Case& c : cases) {

@@ -70,9 +70,11 @@ TEST_F(UndoTest, AnEnterTakenBackAndRedoneIsTheSameGeneration) {
   run_->KeyDown(GridKey::kUp, false, {}, {});
   const int viewed = run_->viewedGeneration;
   run_->SetKeepNatural(true);  // the guard draws more numbers: Redo must use it again
+  run_->locks.Lock(FaceRegion::kNose, {0, 9});  // and the locks, which draw none
   const std::uint32_t before = RandomState();
   Enter();
   run_->SetKeepNatural(false);
+  run_->locks = FeatureLocks{};
   const std::vector<Individual> bred = Generation(2);
   const std::uint32_t after = RandomState();
   run_->selection.SetHover(2, 0, 5);  // the preview shows a face of the new generation
@@ -92,10 +94,12 @@ TEST_F(UndoTest, AnEnterTakenBackAndRedoneIsTheSameGeneration) {
   EXPECT_TRUE(Same(Generation(2), bred));
   EXPECT_EQ(RandomState(), after);
   EXPECT_FALSE(run_->KeepNatural()) << "the setting in force is kept";
+  EXPECT_FALSE(run_->locks.Any());
 
   // Taken back and entered again by hand, with the same marks: the same generation too.
   run_->Undo();
   run_->SetKeepNatural(true);
+  run_->locks.Lock(FaceRegion::kNose, {0, 9});
   Enter();
   EXPECT_TRUE(Same(Generation(2), bred));
   EXPECT_FALSE(run_->CanRedo());
