@@ -368,8 +368,6 @@ OpenedRun OpenBytes(const std::string& bytes, const char* name, const char* data
     OpenedRun opened;
     opened.run = std::make_unique<RunState>(dataDir, clockSource);
     if (const char* failure = opened.run->LoadError()) return Fail(failure);
-    // As a replayed run: its first page drawn once, so records read the same either way.
-    SettleNewestPage(*opened.run);
     return opened;
   }
   const json doc = json::parse(bytes, nullptr, false);

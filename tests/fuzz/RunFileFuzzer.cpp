@@ -9,6 +9,7 @@
 
 #include "RandomSource.h"
 #include "RunFile.h"
+#include "ScriptedRun.h"
 
 namespace {
 
@@ -45,7 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
     return 0;
   }
   if (!opened.message.empty()) std::abort();
-  // Saved and opened again: the same run.
+  // Saved and opened again: the same run. A fresh run (from an empty file) has not drawn its
+  // first page yet, which a replay does and which fills in what drawing measures.
+  SettleNewestPage(*opened.run);
   const std::string again = RunFileText(*opened.run);
   OpenedRun reopened = RunFromBytes(again, "again.mimic", kData, FixedClock);
   if (reopened.run == nullptr || !SameRecords(*opened.run, *reopened.run)) std::abort();
