@@ -155,6 +155,7 @@ void CChild1View::OnLButtonDblClk(int x, int y) {
   RunState& run = document_->Run();
   const int cell = run.ToggleAt(x, y);
   if (cell < 0) return;
+  document_->RunChanged();
   if (!PictureFits()) {
     // No picture of the current size to draw into yet: the full paint that is due anyway
     // draws the frames.
@@ -206,6 +207,7 @@ void CChild1View::OnKeyDown(int key, bool shiftHeld) {
     document_->InvalidateView(ActiveView::kPopulation);
     if (gridKey == GridKey::kEnter) document_->TellLockResult();
   }
+  if (gridKey == GridKey::kEnter) document_->RunChanged();
 }
 
 void CChild1View::OnColorCommand(int commandId) {

@@ -1,14 +1,19 @@
 // Child frame: splitters, the three views and the active view.
 #include "CChildFrame.h"
 
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "CChild1View.h"
 #include "CChild2View.h"
 #include "CChild3View.h"
+#include "CMainFrame.h"
 #include "CMimicDoc.h"
 #include "CViewExSplitWnd.h"
+#include "Resource.h"
 
 CChildFrame::CChildFrame(std::unique_ptr<CMimicDoc> document, int desktopWidth, int desktopHeight,
                          QWidget* parent)
@@ -79,4 +84,26 @@ void CChildFrame::focusInEvent(QFocusEvent* event) {
   // Activating the frame gives the keyboard to its active view.
   QMdiSubWindow::focusInEvent(event);
   if (activeView_ != nullptr) activeView_->setFocus(Qt::OtherFocusReason);
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event) {
+  CMimicDoc* doc = document_.get();
+  if (doc != nullptr && doc->IsModified()) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle),
+                    QStringLiteral("%1 への変更を保存しますか?").arg(doc->GetTitle()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    // The program's own words: Qt's standard texts would come in English.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない(&N)"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    const int answer = box.exec();
+    const bool saved = answer == QMessageBox::Save && doc->MainFrame() != nullptr &&
+                       doc->MainFrame()->SaveDocument(this, false);
+    if (answer != QMessageBox::Discard && !saved) {
+      event->ignore();
+      return;
+    }
+  }
+  QMdiSubWindow::closeEvent(event);
 }

@@ -41,6 +41,8 @@ class CChildFrame : public QMdiSubWindow {
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
+  // A run with changes not saved asks first: Save (then closes once saved), Discard, Cancel.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   bool OnCreateClient();

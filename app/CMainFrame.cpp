@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -30,6 +31,7 @@
 #include "CViewExSplitWnd.h"
 #include "ProgramIcon.h"
 #include "Resource.h"
+#include "RunFile.h"
 
 namespace {
 
@@ -144,13 +146,13 @@ void CMainFrame::CreateActions() {
   add(kCmdUndo, QStringLiteral("元に戻す"));
   add(kCmdNextPane, QStringLiteral("次のウィンドウ枠"));
   add(kCmdPreviousPane, QStringLiteral("前のウィンドウ枠"));
-  // Nothing handles editing: copy, cut, paste and undo stay disabled.
-  for (int id : {kCmdCut, kCmdCopy, kCmdPaste, kCmdUndo}) actions_.value(id)->setEnabled(false);
+  // Nothing handles editing of a selection: copy, cut and paste stay disabled.
+  for (int id : {kCmdCut, kCmdCopy, kCmdPaste}) actions_.value(id)->setEnabled(false);
 
   // Menu commands not on the toolbar; the menus' texts win over the toolbar tips.
   auto addMenuCommands = [this, &add](std::span<const MenuItem> table) {
     for (const MenuItem& item : table) {
-      if (item.kind != MenuItem::kCommand) continue;
+      if (item.kind != MenuItem::kCommand || item.id == kCmdRecentFiles) continue;
       if (QAction* existing = actions_.value(item.id)) {
         existing->setText(QString::fromUtf8(item.text));
       } else {
@@ -164,6 +166,7 @@ void CMainFrame::CreateActions() {
     actions_.value(id)->setCheckable(true);
     actions_.value(id)->setChecked(true);
   }
+  UpdateEditActions();
   keepNatural_ = QSettings().value(QString::fromUtf8(kKeepNaturalSetting), false).toBool();
   actions_.value(kCmdKeepNatural)->setCheckable(true);
   actions_.value(kCmdKeepNatural)->setChecked(keepNatural_);
@@ -175,6 +178,9 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::BuildMenus() {
+  recentMenu_ = new QMenu(QString::fromUtf8("最近使ったファイル(&R)"), this);
+  connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentFilesMenu(); });
+  FillRecentFilesMenu();
   // Builds the top-level entries of a menu table; popups nest until their end marker.
   auto build = [this](std::span<const MenuItem> table, QList<QAction*>* topLevel) {
     QList<QMenu*> open;
@@ -191,6 +197,8 @@ void CMainFrame::BuildMenus() {
         open.removeLast();
       } else if (item.kind == MenuItem::kSeparator) {
         if (!open.isEmpty()) open.last()->addSeparator();
+      } else if (item.id == kCmdRecentFiles) {
+        if (!open.isEmpty()) open.last()->addMenu(recentMenu_);
       } else if (open.isEmpty()) {
         topLevel->append(actions_.value(item.id));
       } else {
@@ -210,9 +218,10 @@ void CMainFrame::ShowMenuFor(QMdiSubWindow* active) {
 
 void CMainFrame::UpdateFrameTitle() {
   CChildFrame* frame = ActiveChildFrame();
+  UpdateEditActions();
   if (frame != nullptr && frame->GetDocument() != nullptr) {
     setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - ") +
-                   frame->GetDocument()->GetTitle());
+                   frame->GetDocument()->DisplayTitle());
   } else {
     setWindowTitle(QString::fromUtf8(kAppTitle));
   }
@@ -231,15 +240,12 @@ QList<CChildFrame*> CMainFrame::ChildFrames() const {
   return frames;
 }
 
-CChildFrame* CMainFrame::AddDocumentFrame(const QString& title, const QString& path) {
-  // Only the first run of the program ends it when its faces cannot be loaded: later, a run
-  // that cannot start is refused alone and the open runs stay.
-  std::unique_ptr<CMimicDoc> doc = CMimicDoc::Create(this, folders_.data.c_str(), !hadDocument_);
+CChildFrame* CMainFrame::AddDocumentFrame(std::unique_ptr<CMimicDoc> doc, const QString& title,
+                                          const QString& path) {
   if (doc == nullptr || !doc->OnNewDocument()) return nullptr;
   hadDocument_ = true;
   doc->SetTitle(title);
   doc->SetPathName(path);
-  doc->Run().SetKeepNatural(keepNatural_);
   auto* frame = new CChildFrame(std::move(doc), desktopWidth_, desktopHeight_);
   frame->setWindowTitle(title);
   mdiArea_->addSubWindow(frame);
@@ -257,40 +263,117 @@ CChildFrame* CMainFrame::AddDocumentFrame(const QString& title, const QString& p
 
 CChildFrame* CMainFrame::OnFileNew() {
   const int number = untitledCount_ + 1;
-  CChildFrame* frame =
-      AddDocumentFrame(QString::fromUtf8(kDocumentName) + QString::number(number), QString());
+  // Only the first run of the program ends it when its faces cannot be loaded: later, a run
+  // that cannot start is refused alone and the open runs stay.
+  std::unique_ptr<CMimicDoc> doc = CMimicDoc::Create(this, folders_.data.c_str(), !hadDocument_);
+  if (doc != nullptr) doc->Run().SetKeepNatural(keepNatural_);
+  CChildFrame* frame = AddDocumentFrame(
+      std::move(doc), QString::fromUtf8(kDocumentName) + QString::number(number), QString());
   if (frame != nullptr) untitledCount_ = number;
   return frame;
 }
 
 CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
-  // Nothing is read from the file: it only names the new run.
-  return AddDocumentFrame(QFileInfo(path).fileName(), path);
+  // The run keeps the "keep faces natural" setting it was saved with, so that it breeds on as
+  // it would have; the command sets every run again.
+  OpenedRun opened = OpenRunFile(QFile::encodeName(path).constData(), folders_.data.c_str());
+  if (opened.run == nullptr) {
+    ShowAppMessage(this, opened.message.c_str(), QMessageBox::Warning);
+    return nullptr;
+  }
+  CChildFrame* frame = AddDocumentFrame(CMimicDoc::FromRun(this, std::move(opened.run)),
+                                        QFileInfo(path).fileName(), path);
+  if (frame != nullptr) AddRecentFile(path);
+  return frame;
 }
 
 void CMainFrame::OnFileOpen() {
-  const QString path =
-      QFileDialog::getOpenFileName(this, QStringLiteral("開く"), RunFilesFolder(folders_));
+  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開く"), RunFilesFolder(folders_),
+                                                    QString::fromUtf8(kOpenFileFilters));
   if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
 void CMainFrame::OnFileSave() {
-  CChildFrame* frame = ActiveChildFrame();
-  if (frame == nullptr || frame->GetDocument() == nullptr) return;
+  SaveDocument(ActiveChildFrame(), false);
+}
+
+void CMainFrame::OnFileSaveAs() {
+  SaveDocument(ActiveChildFrame(), true);
+}
+
+bool CMainFrame::SaveDocument(CChildFrame* frame, bool askName) {
+  if (frame == nullptr || frame->GetDocument() == nullptr) return false;
   CMimicDoc* doc = frame->GetDocument();
   QString path = doc->GetPathName();
-  if (path.isEmpty()) {
-    path = QFileDialog::getSaveFileName(this, QStringLiteral("名前を付けて保存"),
-                                        QDir(RunFilesFolder(folders_)).filePath(doc->GetTitle()));
-    if (path.isEmpty()) return;
+  // A run opened from a run log is saved as a run file, under a name of its own.
+  const bool runFile = path.endsWith(QLatin1Char('.') + QLatin1String(kRunFileSuffix));
+  if (askName || path.isEmpty() || !runFile) {
+    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"),
+                       path.isEmpty() || !runFile ? QDir(RunFilesFolder(folders_)).filePath(doc->GetTitle()) : path,
+                       QString::fromUtf8(kRunFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromLatin1(kRunFileSuffix));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    path = dialog.selectedFiles().first();
   }
-  if (!doc->DoSave(path)) {
-    ShowAppMessage(this, "ファイルを保存できませんでした", QMessageBox::Warning);
-    return;
+  QString message;
+  if (!doc->DoSave(path, &message)) {
+    ShowAppMessage(this, message.toUtf8().constData(), QMessageBox::Warning);
+    return false;
   }
-  doc->SetTitle(QFileInfo(path).fileName());
-  frame->setWindowTitle(doc->GetTitle());
+  AddRecentFile(path);
+  return true;
+}
+
+QStringList CMainFrame::RecentFiles() const {
+  return QSettings().value(QString::fromUtf8(kRecentFilesSetting)).toStringList();
+}
+
+void CMainFrame::AddRecentFile(const QString& path) {
+  QStringList files = RecentFiles();
+  const QString full = QFileInfo(path).absoluteFilePath();
+  files.removeAll(full);
+  files.prepend(full);
+  while (files.size() > kMaxRecentFiles) files.removeLast();
+  QSettings().setValue(QString::fromUtf8(kRecentFilesSetting), files);
+  FillRecentFilesMenu();
+}
+
+void CMainFrame::FillRecentFilesMenu() {
+  recentMenu_->clear();
+  const QStringList files = RecentFiles();
+  for (int i = 0; i < files.size(); ++i) {
+    const QString& path = files.at(i);
+    QAction* action =
+        recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    action->setToolTip(path);
+    action->setStatusTip(path);
+    connect(action, &QAction::triggered, this, [this, path] { OpenDocumentFile(path); });
+  }
+  recentMenu_->setEnabled(!files.isEmpty());
+}
+
+void CMainFrame::DocumentChanged() {
   UpdateFrameTitle();
+}
+
+void CMainFrame::UpdateEditActions() {
+  CChildFrame* frame = ActiveChildFrame();
+  const CMimicDoc* doc = frame != nullptr ? frame->GetDocument() : nullptr;
+  if (QAction* undo = actions_.value(kCmdUndo))
+    undo->setEnabled(doc != nullptr && doc->Run().CanUndo());
+  if (QAction* redo = actions_.value(kCmdRedo))
+    redo->setEnabled(doc != nullptr && doc->Run().CanRedo());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  for (CChildFrame* frame : ChildFrames()) {
+    if (!frame->close()) {
+      event->ignore();
+      return;
+    }
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::OnFileExportAs() {
@@ -407,6 +490,19 @@ void CMainFrame::OnCommand(int commandId) {
       break;
     case kCmdSave:
       OnFileSave();
+      break;
+    case kCmdSaveAs:
+      OnFileSaveAs();
+      break;
+    case kCmdUndo:
+    case kCmdRedo:
+      if (CChildFrame* frame = ActiveChildFrame(); frame != nullptr && frame->GetDocument()) {
+        if (commandId == kCmdUndo) {
+          frame->GetDocument()->Undo();
+        } else {
+          frame->GetDocument()->Redo();
+        }
+      }
       break;
     case kCmdPrint:
       OnFilePrint();

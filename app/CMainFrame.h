@@ -4,11 +4,13 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <memory>
 
 #include "Layout.h"
 #include "WorkingFolders.h"
 
 class CChildFrame;
+class CMimicDoc;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -33,9 +35,20 @@ class CMainFrame : public QMainWindow {
   // Documents. OnFileNew and OpenDocumentFile return the new frame, or nullptr when the run
   // could not be made. dataDir is where the starting faces are read from.
   CChildFrame* OnFileNew();
+  // Opens a run file (or an empty file, or a run log): a new frame, or nullptr after a message
+  // naming the file and what is wrong (no document is made, the open runs stay as they were).
   CChildFrame* OpenDocumentFile(const QString& path);
   void OnFileOpen();
   void OnFileSave();
+  void OnFileSaveAs();
+  // Saves the frame's run to its file, or asks for one first (always with askName, or when
+  // the run has no run file yet). False when cancelled or not written (after the message).
+  bool SaveDocument(CChildFrame* frame, bool askName);
+  // The files opened or saved lately, newest first (remembered across starts).
+  QStringList RecentFiles() const;
+  QMenu* RecentFilesMenu() const { return recentMenu_; }
+  // A document's run or file changed: the window title and the Undo and Redo commands follow.
+  void DocumentChanged();
   void OnFilePrint();
   // Export As of the active run's hovered face (the one the preview shows).
   void OnFileExportAs();
@@ -73,13 +86,22 @@ class CMainFrame : public QMainWindow {
   // The settings dialog; a new export folder counts from the next export on.
   void OnPreferences();
 
+ protected:
+  // Quitting closes every run first; a run whose close question is cancelled keeps the
+  // program open.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void PreCreateWindow();
   bool OnCreate();
   void CreateActions();
   void BuildMenus();
   void ShowMenuFor(QMdiSubWindow* active);
-  CChildFrame* AddDocumentFrame(const QString& title, const QString& path);
+  CChildFrame* AddDocumentFrame(std::unique_ptr<CMimicDoc> doc, const QString& title,
+                                const QString& path);
+  void AddRecentFile(const QString& path);
+  void FillRecentFilesMenu();
+  void UpdateEditActions();
   void UpdateFrameTitle();
   void CyclePane(int step);
   void OnColorCommand(int commandId);
@@ -96,6 +118,7 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> documentMenu_;  // top-level entries of menu 129
   FolderRequest request_;
   WorkingFolders folders_;  // Data/ and Output/ of the current directory until chosen
+  QMenu* recentMenu_ = nullptr;   // in the File menus of both
   int untitledCount_ = 0;
   bool keepNatural_ = false;
   bool hadDocument_ = false;  // a run has been opened since start-up

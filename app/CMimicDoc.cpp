@@ -12,6 +12,7 @@
 #include "CMainFrame.h"
 #include "FaceExport.h"
 #include "Resource.h"
+#include "RunFile.h"
 
 namespace {
 
@@ -26,6 +27,15 @@ ColorRef ToColorRef(const QColor& c) {
 
 CMimicDoc::CMimicDoc(CMainFrame* mainFrame, const char* dataDir)
     : run_(std::make_unique<RunState>(dataDir)), mainFrame_(mainFrame) {}
+
+CMimicDoc::CMimicDoc(CMainFrame* mainFrame, std::unique_ptr<RunState> run)
+    : run_(std::move(run)), mainFrame_(mainFrame) {}
+
+std::unique_ptr<CMimicDoc> CMimicDoc::FromRun(CMainFrame* mainFrame,
+                                              std::unique_ptr<RunState> run) {
+  if (run == nullptr) return nullptr;
+  return std::unique_ptr<CMimicDoc>(new CMimicDoc(mainFrame, std::move(run)));
+}
 
 std::unique_ptr<CMimicDoc> CMimicDoc::Create(CMainFrame* mainFrame, const char* dataDir,
                                              bool fatal) {
@@ -42,12 +52,53 @@ std::unique_ptr<CMimicDoc> CMimicDoc::Create(CMainFrame* mainFrame, const char* 
   return doc;
 }
 
-bool CMimicDoc::DoSave(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  file.close();
+bool CMimicDoc::DoSave(const QString& path, QString* message) {
+  std::string failure;
+  if (!SaveRunFile(*run_, QFile::encodeName(path).constData(), &failure)) {
+    if (message != nullptr) *message = QString::fromUtf8(failure.c_str());
+    return false;
+  }
   path_ = path;
+  title_ = QFileInfo(path).fileName();
+  RunChanged();
   return true;
+}
+
+QString CMimicDoc::DisplayTitle() const {
+  return IsModified() ? title_ + QLatin1Char('*') : title_;
+}
+
+void CMimicDoc::RunChanged() {
+  if (CChildFrame* frame = CChildFrame::Of(View(ActiveView::kPopulation))) {
+    frame->setWindowTitle(DisplayTitle());
+  }
+  if (mainFrame_ != nullptr) mainFrame_->DocumentChanged();
+}
+
+void CMimicDoc::ShowChange(RunChange change) {
+  switch (change) {
+    case RunChange::kNothing:
+      return;
+    case RunChange::kMarks:
+      InvalidateView(ActiveView::kPopulation);
+      break;
+    case RunChange::kGenerations:
+      RedrawFaceViews();
+      UpdateStatusText();
+      break;
+    case RunChange::kColors:
+      RedrawFaceViews();
+      break;
+  }
+  RunChanged();
+}
+
+void CMimicDoc::Undo() {
+  ShowChange(run_->Undo());
+}
+
+void CMimicDoc::Redo() {
+  ShowChange(run_->Redo());
 }
 
 void CMimicDoc::SetView(ActiveView pane, QWidget* view) {
@@ -126,11 +177,13 @@ void CMimicDoc::EditColorSlot(int slot) {
                              QColorDialog::DontUseNativeDialog);
   if (chosen.isValid()) run_->SetColor(slot, ToColorRef(chosen));
   RedrawFaceViews();
+  RunChanged();
 }
 
 void CMimicDoc::ResetColors() {
   run_->ResetColors();
   RedrawFaceViews();
+  RunChanged();
 }
 
 bool CMimicDoc::ExportFaceAs(RecordAddress face) {

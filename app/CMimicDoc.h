@@ -1,6 +1,6 @@
 // The document: one evolution run (RunState, held by value) and what ties it to its windows:
-// its views by pane, its title and file name, the status pane, the colour chooser and the
-// output command. It tells its views what changed through PaneChanged.
+// its views by pane, its title and run file, the status pane, the colour chooser, the output
+// command, Export As, undo and redo. It tells its views what changed through PaneChanged.
 #pragma once
 
 #include <QObject>
@@ -23,6 +23,9 @@ class CMimicDoc : public QObject {
   static std::unique_ptr<CMimicDoc> Create(CMainFrame* mainFrame, const char* dataDir = "Data",
                                            bool fatal = true);
 
+  // A document for a run opened from a file (OpenRunFile).
+  static std::unique_ptr<CMimicDoc> FromRun(CMainFrame* mainFrame, std::unique_ptr<RunState> run);
+
   CMimicDoc(const CMimicDoc&) = delete;
   CMimicDoc& operator=(const CMimicDoc&) = delete;
 
@@ -30,15 +33,24 @@ class CMimicDoc : public QObject {
   const RunState& Run() const { return *run_; }
   CMainFrame* MainFrame() const { return mainFrame_; }
 
-  // Framework document operations: nothing is stored in or read from a document file.
   bool OnNewDocument() { return true; }
   const QString& GetTitle() const { return title_; }
+  // The title as the frames show it: a "*" follows while the run has changes not saved.
+  QString DisplayTitle() const;
+  bool IsModified() const { return run_->Modified(); }
   void SetTitle(const QString& title) { title_ = title; }
   const QString& GetPathName() const { return path_; }
   void SetPathName(const QString& path) { path_ = path; }
-  // Saving writes an empty file at path and makes it the document's file; false if the file
-  // cannot be written.
-  bool DoSave(const QString& path);
+  // Writes the run file at path and makes it the document's file and title; false and the
+  // message (naming the file) when it cannot be written.
+  bool DoSave(const QString& path, QString* message);
+
+  // After anything that may have changed the run (marks, breeding, colours, undo, save): the
+  // frames' titles and the Undo and Redo commands follow.
+  void RunChanged();
+  // Undo and Redo of the run, then the repaints of what they changed.
+  void Undo();
+  void Redo();
 
   // The views of the three panes, as the frame made them.
   void SetView(ActiveView pane, QWidget* view);
@@ -93,6 +105,8 @@ class CMimicDoc : public QObject {
 
  private:
   CMimicDoc(CMainFrame* mainFrame, const char* dataDir);
+  CMimicDoc(CMainFrame* mainFrame, std::unique_ptr<RunState> run);
+  void ShowChange(RunChange change);
 
   // The whole run; its archive reserves its room without touching it.
   std::unique_ptr<RunState> run_;

@@ -13,6 +13,8 @@ inline constexpr int kCmdCopy = 57634;
 inline constexpr int kCmdCut = 57635;
 inline constexpr int kCmdPaste = 57637;
 inline constexpr int kCmdUndo = 57643;
+inline constexpr int kCmdRedo = 57644;
+inline constexpr int kCmdSaveAs = 57604;
 inline constexpr int kCmdAbout = 57664;
 inline constexpr int kCmdNextPane = 57680;
 inline constexpr int kCmdPreviousPane = 57681;
@@ -34,6 +36,8 @@ inline constexpr int kCmdColorReset = 32816;
 
 // File commands added to the standard ones.
 inline constexpr int kCmdExportAs = 32840;  // one face to a file of a chosen format and size
+// Where the File menus hold the recent-files submenu (made by the main frame, not an action).
+inline constexpr int kCmdRecentFiles = 32841;
 
 // Breeding commands.
 inline constexpr int kCmdKeepNatural = 32830;  // "keep faces natural": checkable, remembered
@@ -70,6 +74,8 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kPopup, 0, "ファイル(&F)"},
     {MenuItem::kCommand, kCmdNew, "新規作成(&N)"},
     {MenuItem::kCommand, kCmdOpen, "開く(&O)..."},
+    {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdRecentFiles, "最近使ったファイル(&R)"},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, "表示(&V)"},
     {MenuItem::kCommand, kCmdToggleToolbar, "ツール バー(&T)"},
@@ -93,9 +99,16 @@ inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kCommand, kCmdNew, "新規作成(&N)"},
     {MenuItem::kCommand, kCmdOpen, "開く(&O)..."},
     {MenuItem::kCommand, kCmdSave, "上書き保存(&S)"},
+    {MenuItem::kCommand, kCmdSaveAs, "名前を付けて保存(&A)..."},
     {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdExportAs, "顔をファイルに書き出す(&E)..."},
     {MenuItem::kCommand, kCmdPrint, "印刷(&P)..."},
+    {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdRecentFiles, "最近使ったファイル(&R)"},
+    {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kPopup, 0, "編集(&E)"},
+    {MenuItem::kCommand, kCmdUndo, "元に戻す(&U)"},
+    {MenuItem::kCommand, kCmdRedo, "やり直し(&R)"},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kCommand, kCmdColorLine, "線の色変更"},
     {MenuItem::kCommand, kCmdColorHair, "髪の色変更"},
@@ -184,25 +197,25 @@ inline constexpr const char* kOutputFolderSetting = "folders/output";
 // The desktop entry's name (without .desktop), which is also the icon's name in the theme.
 inline constexpr const char* kDesktopId = "io.mimicfaces.Mimic";
 
+inline constexpr const char* kRecentFilesSetting = "file/recent";     // newest first
+inline constexpr int kMaxRecentFiles = 8;
+// Run files: the extension Save As adds and the file dialogs' filters.
+inline constexpr const char* kRunFileSuffix = "mimic";
+inline constexpr const char* kRunFileFilter = "Mimic の系列 (*.mimic)";
+inline constexpr const char* kOpenFileFilters =
+    "Mimic の系列 (*.mimic);;世代の記録 (Rireki.txt);;すべてのファイル (*)";
+
 // Accelerator table (Qt key sequence texts).
 struct Accelerator {
   const char* keys;
   int id;
 };
 inline constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+C", kCmdCopy},
-    {"Ctrl+Ins", kCmdCopy},
-    {"Shift+Del", kCmdCut},
-    {"Ctrl+X", kCmdCut},
-    {"Ctrl+V", kCmdPaste},
-    {"Shift+Ins", kCmdPaste},
-    {"Alt+Backspace", kCmdUndo},
-    {"Ctrl+Z", kCmdUndo},
-    {"Ctrl+N", kCmdNew},
-    {"Ctrl+O", kCmdOpen},
-    {"Ctrl+P", kCmdPrint},
-    {"F6", kCmdNextPane},
-    {"Shift+F6", kCmdPreviousPane},
+    {"Ctrl+C", kCmdCopy},        {"Ctrl+Ins", kCmdCopy},         {"Shift+Del", kCmdCut},
+    {"Ctrl+X", kCmdCut},         {"Ctrl+V", kCmdPaste},          {"Shift+Ins", kCmdPaste},
+    {"Alt+Backspace", kCmdUndo}, {"Ctrl+Z", kCmdUndo},           {"Ctrl+Y", kCmdRedo},
+    {"Ctrl+N", kCmdNew},         {"Ctrl+O", kCmdOpen},           {"Ctrl+P", kCmdPrint},
+    {"F6", kCmdNextPane},        {"Shift+F6", kCmdPreviousPane},
 };
 
 // About box, in dialog units (one unit is a quarter of the font's average character width

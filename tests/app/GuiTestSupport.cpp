@@ -58,7 +58,7 @@ void ModalWatcher::Poll() {
   if (auto* box = qobject_cast<QMessageBox*>(w)) {
     texts << box->text();
     icons << int(box->icon());
-    box->done(QMessageBox::Ok);
+    box->done(boxAnswer);
   } else if (auto* colour = qobject_cast<QColorDialog*>(w)) {
     ++colorDialogs;
     colorShown = colour->currentColor();

@@ -18,7 +18,8 @@ void InstallEndProcessRecorder();
 const std::vector<int>& EndCodes();
 void ClearEndCodes();
 
-// Answers every modal dialog while it lives: message boxes are recorded and closed with OK,
+// Answers every modal dialog while it lives: message boxes are recorded and closed with
+// boxAnswer (OK unless set; a close question takes Save, Discard or Cancel),
 // colour dialogs get pickColor (or are cancelled when it is invalid), file dialogs get
 // fileName (or are cancelled when it is empty; Export As's also gets exportSize when it is set),
 // other dialogs are recorded and closed.
@@ -30,6 +31,7 @@ class ModalWatcher {
   QColor pickColor;
   QString fileName;
   int exportSize = 0;
+  int boxAnswer = 0x00000400;  // QMessageBox::Ok
 
   QStringList texts;   // message box texts, in order
   QStringList titles;  // window titles of every dialog answered, in order

@@ -135,7 +135,7 @@ TEST_F(MainWindowTest, StartsWithOneDocumentAtGenerationZero) {
   EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - Mimic1"));
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1"));
   EXPECT_EQ(MenuTitles(frame_.get()),
-            QStringList({"ファイル(&F)", "線の色変更", "髪の色変更", "顔内部の色変更",
+            QStringList({"ファイル(&F)", "編集(&E)", "線の色変更", "髪の色変更", "顔内部の色変更",
                          "背景の色変更", "最初の色に戻す", "育成(&B)", "ツール(&T)"}));
   // The keyboard is with the population view.
   EXPECT_EQ(QApplication::focusWidget(), Grid());
@@ -531,14 +531,14 @@ TEST_F(MainWindowTest, ClosingTheLastDocumentBringsBackTheMainMenu) {
   EXPECT_EQ(MenuTitles(frame_.get()).size(), 8);
 }
 
-TEST_F(MainWindowTest, SaveWritesAnEmptyFileAndAsksOnlyOnce) {
+TEST_F(MainWindowTest, SaveWritesTheRunFileAndAsksOnlyOnce) {
   ModalWatcher watcher;
   watcher.fileName = QDir::current().absoluteFilePath("run.mimic");
   frame_->Action(kCmdSave)->trigger();
   Settle();
   EXPECT_EQ(watcher.fileDialogs, 1);
   ASSERT_TRUE(std::filesystem::exists("run.mimic"));
-  EXPECT_EQ(std::filesystem::file_size("run.mimic"), 0u);
+  EXPECT_GT(std::filesystem::file_size("run.mimic"), 0u);
   EXPECT_EQ(child_->GetDocument()->GetTitle(), QStringLiteral("run.mimic"));
   EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - run.mimic"));
   frame_->Action(kCmdSave)->trigger();
@@ -546,7 +546,7 @@ TEST_F(MainWindowTest, SaveWritesAnEmptyFileAndAsksOnlyOnce) {
   EXPECT_EQ(watcher.fileDialogs, 1);
 }
 
-TEST_F(MainWindowTest, OpenStartsAFreshRunNamedAfterTheFile) {
+TEST_F(MainWindowTest, OpenRefusesAFileThatIsNoRunAndKeepsTheOpenRun) {
   Breed(0);
   {
     QFile f("some.txt");
@@ -557,11 +557,10 @@ TEST_F(MainWindowTest, OpenStartsAFreshRunNamedAfterTheFile) {
   watcher.fileName = QDir::current().absoluteFilePath("some.txt");
   frame_->Action(kCmdOpen)->trigger();
   Settle();
-  ASSERT_EQ(frame_->ChildFrames().size(), 2);
-  CChildFrame* opened = frame_->ActiveChildFrame();
-  ASSERT_NE(opened, child_);
-  EXPECT_EQ(opened->windowTitle(), QStringLiteral("some.txt"));
-  EXPECT_EQ(opened->GetDocument()->Run().Newest(), 0);
+  ASSERT_EQ(watcher.texts.size(), 1);
+  EXPECT_TRUE(watcher.texts.at(0).contains(QStringLiteral("some.txt")));
+  EXPECT_EQ(frame_->ChildFrames().size(), 1);
+  EXPECT_EQ(frame_->ActiveChildFrame(), child_);
   EXPECT_EQ(Run().Newest(), 1);
 }
 

@@ -1,0 +1,226 @@
+// The window side of run files on the offscreen platform: Save and Save As write the run, Open
+// rebuilds it or refuses a bad file alone, changes show in the title and make closing ask,
+// Ctrl+Z and Ctrl+Y undo and redo, and the File menu remembers the recent files.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+#include "CChild1View.h"
+#include "CChildFrame.h"
+#include "CMainFrame.h"
+#include "CMimicDoc.h"
+#include "FixtureData.h"
+#include "GuiTestSupport.h"
+#include "Resource.h"
+
+namespace {
+
+class RunFileWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { EnsureQtApplication(); }
+
+  void SetUp() override {
+    ASSERT_TRUE(dir_.Ok());
+    QSettings().remove(QString::fromUtf8(kRecentFilesSetting));
+    frame_ = std::make_unique<CMainFrame>(1024, 768);
+    frame_->show();
+    child_ = frame_->OnFileNew();
+    ASSERT_NE(child_, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+    Settle();
+  }
+  void TearDown() override { frame_.reset(); }
+
+  RunState& Run(CChildFrame* frame = nullptr) const {
+    return (frame != nullptr ? frame : child_)->GetDocument()->Run();
+  }
+  QPoint Centre(int cell) const {
+    const double ratio = child_->PopulationView()->devicePixelRatioF();
+    const int cs = Run().cellSize;
+    return QPoint(int(((cell % 6) * cs + cs / 2) / ratio), int(((cell / 6) * cs + cs / 2) / ratio));
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    if (!frame_->isActiveWindow()) {
+      frame_->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(frame_.get()));
+    }
+    QTest::keyClick(QApplication::focusWidget(), key, mods);
+    Settle();
+  }
+  void Mark(int cell) {
+    QTest::mouseDClick(child_->PopulationView(), Qt::LeftButton, Qt::NoModifier, Centre(cell));
+    Settle();
+  }
+  void Breed(int cell) {
+    Mark(cell);
+    Press(Qt::Key_Return);
+  }
+  static QString Absolute(const char* name) { return QDir::current().absoluteFilePath(name); }
+  static bool SameRecords(const RunState& a, const RunState& b, int g) {
+    for (int p = 0; p < kPopulationSize; ++p) {
+      const Individual& x = a.archive.At(g, p);
+      const Individual& y = b.archive.At(g, p);
+      if (std::memcmp(x.face.relative, y.face.relative, sizeof x.face.relative) != 0 ||
+          std::memcmp(x.face.flags, y.face.flags, sizeof x.face.flags) != 0) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  ScratchWorkDir dir_;
+  std::unique_ptr<CMainFrame> frame_;
+  CChildFrame* child_ = nullptr;
+};
+
+TEST_F(RunFileWindowTest, SaveWritesTheRunAndOpenRebuildsIt) {
+  EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1"));
+  Breed(3);
+  Breed(7);
+  EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1*"));
+  EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - Mimic1*"));
+
+  ModalWatcher watcher;
+  watcher.fileName = Absolute("portrait");  // the run file's extension comes with Save As
+  frame_->Action(kCmdSave)->trigger();
+  Settle();
+  ASSERT_EQ(watcher.fileDialogs, 1);
+  ASSERT_TRUE(std::filesystem::is_regular_file("portrait.mimic"));
+  EXPECT_EQ(child_->windowTitle(), QStringLiteral("portrait.mimic"));
+  EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - portrait.mimic"));
+  frame_->Action(kCmdSave)->trigger();  // the file is known now: no question
+  EXPECT_EQ(watcher.fileDialogs, 1);
+
+  watcher.fileName = Absolute("portrait.mimic");
+  frame_->Action(kCmdOpen)->trigger();
+  Settle();
+  ASSERT_EQ(frame_->ChildFrames().size(), 2);
+  CChildFrame* opened = frame_->ActiveChildFrame();
+  ASSERT_NE(opened, child_);
+  EXPECT_EQ(opened->windowTitle(), QStringLiteral("portrait.mimic"));
+  ASSERT_EQ(Run(opened).Newest(), 2);
+  for (int g = 0; g <= 2; ++g) EXPECT_TRUE(SameRecords(Run(), Run(opened), g)) << g;
+  EXPECT_TRUE(watcher.texts.isEmpty()) << watcher.texts.join("\n").toStdString();
+
+  // Save As always asks, and the recent files list the newest first.
+  watcher.fileName = Absolute("copy.mimic");
+  frame_->Action(kCmdSaveAs)->trigger();
+  EXPECT_EQ(watcher.fileDialogs, 3);
+  EXPECT_TRUE(std::filesystem::is_regular_file("copy.mimic"));
+  EXPECT_EQ(frame_->RecentFiles(),
+            QStringList({Absolute("copy.mimic"), Absolute("portrait.mimic")}));
+  QMenu* recent = frame_->RecentFilesMenu();
+  emit recent->aboutToShow();
+  ASSERT_EQ(recent->actions().size(), 2);
+  EXPECT_EQ(recent->actions().at(1)->text(), QStringLiteral("&2 portrait.mimic"));
+  recent->actions().at(1)->trigger();
+  Settle();
+  EXPECT_EQ(frame_->ChildFrames().size(), 3);
+}
+
+TEST_F(RunFileWindowTest, BadFilesAreRefusedAloneAndAnEmptyFileIsAFreshRun) {
+  Breed(2);
+  struct Case {
+    const char* name;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"foreign.mimic", "{\"format\": \"something else\"}"},
+      {"damaged.mimic", "{\"format\": \"mimic-run\", \"version\": 1, "},
+      {"newer.mimic", "{\"format\": \"mimic-run\", \"version\": 99}"},
+  };
+  ModalWatcher watcher;
+  for (const Case& c : cases) {
+    {
+      QFile f(c.name);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.bytes);
+    }
+    watcher.texts.clear();
+    EXPECT_EQ(frame_->OpenDocumentFile(Absolute(c.name)), nullptr) << c.name;
+    ASSERT_EQ(watcher.texts.size(), 1) << c.name;
+    EXPECT_TRUE(watcher.texts.at(0).contains(QString::fromUtf8(c.name)))
+        << watcher.texts.at(0).toStdString();
+  }
+  EXPECT_EQ(frame_->ChildFrames().size(), 1);
+  EXPECT_EQ(Run().Newest(), 1);
+  EXPECT_EQ(frame_->ActiveChildFrame(), child_);
+  EXPECT_TRUE(frame_->RecentFiles().isEmpty());
+
+  { QFile(QStringLiteral("old.mimic")).open(QIODevice::WriteOnly); }
+  watcher.texts.clear();
+  CChildFrame* fresh = frame_->OpenDocumentFile(Absolute("old.mimic"));
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(watcher.texts.isEmpty());
+  EXPECT_EQ(Run(fresh).Newest(), 0);
+  EXPECT_EQ(fresh->windowTitle(), QStringLiteral("old.mimic"));
+}
+
+TEST_F(RunFileWindowTest, ClosingAChangedRunAsksSaveDiscardOrCancel) {
+  // An untouched run closes without a question.
+  CChildFrame* untouched = frame_->OnFileNew();
+  ModalWatcher watcher;
+  EXPECT_TRUE(untouched->close());
+  Settle();
+  EXPECT_TRUE(watcher.texts.isEmpty());
+
+  Breed(4);
+  watcher.boxAnswer = QMessageBox::Cancel;
+  EXPECT_FALSE(child_->close());
+  ASSERT_EQ(watcher.texts.size(), 1);
+  EXPECT_EQ(watcher.texts.at(0), QStringLiteral("Mimic1 への変更を保存しますか?"));
+  EXPECT_EQ(frame_->ChildFrames().size(), 1);
+  // Quitting asks the same; cancelled, the program stays.
+  EXPECT_FALSE(frame_->close());
+  EXPECT_EQ(frame_->ChildFrames().size(), 1);
+
+  watcher.boxAnswer = QMessageBox::Save;
+  watcher.fileName = Absolute("kept.mimic");
+  EXPECT_TRUE(child_->close());
+  Settle();
+  EXPECT_TRUE(std::filesystem::is_regular_file("kept.mimic"));
+  EXPECT_TRUE(frame_->ChildFrames().isEmpty());
+
+  CChildFrame* other = frame_->OnFileNew();
+  child_ = other;
+  Breed(1);
+  watcher.boxAnswer = QMessageBox::Discard;
+  watcher.fileName.clear();
+  EXPECT_TRUE(frame_->close());
+  Settle();
+  EXPECT_TRUE(frame_->ChildFrames().isEmpty());
+  EXPECT_EQ(watcher.texts.size(), 3);
+}
+
+TEST_F(RunFileWindowTest, CtrlZAndCtrlYUndoAndRedoTheNewestStep) {
+  EXPECT_FALSE(frame_->Action(kCmdUndo)->isEnabled());
+  Breed(5);
+  const Individual bred = Run().archive.At(1, 0);
+  ASSERT_EQ(Run().Newest(), 1);
+  EXPECT_TRUE(frame_->Action(kCmdUndo)->isEnabled());
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Run().Newest(), 0);
+  EXPECT_EQ(Run().selection.lists[0].count, 1);  // the mark before the Enter is back
+  EXPECT_TRUE(frame_->Action(kCmdRedo)->isEnabled());
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Run().selection.lists[0].count, 0);
+  EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1"));  // back where it started
+  Press(Qt::Key_Y, Qt::ControlModifier);
+  Press(Qt::Key_Y, Qt::ControlModifier);
+  ASSERT_EQ(Run().Newest(), 1);
+  EXPECT_EQ(std::memcmp(&Run().archive.At(1, 0).face, &bred.face, sizeof bred.face), 0);
+  EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1*"));
+  EXPECT_FALSE(frame_->Action(kCmdRedo)->isEnabled());
+}
+
+}  // namespace
