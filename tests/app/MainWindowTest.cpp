@@ -528,7 +528,7 @@ TEST_F(MainWindowTest, ClosingTheLastDocumentBringsBackTheMainMenu) {
   child_ = frame_->OnFileNew();
   ASSERT_NE(child_, nullptr);
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic2"));
-  EXPECT_EQ(MenuTitles(frame_.get()).size(), 8);
+  EXPECT_EQ(MenuTitles(frame_.get()).size(), 9);
 }
 
 TEST_F(MainWindowTest, SaveWritesTheRunFileAndAsksOnlyOnce) {
