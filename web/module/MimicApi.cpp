@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "Pictures.h"
 #include "RandomSource.h"
 #include "RasterSurface.h"
+#include "RunFile.h"
 #include "RunState.h"
 #include "StatusText.h"
 
@@ -56,8 +58,9 @@ struct WebRun {
   ViewPicture preview;
   std::string messages;  // shown since the page last asked, one per line
   RecordAddress lastOutput{};
-  ViewPicture face;       // the last output face alone, for the PNG download
-  std::string faceSvg;    // the same face as an SVG document
+  std::string runText;  // the last run file text asked for
+  ViewPicture face;     // the last output face alone, for the PNG download
+  std::string faceSvg;  // the same face as an SVG document
   char status[kStatusTextCapacity] = {};
 };
 
@@ -76,7 +79,7 @@ extern "C" {
 // generation 0 from the embedded faces. 0, or 1 with the loader's message in the messages.
 EMSCRIPTEN_KEEPALIVE int mimic_new_run() {
   web.run.reset();
-  mkdir(kOutputDir, 0755);  // the program needs it to exist; here nothing else makes it
+  mkdir(kOutputDir, 0755);  // the output needs it to exist; here nothing else makes it
   SetRandomState(1);
   web.run = std::make_unique<RunState>(kDataDir);
   if (const char* failure = web.run->LoadError()) {
@@ -100,10 +103,18 @@ EMSCRIPTEN_KEEPALIVE int mimic_set_preview_size(int width, int height) {
   web.preview.Resize(p.width, p.height);
   return p.size;
 }
-EMSCRIPTEN_KEEPALIVE int mimic_grid_width() { return web.run->gridWidth; }
-EMSCRIPTEN_KEEPALIVE int mimic_grid_height() { return web.run->gridHeight; }
-EMSCRIPTEN_KEEPALIVE int mimic_preview_width() { return web.run->previewWidth; }
-EMSCRIPTEN_KEEPALIVE int mimic_preview_height() { return web.run->previewHeight; }
+EMSCRIPTEN_KEEPALIVE int mimic_grid_width() {
+  return web.run->gridWidth;
+}
+EMSCRIPTEN_KEEPALIVE int mimic_grid_height() {
+  return web.run->gridHeight;
+}
+EMSCRIPTEN_KEEPALIVE int mimic_preview_width() {
+  return web.run->previewWidth;
+}
+EMSCRIPTEN_KEEPALIVE int mimic_preview_height() {
+  return web.run->previewHeight;
+}
 
 // The views painted as the program's paint handlers do; each returns the RGBA bytes.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_paint_grid() {
@@ -116,7 +127,9 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_paint_preview() {
 }
 
 // Mouse over the grid: 1 when the preview must repaint.
-EMSCRIPTEN_KEEPALIVE int mimic_hover(int x, int y) { return web.run->HoverAt(x, y) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int mimic_hover(int x, int y) {
+  return web.run->HoverAt(x, y) ? 1 : 0;
+}
 
 // Double click on the grid: the cell marked or unmarked (its frame drawn), or -1.
 EMSCRIPTEN_KEEPALIVE int mimic_toggle_at(int x, int y) {
@@ -129,7 +142,9 @@ EMSCRIPTEN_KEEPALIVE int mimic_toggle_mark(int g, int cell) {
   if (g < 0 || g > web.run->Newest()) return -1;
   return web.run->ToggleMark(g, cell);
 }
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_grid_pixels() { return web.grid.Publish(); }
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_grid_pixels() {
+  return web.grid.Publish();
+}
 
 // A key in the grid: 0 Enter, 1 Up, 2 Down. Returns the KeyEffect; on a repaint the grid is
 // painted at once (breeding's paint is what the next breeding sees in the records).
@@ -141,8 +156,12 @@ EMSCRIPTEN_KEEPALIVE int mimic_key(int key, int shiftHeld) {
   return static_cast<int>(effect);
 }
 
-EMSCRIPTEN_KEEPALIVE int mimic_newest() { return web.run->Newest(); }
-EMSCRIPTEN_KEEPALIVE int mimic_viewed() { return web.run->viewedGeneration; }
+EMSCRIPTEN_KEEPALIVE int mimic_newest() {
+  return web.run->Newest();
+}
+EMSCRIPTEN_KEEPALIVE int mimic_viewed() {
+  return web.run->viewedGeneration;
+}
 EMSCRIPTEN_KEEPALIVE int mimic_marked_count() {
   return web.run->selection.lists[web.run->Newest()].count;
 }
@@ -166,11 +185,17 @@ EMSCRIPTEN_KEEPALIVE void mimic_set_color(int slot, int colour) {
 EMSCRIPTEN_KEEPALIVE int mimic_color(int slot) {
   return slot >= 0 && slot < kColorSlotCount ? web.run->colors[slot] : 0;
 }
-EMSCRIPTEN_KEEPALIVE void mimic_reset_colors() { web.run->ResetColors(); }
+EMSCRIPTEN_KEEPALIVE void mimic_reset_colors() {
+  web.run->ResetColors();
+}
 
 // "Keep faces natural" for the breedings that follow.
-EMSCRIPTEN_KEEPALIVE void mimic_set_guard(int on) { web.run->SetKeepNatural(on != 0); }
-EMSCRIPTEN_KEEPALIVE int mimic_guard() { return web.run->KeepNatural() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void mimic_set_guard(int on) {
+  web.run->SetKeepNatural(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE int mimic_guard() {
+  return web.run->KeepNatural() ? 1 : 0;
+}
 
 // The output command into /Output: a right double click on the grid at (x, y) (mode 0) or on
 // the preview (mode 1). Returns -1 when no face was output, else the count of files left
@@ -201,7 +226,38 @@ EMSCRIPTEN_KEEPALIVE const char* mimic_output_face_svg(int side) {
   web.faceSvg = FaceSvgDocument(copy, side, LineWidthForSize(side));
   return web.faceSvg.c_str();
 }
-EMSCRIPTEN_KEEPALIVE int mimic_output_generation() { return web.lastOutput.generation; }
-EMSCRIPTEN_KEEPALIVE int mimic_output_position() { return web.lastOutput.position; }
+EMSCRIPTEN_KEEPALIVE int mimic_output_generation() {
+  return web.lastOutput.generation;
+}
+EMSCRIPTEN_KEEPALIVE int mimic_output_position() {
+  return web.lastOutput.position;
+}
+
+// The run as the text of a run file, as the program's Save writes it.
+EMSCRIPTEN_KEEPALIVE const char* mimic_run_file_text() {
+  web.runText = RunFileText(*web.run);
+  return web.runText.c_str();
+}
+
+// Open on the file the page wrote at `path` (a run file or a run log); `name` is what messages
+// call it. 0 when the run was replaced by the opened one (the page lays it out and paints it
+// again), 1 when it is kept and the message was collected.
+EMSCRIPTEN_KEEPALIVE int mimic_open_run(const char* path, const char* name) {
+  std::string bytes;
+  if (std::FILE* file = std::fopen(path, "rb")) {
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+      bytes.append(buffer, n);
+    std::fclose(file);
+  }
+  mkdir(kOutputDir, 0755);
+  OpenedRun opened = RunFromBytes(bytes, name, kDataDir);
+  if (!opened.run) {
+    Collect(opened.message.c_str());
+    return 1;
+  }
+  web.run = std::move(opened.run);
+  return 0;
+}
 
 }  // extern "C"

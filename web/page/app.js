@@ -4,6 +4,7 @@
 import { chooseLanguage, englishStatus, textsFor } from "./texts.js";
 
 const STORAGE_KEY = "mimic.run.v1";
+const SAVE_NAME = "run.mimic";
 const KEY_ENTER = 0, KEY_UP = 1, KEY_DOWN = 2;
 const EFFECT_REPAINT = 1;
 const COLUMNS = 6, ROWS = 4;
@@ -20,7 +21,10 @@ const gridCanvas = $("grid");
 const previewCanvas = $("preview");
 
 let core = null;
-// Everything done to the run since it started, replayed after a reload:
+// The run file the run was opened from (its text as the module saves it), or null for a run
+// from generation 0; kept in storage with the actions done since.
+let base = null;
+// Everything done to the run since it started or was opened, replayed after a reload:
 // ["m", generation, cell] a mark toggled, ["k", key, shift] a key, ["g", on] the guard,
 // ["c", slot, colour] a colour, ["r"] the start colours back.
 let actions = [];
@@ -112,10 +116,11 @@ function apply(action) {
   }
 }
 
+// Records an action (null records nothing new: the storage takes the run as it stands).
 function record(action) {
-  actions.push(action);
+  if (action !== null) actions.push(action);
   try {
-    localStorage.setItem(STORAGE_KEY, JSON.stringify({ actions }));
+    localStorage.setItem(STORAGE_KEY, JSON.stringify({ base, actions }));
   } catch (e) {
     // Storage full or refused: the run goes on, only a reload will not bring it back.
   }
@@ -151,17 +156,19 @@ function setColour(slot, colour, keep) {
   paintPreview();
 }
 
-// A new run from generation 0, then the recorded actions done again in order. The preview is
-// painted after the grid has been shown.
-function startRun(recorded) {
-  if (core._mimic_new_run() !== 0) {
+// A run from generation 0 or from the stored run file, then the recorded actions done again in
+// order. The preview is painted after the grid has been shown.
+function startRun(stored) {
+  const made = stored.base === null ? core._mimic_new_run() === 0 : openRunText(stored.base);
+  if (!made) {
     showMessages();
     return false;
   }
+  base = stored.base;
   layout();
   paintGrid();  // the grid's first paint comes before any action, as in the program
   actions = [];
-  for (const action of recorded) {
+  for (const action of stored.actions) {
     if (!Array.isArray(action)) break;
     apply(action);
     actions.push(action);
@@ -171,6 +178,58 @@ function startRun(recorded) {
   updateStatus();
   requestAnimationFrame(() => setTimeout(paintPreview, 0));
   return true;
+}
+
+// ----- run files -----
+
+function withString(text, use) {
+  const size = core.lengthBytesUTF8(text) + 1;
+  const pointer = core._malloc(size);
+  core.stringToUTF8(text, pointer, size);
+  try {
+    return use(pointer);
+  } finally {
+    core._free(pointer);
+  }
+}
+
+// Open on a file's bytes: true when the module's run is now the opened one.
+function openRunBytes(bytes, name) {
+  core.FS.writeFile("/opened.mimic", bytes);
+  const status = withString(name, (namePointer) =>
+      withString("/opened.mimic", (pathPointer) => core._mimic_open_run(pathPointer, namePointer)));
+  core.FS.unlink("/opened.mimic");
+  return status === 0;
+}
+
+function openRunText(text) {
+  return openRunBytes(new TextEncoder().encode(text), SAVE_NAME);
+}
+
+async function openChosenFile(file) {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  if (!openRunBytes(bytes, file.name)) {
+    showMessages();
+    return;
+  }
+  base = core.UTF8ToString(core._mimic_run_file_text());
+  actions = [];
+  record(null);
+  offerDownloads([]);
+  $("message").textContent = "";
+  layout();
+  paintGrid();
+  paintPreview();
+  updateStatus();
+}
+
+function saveRun() {
+  const text = core.UTF8ToString(core._mimic_run_file_text());
+  const link = document.createElement("a");
+  link.href = URL.createObjectURL(new Blob([text], { type: "application/json" }));
+  link.download = SAVE_NAME;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
 // ----- output -----
@@ -309,12 +368,19 @@ function connect() {
     updateStatus();
   });
   $("export").addEventListener("click", () => output(1, 0, 0));
+  $("save-run").addEventListener("click", saveRun);
+  $("open-run").addEventListener("click", () => $("open-file").click());
+  $("open-file").addEventListener("change", () => {
+    const file = $("open-file").files[0];
+    $("open-file").value = "";
+    if (file) openChosenFile(file);
+  });
   $("new-run").addEventListener("click", () => {
     if (actions.length > 0 && !confirm(T.confirmNew)) return;
     localStorage.removeItem(STORAGE_KEY);
     offerDownloads([]);
     $("message").textContent = "";
-    startRun([]);
+    startRun({ base: null, actions: [] });
   });
   // After a button or the switch, the keys go to the grid again.
   for (const control of document.querySelectorAll("header button, #guard, #reset-colours, #export")) {
@@ -331,13 +397,17 @@ function connect() {
   });
 }
 
-function storedActions() {
+// The stored run: { base, actions }, or a run from generation 0 when there is none.
+function storedRun() {
   try {
     const stored = JSON.parse(localStorage.getItem(STORAGE_KEY) || "null");
-    return stored && Array.isArray(stored.actions) ? stored.actions : [];
+    if (stored && Array.isArray(stored.actions)) {
+      return { base: typeof stored.base === "string" ? stored.base : null, actions: stored.actions };
+    }
   } catch (e) {
-    return [];
+    // Not ours or damaged: start afresh.
   }
+  return { base: null, actions: [] };
 }
 
 async function main() {
@@ -358,7 +428,8 @@ async function main() {
   $("grid-pane").getBoundingClientRect();
   core = await loading;
   performance.mark("module-ready");
-  startRun(storedActions());
+  // A stored run that no longer opens gives way to a fresh one.
+  if (!startRun(storedRun())) startRun({ base: null, actions: [] });
   performance.mark("grid-painted");
   connect();
   requestAnimationFrame(() => { timings.firstPaint = performance.now(); });

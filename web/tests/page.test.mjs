@@ -213,6 +213,46 @@ describe("the page", () => {
     fs.rmSync(downloads, { recursive: true, force: true });
   });
 
+  test("a run saved in the page opens in mimic-cli with equal dumps, and one saved by mimic-cli opens in the page",
+       async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "mimic-runs-"));
+    const { page, errors, close } = await openPage(browser, `${server.origin}/`, { downloadPath: downloads });
+    for (const cell of [2, 8]) await doubleClickCell(page, cell);
+    await page.keyboard.press("Enter");
+    await doubleClickCell(page, 5);
+    await page.keyboard.press("Enter");
+    await doubleClickCell(page, 1);  // marked, not bred
+    await page.click("#save-run");
+    const saved = path.join(downloads, "run.mimic");
+    for (let i = 0; i < 100 && !fs.existsSync(saved); ++i) await new Promise((r) => setTimeout(r, 100));
+    const bred = [["0:2", "0:8"], ["1:5"]];
+    assert.ok(cli(scratch, [], ["--run", saved, "dump", "2"]).equals(cli(scratch, bred, ["dump", "2"])));
+
+    // Back: mimic-cli's run in the page, bred on from there, kept across a reload.
+    const fromCli = path.join(scratch, "cli.mimic");
+    cli(scratch, [["0:1"], ["1:3", "1:4"]], ["save", fromCli]);
+    const chooser = await page.$("#open-file");
+    await chooser.uploadFile(fromCli);
+    await page.waitForFunction(() => window.mimic.newest() === 2 && window.mimic.actions().length === 0);
+    await assertGridIsSheet(page, [["0:1"], ["1:3", "1:4"]], 2);
+    await doubleClickCell(page, 0);
+    await page.keyboard.press("Enter");
+    await page.reload({ waitUntil: "load" });
+    await waitPainted(page);
+    assert.equal((await state(page)).newest, 3);
+    await assertGridIsSheet(page, [["0:1"], ["1:3", "1:4"], ["2:0"]], 3);
+
+    // A file that is no run is refused with a message; the run stays.
+    const junk = path.join(scratch, "junk.mimic");
+    fs.writeFileSync(junk, "not a run\n");
+    await chooser.uploadFile(junk);
+    await page.waitForFunction(() => document.getElementById("message").textContent !== "");
+    assert.equal((await state(page)).newest, 3);
+    assert.deepEqual(errors, []);
+    await close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
   test("texts are Japanese for a Japanese browser, English otherwise", async () => {
     const ja = await openPage(browser, `${server.origin}/`, { languages: ["ja-JP", "ja"] });
     assert.equal(await ja.page.$eval("#breed", (e) => e.textContent), "育成 (Enter)");
