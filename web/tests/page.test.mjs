@@ -231,8 +231,7 @@ describe("the page", () => {
     // Back: mimic-cli's run in the page, bred on from there, kept across a reload.
     const fromCli = path.join(scratch, "cli.mimic");
     cli(scratch, [["0:1"], ["1:3", "1:4"]], ["save", fromCli]);
-    const chooser = await page.$("#open-file");
-    await chooser.uploadFile(fromCli);
+    await (await page.$("#open-file")).uploadFile(fromCli);
     await page.waitForFunction(() => window.mimic.newest() === 2 && window.mimic.actions().length === 0);
     await assertGridIsSheet(page, [["0:1"], ["1:3", "1:4"]], 2);
     await doubleClickCell(page, 0);
@@ -245,7 +244,7 @@ describe("the page", () => {
     // A file that is no run is refused with a message; the run stays.
     const junk = path.join(scratch, "junk.mimic");
     fs.writeFileSync(junk, "not a run\n");
-    await chooser.uploadFile(junk);
+    await (await page.$("#open-file")).uploadFile(junk);
     await page.waitForFunction(() => document.getElementById("message").textContent !== "");
     assert.equal((await state(page)).newest, 3);
     assert.deepEqual(errors, []);
