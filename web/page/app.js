@@ -81,10 +81,10 @@ function pointIn(canvas, event) {
 
 // ----- status -----
 
-function showMessages() {
+function showMessages(prefix = "") {
   const text = core.UTF8ToString(core._mimic_take_messages()).trim();
   if (!text) return;
-  $("message").textContent = text.split("\n").map((m) => (T.messages[m] || m)).join("  ");
+  $("message").textContent = prefix + text.split("\n").map((m) => (T.messages[m] || m)).join("  ");
 }
 
 function updateStatus() {
@@ -209,7 +209,7 @@ function openRunText(text) {
 async function openChosenFile(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (!openRunBytes(bytes, file.name)) {
-    showMessages();
+    showMessages(T.openFailed);
     return;
   }
   base = core.UTF8ToString(core._mimic_run_file_text());

@@ -18,7 +18,7 @@ const TEXTS = {
     colourNames: ["線", "髪", "肌", "黒目", "目の光", "白目", "眉", "唇", "口の中", "背景"],
     marks: (n) => `選択：${n}`,
     confirmNew: "今の育成を捨てて最初からやり直しますか？",
-    openFailed: "育成ファイルを開けませんでした：",
+    openFailed: "",  // the module's message says it
     exported: (g, p) => `出力した顔 ${g}:${p}（世代:位置）`,
     messages: {},
   },
