@@ -1,6 +1,6 @@
 // The browser edition's entry points: one run with its grid and preview pictures, and the
-// actions the page forwards to it (hover, double clicks, keys, colours, the guard, the output),
-// as a small C API over RunState. Pictures go to the page as RGBA bytes for canvas ImageData.
+// actions the page forwards to it (hover, double clicks, keys, colours, the guard, the caricature
+// strength, the feature locks, the output), as a small C API over RunState. Pictures go to the page as RGBA bytes for canvas ImageData.
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
@@ -10,6 +10,8 @@
 #include <string>
 
 #include "DrawSurface.h"
+#include "Exaggeration.h"
+#include "FeatureLocks.h"
 #include "Layout.h"
 #include "PageDrawing.h"
 #include "Pictures.h"
@@ -197,6 +199,55 @@ EMSCRIPTEN_KEEPALIVE int mimic_guard() {
   return web.run->KeepNatural() ? 1 : 0;
 }
 
+// Caricature strength in percent (clamped to 0..300) for the preview and every export.
+EMSCRIPTEN_KEEPALIVE void mimic_set_exaggeration(int percent) {
+  web.run->SetExaggeration(percent);
+}
+EMSCRIPTEN_KEEPALIVE int mimic_exaggeration() {
+  return web.run->exaggeration;
+}
+// The strength the preview's last paint drew with: below the asked one where the face would
+// break at that.
+EMSCRIPTEN_KEEPALIVE int mimic_preview_exaggeration_used() {
+  return web.run->previewExaggeration.percent;
+}
+
+// The face of the viewed generation at (x, y) of the grid as G * 100 + P, or -1 off the grid;
+// the preview's face the same way.
+EMSCRIPTEN_KEEPALIVE int mimic_face_at(int x, int y) {
+  RecordAddress face{};
+  if (!web.run->FaceAt(x, y, &face)) return -1;
+  return face.generation * 100 + face.position;
+}
+EMSCRIPTEN_KEEPALIVE int mimic_preview_face() {
+  const RecordAddress face = web.run->PreviewTarget();
+  return face.generation * 100 + face.position;
+}
+
+// Feature locks, region as FaceRegion: every child bred from now on takes the region from face
+// (g, p). Locking a region to another face moves the lock.
+EMSCRIPTEN_KEEPALIVE void mimic_lock(int region, int g, int p) {
+  if (region < 0 || region >= kFaceRegionCount || g < 0 || g > web.run->Newest() || p < 0 ||
+      p >= kPageSize) {
+    return;
+  }
+  web.run->locks.Lock(static_cast<FaceRegion>(region), {g, p});
+}
+EMSCRIPTEN_KEEPALIVE void mimic_unlock(int region) {
+  if (region >= 0 && region < kFaceRegionCount) web.run->locks.Unlock(static_cast<FaceRegion>(region));
+}
+// The face region r is locked to as G * 100 + P, or -1 when it is not locked.
+EMSCRIPTEN_KEEPALIVE int mimic_locked_to(int region) {
+  if (region < 0 || region >= kFaceRegionCount) return -1;
+  const FeatureLocks& locks = web.run->locks;
+  if (!locks.locked[region]) return -1;
+  return locks.from[region].generation * 100 + locks.from[region].position;
+}
+// Groups where the last Enter's children kept their own values to stay whole despite a lock.
+EMSCRIPTEN_KEEPALIVE int mimic_lock_groups_kept() {
+  return web.run->lastLock.groupsKept;
+}
+
 // The output command into /Output: a right double click on the grid at (x, y) (mode 0) or on
 // the preview (mode 1). Returns -1 when no face was output, else the count of files left
 // unwritten (0 when all seven were written); messages go to the collected messages.
@@ -215,15 +266,18 @@ EMSCRIPTEN_KEEPALIVE int mimic_output(int mode, int x, int y) {
 // The face the last output wrote, alone on its background at side x side with the line width
 // of that size, as a picture (RGBA bytes) and as an SVG document: what the program's Export As
 // and mimic-cli export write.
+// Both at the run's caricature strength, as the preview shows the face.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_output_face_picture(int side) {
-  Individual copy = web.run->archive.At(web.lastOutput);
+  Individual shown;
+  web.run->Exaggerated(web.run->archive.At(web.lastOutput), shown);
   web.face.Resize(side, side);
-  DrawFaceAlone(copy, *web.face.surface, side, LineWidthForSize(side));
+  DrawFaceAlone(shown, *web.face.surface, side, LineWidthForSize(side));
   return web.face.Publish();
 }
 EMSCRIPTEN_KEEPALIVE const char* mimic_output_face_svg(int side) {
-  Individual copy = web.run->archive.At(web.lastOutput);
-  web.faceSvg = FaceSvgDocument(copy, side, LineWidthForSize(side));
+  Individual shown;
+  web.run->Exaggerated(web.run->archive.At(web.lastOutput), shown);
+  web.faceSvg = FaceSvgDocument(shown, side, LineWidthForSize(side));
   return web.faceSvg.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int mimic_output_generation() {

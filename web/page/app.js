@@ -1,6 +1,7 @@
 // The page's driver: loads the module, lays the grid and the preview out in device pixels,
-// forwards the mouse and the keys to the run, shows its pictures, keeps the run in the
-// browser's storage and offers the output files as downloads.
+// forwards the mouse and the keys to the run, shows its pictures, the caricature strength and
+// the feature locks, keeps the run in the browser's storage and offers the output files as
+// downloads.
 import { chooseLanguage, englishStatus, textsFor } from "./texts.js";
 
 const STORAGE_KEY = "mimic.run.v1";
@@ -26,7 +27,9 @@ let core = null;
 let base = null;
 // Everything done to the run since it started or was opened, replayed after a reload:
 // ["m", generation, cell] a mark toggled, ["k", key, shift] a key, ["g", on] the guard,
-// ["c", slot, colour] a colour, ["r"] the start colours back.
+// ["c", slot, colour] a colour, ["r"] the start colours back, ["x", percent] the caricature
+// strength, ["l", region, generation, position] a feature locked to a face, ["u", region] a
+// lock removed.
 let actions = [];
 let cellSize = 0;
 const timings = { firstPaint: null, lastBreed: null, lastBreedWork: null };
@@ -47,9 +50,14 @@ function showGrid() {
   blit(gridCanvas, core._mimic_grid_pixels(), core._mimic_grid_width(), core._mimic_grid_height());
 }
 
+// The preview, then the word under the strength control when this face was drawn weaker than
+// asked because it would break at the strength asked for.
 function paintPreview() {
   blit(previewCanvas, core._mimic_paint_preview(), core._mimic_preview_width(),
        core._mimic_preview_height());
+  const used = core._mimic_preview_exaggeration_used();
+  const text = used === core._mimic_exaggeration() ? "" : T.strengthUsed(used);
+  if ($("strength-used").textContent !== text) $("strength-used").textContent = text;
 }
 
 // Both views sized in device pixels from the space they have, as the program's views take
@@ -101,6 +109,136 @@ function updateStatus() {
   for (const input of document.querySelectorAll("#colours input")) {
     input.value = colourToHex(core._mimic_color(Number(input.dataset.slot)));
   }
+  showStrength();
+  showLocks();
+}
+
+// ----- caricature tools -----
+
+const faceLabel = (code) => `${Math.floor(code / 100)}:${code % 100}`;
+
+// The strength controls as the run has it (a number being typed is left alone while it says
+// the same).
+function showStrength() {
+  const percent = core._mimic_exaggeration();
+  $("strength-range").value = String(percent);
+  const number = $("strength-number");
+  if (Number(number.value) !== percent || number.value === "") number.value = String(percent);
+}
+
+function setStrength(value, keep) {
+  if (!Number.isFinite(value)) return;
+  const percent = Math.min(300, Math.max(0, Math.round(value)));
+  core._mimic_set_exaggeration(percent);
+  if (keep) record(["x", percent]);
+  $("strength-range").value = String(percent);
+  if (keep || document.activeElement !== $("strength-number")) showStrength();
+  paintPreview();
+}
+
+// The list of locks beside the preview, each with its button that removes it.
+function showLocks() {
+  const list = $("locks");
+  list.replaceChildren();
+  for (let region = 0; region < T.regionNames.length; ++region) {
+    const from = core._mimic_locked_to(region);
+    if (from < 0) continue;
+    const item = document.createElement("li");
+    const text = document.createElement("span");
+    text.textContent = `${T.regionNames[region]}: ${faceLabel(from)}`;
+    const remove = document.createElement("button");
+    remove.textContent = T.unlock;
+    remove.title = T.unlockTip(T.regionNames[region]);
+    remove.dataset.region = String(region);
+    remove.addEventListener("click", () => {
+      core._mimic_unlock(region);
+      record(["u", region]);
+      showLocks();
+      const next = list.querySelector("button") || $("strength-number");
+      next.focus();
+    });
+    item.append(text, remove);
+    list.append(item);
+  }
+  $("no-locks").hidden = list.childElementCount > 0;
+}
+
+// A region locked to a face, or unlocked when it was locked to that very face (as the
+// program's face menu toggles it).
+function toggleLock(region, code) {
+  if (core._mimic_locked_to(region) === code) {
+    core._mimic_unlock(region);
+    record(["u", region]);
+  } else {
+    const g = Math.floor(code / 100), p = code % 100;
+    core._mimic_lock(region, g, p);
+    record(["l", region, g, p]);
+  }
+  showLocks();
+}
+
+// The face menu: the regions of one face, each ticked while locked to it, at a point of the
+// page (CSS pixels). Arrow keys move between the entries, Escape closes it.
+let menuFace = -1;
+let menuReturn = null;
+
+function openFaceMenu(code, left, top) {
+  menuFace = code;
+  menuReturn = document.activeElement;
+  const menu = $("face-menu");
+  $("face-menu-title").textContent = T.faceMenuTitle(faceLabel(code));
+  const items = $("face-menu-items");
+  items.replaceChildren();
+  T.regionNames.forEach((name, region) => {
+    const from = core._mimic_locked_to(region);
+    const item = document.createElement("button");
+    item.setAttribute("role", "menuitemcheckbox");
+    item.setAttribute("aria-checked", String(from === code));
+    item.dataset.region = String(region);
+    const mark = document.createElement("span");
+    mark.className = "tick";
+    mark.textContent = from === code ? "✓" : "";
+    item.append(mark, name);
+    if (from >= 0 && from !== code) {
+      const note = document.createElement("span");
+      note.className = "note";
+      note.textContent = T.lockedElsewhere(faceLabel(from));
+      item.append(note);
+    }
+    item.addEventListener("click", () => {
+      toggleLock(region, code);
+      closeFaceMenu();
+    });
+    items.append(item);
+  });
+  menu.hidden = false;
+  const box = menu.getBoundingClientRect();
+  menu.style.left = `${Math.max(0, Math.min(left, window.innerWidth - box.width - 4))}px`;
+  menu.style.top = `${Math.max(0, Math.min(top, window.innerHeight - box.height - 4))}px`;
+  items.firstElementChild.focus();
+}
+
+function closeFaceMenu() {
+  const menu = $("face-menu");
+  if (menu.hidden) return;
+  menu.hidden = true;
+  menuFace = -1;
+  (menuReturn && document.contains(menuReturn) ? menuReturn : gridCanvas).focus();
+}
+
+// The menu for the face the preview shows, from the keyboard: beside its cell when the grid
+// shows its generation, else beside the preview.
+function openMenuForPreviewFace() {
+  const code = core._mimic_preview_face();
+  const g = Math.floor(code / 100), p = code % 100;
+  let box = previewCanvas.getBoundingClientRect();
+  if (g === core._mimic_viewed() && p < COLUMNS * ROWS) {
+    const grid = gridCanvas.getBoundingClientRect();
+    const side = grid.width / COLUMNS;
+    box = { left: grid.left + (p % COLUMNS) * side, top: grid.top + Math.floor(p / COLUMNS) * side,
+            width: side, height: side };
+  }
+  openFaceMenu(code, box.left + box.width / 2, box.top + box.height / 2);
 }
 
 // ----- the run's actions (each is done, then recorded) -----
@@ -112,13 +250,21 @@ function apply(action) {
     case "g": core._mimic_set_guard(action[1]); return true;
     case "c": core._mimic_set_color(action[1], action[2]); return true;
     case "r": core._mimic_reset_colors(); return true;
+    case "x": core._mimic_set_exaggeration(action[1]); return true;
+    case "l": core._mimic_lock(action[1], action[2], action[3]); return true;
+    case "u": core._mimic_unlock(action[1]); return true;
     default: return false;
   }
 }
 
 // Records an action (null records nothing new: the storage takes the run as it stands).
+// Strengths in a row are one: only the last counts.
 function record(action) {
-  if (action !== null) actions.push(action);
+  if (action !== null && action[0] === "x" && actions.length > 0 && actions.at(-1)[0] === "x") {
+    actions[actions.length - 1] = action;
+  } else if (action !== null) {
+    actions.push(action);
+  }
   try {
     localStorage.setItem(STORAGE_KEY, JSON.stringify({ base, actions }));
   } catch (e) {
@@ -130,6 +276,9 @@ function pressKey(key, shift, startTime) {
   const repaint = core._mimic_key(key, shift ? 1 : 0) === EFFECT_REPAINT;
   record(["k", key, shift ? 1 : 0]);
   showMessages();
+  if (key === KEY_ENTER && repaint && core._mimic_lock_groups_kept() > 0) {
+    $("message").textContent = T.groupsKept(core._mimic_lock_groups_kept());
+  }
   if (repaint) {
     showGrid();
     paintPreview();
@@ -329,14 +478,43 @@ function connect() {
     lastRight = twice ? { time: -1e9, x: 0, y: 0, canvas: null } : { time: event.timeStamp, x, y, canvas };
     return twice ? [x, y] : null;
   };
+  // A right press on a face that no second press follows within the double-click time opens
+  // the face menu, as in the program.
+  let menuTimer = 0;
   for (const canvas of [gridCanvas, previewCanvas]) {
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     canvas.addEventListener("mousedown", (e) => {
       if (e.button !== 2) return;
+      clearTimeout(menuTimer);
       const point = rightDoubleClick(canvas, e);
-      if (point) output(canvas === gridCanvas ? 0 : 1, point[0], point[1]);
+      if (point) {
+        output(canvas === gridCanvas ? 0 : 1, point[0], point[1]);
+        return;
+      }
+      const [x, y] = pointIn(canvas, e);
+      const code = canvas === gridCanvas ? core._mimic_face_at(x, y) : core._mimic_preview_face();
+      if (code < 0) return;
+      const [left, top] = [e.clientX, e.clientY];
+      menuTimer = setTimeout(() => openFaceMenu(code, left, top), RIGHT_DOUBLE_CLICK_MS);
     });
   }
+  document.addEventListener("mousedown", (e) => {
+    if (!$("face-menu").hidden && !$("face-menu").contains(e.target)) closeFaceMenu();
+  });
+  $("face-menu").addEventListener("keydown", (e) => {
+    const entries = [...$("face-menu-items").children];
+    const at = entries.indexOf(document.activeElement);
+    const moves = { ArrowDown: 1, ArrowUp: -1, Home: -at, End: entries.length - 1 - at };
+    if (e.key === "Escape" || e.key === "Tab") {
+      e.preventDefault();
+      closeFaceMenu();
+    } else if (e.key in moves) {
+      e.preventDefault();
+      entries[(at + moves[e.key] + entries.length) % entries.length].focus();
+    }
+    e.stopPropagation();
+  });
+  $("face-menu").addEventListener("contextmenu", (e) => e.preventDefault());
   gridCanvas.addEventListener("mousemove", (e) => {
     const [x, y] = pointIn(gridCanvas, e);
     if (core._mimic_hover(x, y)) paintPreview();
@@ -347,6 +525,11 @@ function connect() {
     toggleAt(x, y);
   });
   window.addEventListener("keydown", (e) => {
+    if ((e.key === "ContextMenu" || (e.key === "F10" && e.shiftKey)) && e.target === gridCanvas) {
+      e.preventDefault();
+      openMenuForPreviewFace();
+      return;
+    }
     const keys = { Enter: KEY_ENTER, ArrowUp: KEY_UP, ArrowDown: KEY_DOWN };
     if (!(e.key in keys) || keyForControl(e.target, e.key)) return;
     e.preventDefault();
@@ -368,6 +551,15 @@ function connect() {
     updateStatus();
   });
   $("export").addEventListener("click", () => output(1, 0, 0));
+  $("strength-range").addEventListener("input", () => setStrength(Number($("strength-range").value), false));
+  $("strength-range").addEventListener("change", () => setStrength(Number($("strength-range").value), true));
+  $("strength-number").addEventListener("input", () => {
+    if ($("strength-number").value !== "") setStrength(Number($("strength-number").value), false);
+  });
+  $("strength-number").addEventListener("change", () => {
+    if ($("strength-number").value === "") showStrength();
+    else setStrength(Number($("strength-number").value), true);
+  });
   $("save-run").addEventListener("click", saveRun);
   $("open-run").addEventListener("click", () => $("open-file").click());
   $("open-file").addEventListener("change", () => {
@@ -424,6 +616,12 @@ async function main() {
   for (const element of document.querySelectorAll("[data-text]")) {
     element.textContent = T[element.dataset.text];
   }
+  for (const element of document.querySelectorAll("[data-title]")) {
+    element.title = T[element.dataset.title];
+  }
+  for (const element of document.querySelectorAll("[data-label]")) {
+    element.setAttribute("aria-label", T[element.dataset.label]);
+  }
   buildColourPickers();
   $("grid-pane").getBoundingClientRect();
   core = await loading;
@@ -443,6 +641,7 @@ window.mimic = {
   newest: () => core._mimic_newest(),
   viewed: () => core._mimic_viewed(),
   actions: () => actions.slice(),
+  strengthUsed: () => core._mimic_preview_exaggeration_used(),
 };
 
 main();
