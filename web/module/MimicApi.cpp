@@ -1,6 +1,7 @@
 // The browser edition's entry points: one run with its grid and preview pictures, and the
 // actions the page forwards to it (hover, double clicks, keys, colours, the guard, the caricature
-// strength, the feature locks, the output), as a small C API over RunState. Pictures go to the page as RGBA bytes for canvas ImageData.
+// strength, the feature locks, the output), as a small C API over RunState. Pictures go to the page
+// as RGBA bytes for canvas ImageData.
 #include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
@@ -234,7 +235,8 @@ EMSCRIPTEN_KEEPALIVE void mimic_lock(int region, int g, int p) {
   web.run->locks.Lock(static_cast<FaceRegion>(region), {g, p});
 }
 EMSCRIPTEN_KEEPALIVE void mimic_unlock(int region) {
-  if (region >= 0 && region < kFaceRegionCount) web.run->locks.Unlock(static_cast<FaceRegion>(region));
+  if (region >= 0 && region < kFaceRegionCount)
+    web.run->locks.Unlock(static_cast<FaceRegion>(region));
 }
 // The face region r is locked to as G * 100 + P, or -1 when it is not locked.
 EMSCRIPTEN_KEEPALIVE int mimic_locked_to(int region) {

@@ -1,13 +1,14 @@
 // The page in headless Chromium against mimic-cli: the same faces for the same selections, the
-// run kept across reloads, the output files as downloads, the texts by the browser's language.
+// run kept across reloads, the output files as downloads, caricatures and feature locks as
+// mimic-cli draws and breeds them, the texts by the browser's language.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-  cli, doubleClickCell, firstDifference, gridPixels, launchBrowser, openPage, readBmp,
-  rmScratch, scratchRun, sheetOf, startServer, waitPainted,
+  cellCentre, cli, decodePng, doubleClickCell, firstDifference, gridPixels, launchBrowser,
+  openPage, readBmp, rmScratch, scratchRun, sheetOf, startServer, waitForFiles, waitPainted,
 } from "./support.mjs";
 
 let server;
@@ -247,6 +248,131 @@ describe("the page", () => {
     await (await page.$("#open-file")).uploadFile(junk);
     await page.waitForFunction(() => document.getElementById("message").textContent !== "");
     assert.equal((await state(page)).newest, 3);
+    assert.deepEqual(errors, []);
+    await close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
+  test("the caricature strength, set from the keyboard, draws the exports as mimic-cli --exaggerate and is saved",
+       async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "mimic-caricature-"));
+    const { page, errors, close } = await openPage(browser, `${server.origin}/`, { downloadPath: downloads });
+    await doubleClickCell(page, 3);
+    await page.keyboard.press("Enter");
+    const [x, y] = await cellCentre(page, 10);
+    await page.mouse.move(x, y);
+    // Typed into the box: Enter there commits the number and breeds nothing. Face 1:10 breaks
+    // beyond 251 %, so the preview draws it at that and says so.
+    await page.click("#strength-number", { clickCount: 3 });
+    await page.keyboard.type("300");
+    await page.keyboard.press("Enter");
+    assert.equal((await state(page)).newest, 1);
+    assert.equal(await page.$eval("#strength-range", (e) => e.value), "300");
+    const used = await page.evaluate(() => window.mimic.strengthUsed());
+    assert.ok(used > 100 && used < 300, `drawn at ${used} %`);
+    assert.match(await page.$eval("#strength-used", (e) => e.textContent), new RegExp(`\\b${used} %`));
+
+    await doubleClickCell(page, 10, "right");
+    await page.waitForSelector('#downloads a[download="face.txt"]');
+    const names = ["mimicesakuhin.svg", "mimicesakuhin.png", "face.txt"];
+    for (const name of names) await page.click(`#downloads a[download="${name}"]`);
+    assert.deepEqual(await waitForFiles(downloads, names), []);
+    const exaggerate = { extra: ["--exaggerate", "300"] };
+    cli(scratch, [["0:3"]], ["export", "1:10", path.join(scratch, "c.svg")], exaggerate);
+    cli(scratch, [["0:3"]], ["export", "1:10", path.join(scratch, "c.bmp")], exaggerate);
+    cli(scratch, [["0:3"]], ["output", "1:10"], exaggerate);
+    assert.ok(fs.readFileSync(path.join(downloads, "mimicesakuhin.svg")).equals(
+                  fs.readFileSync(path.join(scratch, "c.svg"))), "the SVG");
+    assert.equal(firstDifference(await decodePng(page, fs.readFileSync(path.join(downloads, "mimicesakuhin.png"))),
+                                 readBmp(fs.readFileSync(path.join(scratch, "c.bmp")))), null, "the PNG");
+    assert.ok(fs.readFileSync(path.join(downloads, "face.txt")).equals(
+                  fs.readFileSync(path.join(scratch, "Output", "face.txt"))), "the face text");
+
+    // The slider from the keyboard: End, then two steps down; a reload keeps 290, and a run
+    // saved with it draws 290 % in mimic-cli without --exaggerate.
+    await page.focus("#strength-range");
+    await page.keyboard.press("End");
+    await page.keyboard.press("ArrowLeft");
+    await page.keyboard.press("ArrowLeft");
+    assert.equal(await page.$eval("#strength-number", (e) => e.value), "290");
+    await page.reload({ waitUntil: "load" });
+    await waitPainted(page);
+    assert.deepEqual(await page.$$eval("#strength-range, #strength-number", (l) => l.map((e) => e.value)),
+                     ["290", "290"]);
+    await page.click("#save-run");
+    assert.deepEqual(await waitForFiles(downloads, ["run.mimic"]), []);
+    const saved = path.join(downloads, "run.mimic");
+    cli(scratch, [], ["--run", saved, "export", "1:4", path.join(scratch, "saved.svg")]);
+    cli(scratch, [["0:3"]], ["--exaggerate", "290", "export", "1:4", path.join(scratch, "asked.svg")]);
+    assert.ok(fs.readFileSync(path.join(scratch, "saved.svg")).equals(
+                  fs.readFileSync(path.join(scratch, "asked.svg"))), "the saved strength");
+    assert.deepEqual(errors, []);
+    await close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
+  test("feature locks from the face menu breed as mimic-cli --lock, are saved, and come back from mimic-cli's runs",
+       async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "mimic-locks-"));
+    const { page, errors, close } = await openPage(browser, `${server.origin}/`, { downloadPath: downloads });
+    const lockLines = () => page.$$eval("#locks li span", (l) => l.map((e) => e.textContent));
+    assert.equal(await page.$eval("#no-locks", (e) => e.hidden), false);
+    await doubleClickCell(page, 2);
+    await page.keyboard.press("Enter");
+    // A right click opens the menu of that face (once no second click came): eyes from 1:7.
+    const [x, y] = await cellCentre(page, 7);
+    await page.mouse.click(x, y, { button: "right" });
+    await page.waitForSelector("#face-menu:not([hidden])");
+    assert.match(await page.$eval("#face-menu-title", (e) => e.textContent), /\b1:7\b/);
+    await page.click('#face-menu-items [data-region="1"]');
+    // From the keyboard: the menu of the hovered face 1:5, down to the hairline, Enter.
+    const [hx, hy] = await cellCentre(page, 5);
+    await page.mouse.move(hx, hy);
+    await page.focus("#grid");
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("F10");
+    await page.keyboard.up("Shift");
+    await page.waitForSelector("#face-menu:not([hidden])");
+    for (let i = 0; i < 6; ++i) await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    assert.equal(await page.$eval("#face-menu", (e) => e.hidden), true);
+    assert.equal((await state(page)).newest, 1);
+    assert.deepEqual(await lockLines(), ["Eyes: 1:7", "Hairline: 1:5"]);
+    assert.equal(await page.$eval("#no-locks", (e) => e.hidden), true);
+
+    for (const cell of [0, 1]) await doubleClickCell(page, cell);
+    await page.keyboard.press("Enter");
+    const bred = [["0:2"], ["1:0", "1:1"]];
+    const locks = { extra: ["--lock", "eyes=1:7", "--lock", "hairline=1:5"] };
+    await assertGridIsSheet(page, bred, 2, locks);
+    // The locks did something: without them generation 2 is other faces.
+    assert.ok(!cli(scratch, bred, ["dump", "2"]).equals(cli(scratch, bred, ["dump", "2"], locks)));
+    await page.click("#save-run");
+    assert.deepEqual(await waitForFiles(downloads, ["run.mimic"]), []);
+    const saved = path.join(downloads, "run.mimic");
+    assert.ok(cli(scratch, [], ["--run", saved, "dump", "2"]).equals(cli(scratch, bred, ["dump", "2"], locks)));
+
+    // Unlocked from the list under the preview; a reload keeps what is left.
+    await page.click('#locks button[data-region="1"]');
+    assert.deepEqual(await lockLines(), ["Hairline: 1:5"]);
+    await page.reload({ waitUntil: "load" });
+    await waitPainted(page);
+    assert.deepEqual(await lockLines(), ["Hairline: 1:5"]);
+    await assertGridIsSheet(page, bred, 2, locks);
+
+    // Back: a run mimic-cli saved with a lock and a strength opens with both, and breeds on
+    // with the lock as mimic-cli does.
+    const fromCli = path.join(scratch, "locked.mimic");
+    const cliLocks = { extra: ["--lock", "nose=1:2", "--exaggerate", "150"] };
+    cli(scratch, [["0:1"], ["1:3"]], ["save", fromCli], cliLocks);
+    await (await page.$("#open-file")).uploadFile(fromCli);
+    await page.waitForFunction(() => window.mimic.newest() === 2 && window.mimic.actions().length === 0);
+    assert.deepEqual(await lockLines(), ["Nose: 1:2"]);
+    assert.equal(await page.$eval("#strength-number", (e) => e.value), "150");
+    await doubleClickCell(page, 0);
+    await page.keyboard.press("Enter");
+    // (The grid shows the faces as bred: mimic-cli's sheet without --exaggerate.)
+    await assertGridIsSheet(page, [["0:1"], ["1:3"], ["2:0"]], 3, { extra: ["--lock", "nose=1:2"] });
     assert.deepEqual(errors, []);
     await close();
     fs.rmSync(downloads, { recursive: true, force: true });

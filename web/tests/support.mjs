@@ -118,8 +118,9 @@ export function scratchRun() {
 }
 
 // mimic-cli with `--select` lists (arrays of "G:P") in a scratch folder; returns stdout.
-export function cli(dir, selections, args, { natural = false } = {}) {
-  const options = selections.flatMap((list) => ["--select", list.join(",")]);
+// `extra` holds more options (["--lock", "eyes=1:7"], ...).
+export function cli(dir, selections, args, { natural = false, extra = [] } = {}) {
+  const options = [...extra, ...selections.flatMap((list) => ["--select", list.join(",")])];
   if (natural) options.unshift("--natural");
   return execFileSync(cliPath, ["-C", dir, ...options, ...args],
                       { maxBuffer: 1 << 28, stdio: ["ignore", "pipe", "pipe"] });
@@ -163,6 +164,26 @@ export function sheetOf(dir, selections, generation, cellSize, options) {
   const file = path.join(dir, `sheet-${generation}-${cellSize}.bmp`);
   cli(dir, selections, ["sheet", String(generation), String(cellSize), file], options);
   return readBmp(fs.readFileSync(file));
+}
+
+// Waits until every named file has arrived in a download folder; returns those that did not.
+export async function waitForFiles(dir, names) {
+  const arrived = (name) => fs.existsSync(path.join(dir, name));
+  for (let i = 0; i < 100 && !names.every(arrived); ++i) await new Promise((r) => setTimeout(r, 100));
+  return names.filter((n) => !arrived(n));
+}
+
+// A PNG decoded by the page's browser, as { width, height, data } with RGBA bytes.
+export async function decodePng(page, bytes) {
+  const decoded = await page.evaluate(async (base64) => {
+    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    return { width: bitmap.width, height: bitmap.height,
+             data: Array.from(context.getImageData(0, 0, bitmap.width, bitmap.height).data) };
+  }, bytes.toString("base64"));
+  return { ...decoded, data: Uint8Array.from(decoded.data) };
 }
 
 export function rmScratch(dir) {
