@@ -129,8 +129,9 @@ describe("the page", () => {
     await close();
   });
 
-  test("keep faces natural breeds as mimic-cli --natural", async () => {
-    const { page, errors, close } = await openPage(browser, `${server.origin}/`);
+  test("keep faces natural breeds as mimic-cli --natural and is saved with the run", async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "mimic-guard-"));
+    const { page, errors, close } = await openPage(browser, `${server.origin}/`, { downloadPath: downloads });
     await page.click("#guard");
     for (const cell of [0, 7, 14]) await doubleClickCell(page, cell);
     await page.keyboard.press("Enter");
@@ -142,8 +143,22 @@ describe("the page", () => {
     await waitPainted(page);
     assert.equal(await page.$eval("#guard", (e) => e.checked), true);
     await assertGridIsSheet(page, selections, 2, { natural: true });
+    // Saved: mimic-cli opens the run guarded without --natural, and breeds on guarded.
+    await page.click("#save-run");
+    assert.deepEqual(await waitForFiles(downloads, ["run.mimic"]), []);
+    const saved = path.join(downloads, "run.mimic");
+    const onward = [...selections, ["2:5"]];
+    assert.ok(cli(scratch, [["2:5"]], ["--run", saved, "dump", "3"]).equals(
+                  cli(scratch, onward, ["dump", "3"], { natural: true })));
+    // Back: a run mimic-cli saved without the guard turns the switch off.
+    const unguarded = path.join(scratch, "unguarded.mimic");
+    cli(scratch, [["0:6"]], ["save", unguarded]);
+    await (await page.$("#open-file")).uploadFile(unguarded);
+    await page.waitForFunction(() => window.mimic.newest() === 1);
+    assert.equal(await page.$eval("#guard", (e) => e.checked), false);
     assert.deepEqual(errors, []);
     await close();
+    fs.rmSync(downloads, { recursive: true, force: true });
   });
 
   test("colour pickers recolour the faces and stay after a reload; the reset brings the start back",
