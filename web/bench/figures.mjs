@@ -1,10 +1,13 @@
 // Prints the browser edition's figures: the size of the module and scripts, the time from
 // navigation to generation 0 painted, and from an Enter press to the new generation painted
-// (keydown to the next animation frame), in headless Chromium over a local server.
+// (keydown to the next animation frame), also with the caricature tools in use, and the
+// preview's paint at the strongest caricature, in headless Chromium over a local server.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { doubleClickCell, launchBrowser, openPage, siteDir, startServer } from "../tests/support.mjs";
+import {
+  cellCentre, doubleClickCell, launchBrowser, openPage, siteDir, startServer,
+} from "../tests/support.mjs";
 
 const NAVIGATIONS = 7;
 const BREEDINGS = 12;
@@ -38,22 +41,44 @@ try {
               Object.entries(steps).map(([name, list]) => `${name} ${ms(median(list))}`).join(", "));
 
   const { page, close } = await openPage(browser, `${server.origin}/`);
-  const breeds = [];
-  const work = [];
-  for (let i = 0; i < BREEDINGS; ++i) {
-    await doubleClickCell(page, (5 * i) % 24);
-    await doubleClickCell(page, (5 * i + 7) % 24);
-    await page.evaluate(() => { window.mimic.timings.lastBreed = null; });
-    await page.keyboard.press("Enter");
-    await page.waitForFunction(() => window.mimic.timings.lastBreed !== null);
-    const t = await page.evaluate(() => window.mimic.timings);
-    breeds.push(t.lastBreed);
-    work.push(t.lastBreedWork);
-  }
   const cell = await page.evaluate(() => window.mimic.cellSize());
-  console.log(`Enter to the new generation painted (cell ${cell}): median ${ms(median(breeds))}, ` +
-              `max ${ms(Math.max(...breeds))}; breeding and painting alone: median ${ms(median(work))}, ` +
-              `max ${ms(Math.max(...work))} (${BREEDINGS} breedings)`);
+  // BREEDINGS Enter presses from where the page stands; the hovered face (whose preview each
+  // Enter repaints) is the last marked one.
+  const breedSome = async (first) => {
+    const breeds = [];
+    const work = [];
+    for (let i = first; i < first + BREEDINGS; ++i) {
+      await doubleClickCell(page, (5 * i) % 24);
+      await doubleClickCell(page, (5 * i + 7) % 24);
+      await page.evaluate(() => { window.mimic.timings.lastBreed = null; });
+      await page.keyboard.press("Enter");
+      await page.waitForFunction(() => window.mimic.timings.lastBreed !== null);
+      const t = await page.evaluate(() => window.mimic.timings);
+      breeds.push(t.lastBreed);
+      work.push(t.lastBreedWork);
+    }
+    return `median ${ms(median(breeds))}, max ${ms(Math.max(...breeds))}; breeding and painting ` +
+           `alone: median ${ms(median(work))}, max ${ms(Math.max(...work))} (${BREEDINGS} breedings)`;
+  };
+  console.log(`Enter to the new generation painted (cell ${cell}): ${await breedSome(0)}`);
+
+  // The same with the caricature tools in use: the preview at 300 % and three regions locked.
+  await page.$eval("#strength-number", (e) => { e.value = "300"; e.dispatchEvent(new Event("change")); });
+  for (const region of [1, 3, 6]) {
+    const [x, y] = await cellCentre(page, 4 + region);
+    await page.mouse.click(x, y, { button: "right" });
+    await page.waitForSelector("#face-menu:not([hidden])");
+    await page.click(`#face-menu-items [data-region="${region}"]`);
+  }
+  console.log(`the same at 300 % with three locks: ${await breedSome(BREEDINGS)}`);
+  const previews = [];
+  for (let c = 0; c < 24; ++c) {
+    const [x, y] = await cellCentre(page, c);
+    await page.mouse.move(x, y);
+    previews.push(await page.evaluate(() => window.mimic.timings.lastPreview));
+  }
+  console.log(`preview of a hovered face at 300 %: median ${ms(median(previews))}, ` +
+              `max ${ms(Math.max(...previews))} (the 24 faces of a page)`);
   await close();
 } finally {
   await browser.close();

@@ -32,7 +32,7 @@ let base = null;
 // lock removed.
 let actions = [];
 let cellSize = 0;
-const timings = { firstPaint: null, lastBreed: null, lastBreedWork: null };
+const timings = { firstPaint: null, lastBreed: null, lastBreedWork: null, lastPreview: null };
 
 // ----- pictures -----
 
@@ -53,8 +53,10 @@ function showGrid() {
 // The preview, then the word under the strength control when this face was drawn weaker than
 // asked because it would break at the strength asked for.
 function paintPreview() {
+  const start = performance.now();
   blit(previewCanvas, core._mimic_paint_preview(), core._mimic_preview_width(),
        core._mimic_preview_height());
+  timings.lastPreview = performance.now() - start;
   const used = core._mimic_preview_exaggeration_used();
   const text = used === core._mimic_exaggeration() ? "" : T.strengthUsed(used);
   if ($("strength-used").textContent !== text) $("strength-used").textContent = text;
