@@ -181,11 +181,9 @@ function toggleLock(region, code) {
 
 // The face menu: the regions of one face, each ticked while locked to it, at a point of the
 // page (CSS pixels). Arrow keys move between the entries, Escape closes it.
-let menuFace = -1;
-let menuReturn = null;
+let menuReturn = null;  // what had the focus before the menu opened
 
 function openFaceMenu(code, left, top) {
-  menuFace = code;
   menuReturn = document.activeElement;
   const menu = $("face-menu");
   $("face-menu-title").textContent = T.faceMenuTitle(faceLabel(code));
@@ -224,7 +222,6 @@ function closeFaceMenu() {
   const menu = $("face-menu");
   if (menu.hidden) return;
   menu.hidden = true;
-  menuFace = -1;
   (menuReturn && document.contains(menuReturn) ? menuReturn : gridCanvas).focus();
 }
 
