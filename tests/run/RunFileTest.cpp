@@ -55,6 +55,27 @@ int DifferentRecords(const RunState& a, const RunState& b) {
   return different;
 }
 
+bool SameAddress(RecordAddress a, RecordAddress b) {
+  return a.generation == b.generation && a.position == b.position;
+}
+
+// How each record was made is not stored: the replay must make it again.
+int DifferentLineages(const RunState& a, const RunState& b) {
+  int different = 0;
+  for (int g = 0; g <= a.Newest(); ++g) {
+    for (int p = 0; p < kPopulationSize; ++p) {
+      const RecordLineage& x = a.archive.Lineage(g, p);
+      const RecordLineage& y = b.archive.Lineage(g, p);
+      bool same = x.origin == y.origin && x.parentCount == y.parentCount &&
+                  x.mutations == y.mutations && x.guardRebreeds == y.guardRebreeds &&
+                  SameAddress(x.hairFrom, y.hairFrom);
+      for (int i = 0; i < 3; ++i) same = same && SameAddress(x.parents[i], y.parents[i]);
+      different += !same;
+    }
+  }
+  return different;
+}
+
 bool SameList(const SelectionList& a, const SelectionList& b) {
   if (a.count != b.count) return false;
   for (int i = 0; i < a.count; ++i) {
@@ -109,6 +130,7 @@ TEST_F(RunFileTest, SavedAndOpenedRunIsTheSameRun) {
   const RunState& back = *opened.run;
   ASSERT_EQ(back.Newest(), 4);
   EXPECT_EQ(DifferentRecords(*run, back), 0);
+  EXPECT_EQ(DifferentLineages(*run, back), 0);
   for (int g = 0; g <= 4; ++g) {
     EXPECT_TRUE(SameList(run->selection.lists[g], back.selection.lists[g])) << g;
   }
