@@ -33,7 +33,7 @@ CommandLineOutcome ParseProgramArguments(const QStringList& arguments, ProgramOp
   parser.addOption(data);
   parser.addOption(output);
   parser.addPositionalArgument(QStringLiteral("file"),
-                               QStringLiteral("A run file to name the first run after."),
+                               QStringLiteral("A run file (.mimic) or an exported run log (Rireki.txt) to open."),
                                QStringLiteral("[file]"));
 
   CommandLineOutcome outcome;
@@ -56,7 +56,7 @@ CommandLineOutcome ParseProgramArguments(const QStringList& arguments, ProgramOp
                    QCoreApplication::applicationVersion() + QLatin1Char('\n');
     return outcome;
   }
-  // The first file names the run, as it always has; further ones are ignored.
+  // The first file is opened; further ones are ignored.
   const QStringList files = parser.positionalArguments();
   for (const QCommandLineOption* folder : {&data, &output}) {
     if (parser.isSet(*folder) && parser.value(*folder).isEmpty()) {

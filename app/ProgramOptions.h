@@ -1,5 +1,5 @@
 // The program's command line: --data, --output, --help, --version and an optional file that
-// names the first run.
+// is opened as the first run.
 #pragma once
 
 #include <QString>
