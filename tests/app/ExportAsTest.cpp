@@ -42,12 +42,8 @@ class ExportAsTest : public ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(dir_.Ok());
-    frame_ = std::make_unique<CMainFrame>(1024, 768);
-    frame_->show();
-    child_ = frame_->OnFileNew();
+    child_ = OpenMainFrameWithNewRun(frame_, 1024, 768);
     ASSERT_NE(child_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
-    Settle();
     ASSERT_GT(Run().cellSize, 0);
   }
   void TearDown() override { frame_.reset(); }

@@ -1,6 +1,8 @@
 // Window test support.
 #include "GuiTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -10,6 +12,8 @@
 #include <QTest>
 
 #include "AppMessages.h"
+#include "CChildFrame.h"
+#include "CMainFrame.h"
 
 namespace {
 
@@ -91,4 +95,16 @@ void Settle() {
     QCoreApplication::processEvents();
     QTest::qWait(5);
   }
+}
+
+CChildFrame* OpenMainFrameWithNewRun(std::unique_ptr<CMainFrame>& frame, int desktopWidth,
+                                     int desktopHeight) {
+  frame = std::make_unique<CMainFrame>(desktopWidth, desktopHeight);
+  frame->show();
+  CChildFrame* child = frame->OnFileNew();
+  EXPECT_NE(child, nullptr);
+  const bool exposed = QTest::qWaitForWindowExposed(frame.get());
+  EXPECT_TRUE(exposed);
+  Settle();
+  return exposed ? child : nullptr;
 }

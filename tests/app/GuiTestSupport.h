@@ -6,8 +6,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
+class CChildFrame;
+class CMainFrame;
 class QWidget;
 
 // Creates the one QApplication of the test binary (offscreen platform, set by CTest).
@@ -48,3 +51,8 @@ class ModalWatcher {
 
 // Lets pending events (paints, updates) run.
 void Settle();
+
+// A main frame for a desktop of the given size, shown and exposed, with one new run open and
+// painted; the run's frame, or nullptr (with a test failure) when any step went wrong.
+CChildFrame* OpenMainFrameWithNewRun(std::unique_ptr<CMainFrame>& frame, int desktopWidth,
+                                     int desktopHeight);

@@ -23,11 +23,11 @@
 #include "CChild2View.h"
 #include "CChild3View.h"
 #include "CChildFrame.h"
-#include "CaricaturePanel.h"
 #include "CMainFrame.h"
 #include "CMimicApp.h"
 #include "CMimicDoc.h"
 #include "CViewExSplitWnd.h"
+#include "CaricaturePanel.h"
 #include "FixtureData.h"
 #include "GuiTestSupport.h"
 #include "OutputFace.h"
@@ -64,12 +64,8 @@ class MainWindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.Ok());
     ClearEndCodes();
-    frame_ = std::make_unique<CMainFrame>(1024, 768);
-    frame_->show();
-    child_ = frame_->OnFileNew();
+    child_ = OpenMainFrameWithNewRun(frame_, 1024, 768);
     ASSERT_NE(child_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
-    Settle();
     ASSERT_GT(Run().cellSize, 0);
   }
 

@@ -32,12 +32,8 @@ class RunFileWindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.Ok());
     QSettings().remove(QString::fromUtf8(kRecentFilesSetting));
-    frame_ = std::make_unique<CMainFrame>(1024, 768);
-    frame_->show();
-    child_ = frame_->OnFileNew();
+    child_ = OpenMainFrameWithNewRun(frame_, 1024, 768);
     ASSERT_NE(child_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
-    Settle();
   }
   void TearDown() override { frame_.reset(); }
 

@@ -49,12 +49,8 @@ class WindowRobustness : public ::testing::Test {
   void Open(int desktopWidth, int desktopHeight) {
     ASSERT_TRUE(dir_.Ok());
     ClearEndCodes();
-    frame_ = std::make_unique<CMainFrame>(desktopWidth, desktopHeight);
-    frame_->show();
-    child_ = frame_->OnFileNew();
+    child_ = OpenMainFrameWithNewRun(frame_, desktopWidth, desktopHeight);
     ASSERT_NE(child_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
-    Settle();
   }
   void TearDown() override { frame_.reset(); }
 
