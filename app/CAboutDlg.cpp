@@ -1,6 +1,7 @@
 // About box.
 #include "CAboutDlg.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -11,7 +12,7 @@
 #include "Resource.h"
 
 CAboutDlg::CAboutDlg(const QString& folders, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QString::fromUtf8(kAboutCaption));
+  setWindowTitle(QCoreApplication::translate("Strings", kAboutCaption));
   QFont font(QStringLiteral("IPAPGothic"));
   font.setPointSize(kAboutFontPoints);
   setFont(font);
@@ -29,7 +30,7 @@ CAboutDlg::CAboutDlg(const QString& folders, QWidget* parent) : QDialog(parent) 
   place(icon, kAboutIcon);
   auto* product = new QLabel(QString::fromUtf8(kAboutProductLine), this);
   place(product, kAboutProduct);
-  auto* maker = new QLabel(QString::fromUtf8(kAboutMakerLine), this);
+  auto* maker = new QLabel(QCoreApplication::translate("Strings", kAboutMakerLine), this);
   place(maker, kAboutMaker);
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setDefault(true);

@@ -122,7 +122,7 @@ void CChild1View::ShowFaceMenu(QPoint logical) {
   if (!document_->Run().FaceAt(p.x(), p.y(), &menuFace_)) return;
   if (faceMenu_ == nullptr) {
     faceMenu_ = new QMenu(this);
-    QAction* exportAs = faceMenu_->addAction(QStringLiteral("この顔をファイルに書き出す(&E)..."));
+    QAction* exportAs = faceMenu_->addAction(tr("この顔をファイルに書き出す(&E)..."));
     connect(exportAs, &QAction::triggered, this, [this] {
       if (document_ != nullptr) document_->ExportFaceAs(menuFace_);
     });

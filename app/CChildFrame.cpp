@@ -90,13 +90,13 @@ void CChildFrame::closeEvent(QCloseEvent* event) {
   CMimicDoc* doc = document_.get();
   if (doc != nullptr && doc->IsModified()) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle),
-                    QStringLiteral("%1 への変更を保存しますか?").arg(doc->GetTitle()),
+                    tr("%1 への変更を保存しますか?").arg(doc->GetTitle()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setDefaultButton(QMessageBox::Save);
-    // The program's own words: Qt's standard texts would come in English.
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("保存しない(&N)"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    // The program's own words, with mnemonics Qt's standard texts do not have.
+    box.button(QMessageBox::Save)->setText(tr("保存(&S)"));
+    box.button(QMessageBox::Discard)->setText(tr("保存しない(&N)"));
+    box.button(QMessageBox::Cancel)->setText(tr("キャンセル"));
     const int answer = box.exec();
     const bool saved = answer == QMessageBox::Save && doc->MainFrame() != nullptr &&
                        doc->MainFrame()->SaveDocument(this, false);

@@ -2,8 +2,9 @@
 #include "CMainFrame.h"
 
 #include <QAction>
-#include <QDir>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -43,6 +44,11 @@ QRect DesktopArea() {
 // Where the run-file dialogs start: the current directory in a project folder, else Documents.
 QString RunFilesFolder(const WorkingFolders& folders) {
   return QString::fromStdString(folders.runs);
+}
+
+// A text of the resource tables, in the program's language.
+QString Translated(const char* context, const char* text) {
+  return QCoreApplication::translate(context, text);
 }
 
 QString Absolute(const std::string& path) {
@@ -88,7 +94,7 @@ bool CMainFrame::OnCreate() {
 
   // Toolbar: flat buttons of 16 x 15 pixels with tooltips and fly-by prompts, docked at the
   // top, movable to any side.
-  toolBar_ = new QToolBar(QStringLiteral("ツール バー"), this);
+  toolBar_ = new QToolBar(tr("ツール バー"), this);
   toolBar_->setObjectName(QStringLiteral("toolbar"));
   toolBar_->setIconSize(QSize(16, 15));
   toolBar_->setMovable(true);
@@ -104,9 +110,9 @@ bool CMainFrame::OnCreate() {
 
   // Status bar: the message pane, pane 1 and the three lock indicators.
   QStatusBar* bar = statusBar();
-  messagePane_ = new QLabel(QString::fromUtf8(kIdleMessage));
+  messagePane_ = new QLabel(Translated("Strings", kIdleMessage));
   bar->addWidget(messagePane_, 1);
-  generationPane_ = new QLabel(QString::fromUtf8(kGenerationPaneText));
+  generationPane_ = new QLabel(Translated("Strings", kGenerationPaneText));
   generationPane_->setObjectName(QStringLiteral("generationPane"));
   generationPane_->setFrameShape(QFrame::Panel);
   generationPane_->setFrameShadow(QFrame::Sunken);
@@ -138,14 +144,14 @@ void CMainFrame::CreateActions() {
   };
   for (const ToolbarButton& button : kToolbar) {
     if (button.id == 0) continue;
-    QAction* action = add(button.id, QString::fromUtf8(button.tip));
+    QAction* action = add(button.id, Translated("Toolbar", button.tip));
     action->setIcon(QIcon(QStringLiteral(":/toolbar/%1.xpm").arg(QLatin1String(button.icon))));
-    action->setToolTip(QString::fromUtf8(button.tip));
-    action->setStatusTip(QString::fromUtf8(button.prompt));
+    action->setToolTip(Translated("Toolbar", button.tip));
+    action->setStatusTip(Translated("Toolbar", button.prompt));
   }
-  add(kCmdUndo, QStringLiteral("元に戻す"));
-  add(kCmdNextPane, QStringLiteral("次のウィンドウ枠"));
-  add(kCmdPreviousPane, QStringLiteral("前のウィンドウ枠"));
+  add(kCmdUndo, tr("元に戻す"));
+  add(kCmdNextPane, tr("次のウィンドウ枠"));
+  add(kCmdPreviousPane, tr("前のウィンドウ枠"));
   // Nothing handles editing of a selection: copy, cut and paste stay disabled.
   for (int id : {kCmdCut, kCmdCopy, kCmdPaste}) actions_.value(id)->setEnabled(false);
 
@@ -154,9 +160,9 @@ void CMainFrame::CreateActions() {
     for (const MenuItem& item : table) {
       if (item.kind != MenuItem::kCommand || item.id == kCmdRecentFiles) continue;
       if (QAction* existing = actions_.value(item.id)) {
-        existing->setText(QString::fromUtf8(item.text));
+        existing->setText(Translated("Menu", item.text));
       } else {
-        add(item.id, QString::fromUtf8(item.text));
+        add(item.id, Translated("Menu", item.text));
       }
     }
   };
@@ -178,7 +184,7 @@ void CMainFrame::CreateActions() {
 }
 
 void CMainFrame::BuildMenus() {
-  recentMenu_ = new QMenu(QString::fromUtf8("最近使ったファイル(&R)"), this);
+  recentMenu_ = new QMenu(tr("最近使ったファイル(&R)"), this);
   connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentFilesMenu(); });
   FillRecentFilesMenu();
   // Builds the top-level entries of a menu table; popups nest until their end marker.
@@ -186,7 +192,7 @@ void CMainFrame::BuildMenus() {
     QList<QMenu*> open;
     for (const MenuItem& item : table) {
       if (item.kind == MenuItem::kPopup) {
-        auto* menu = new QMenu(QString::fromUtf8(item.text), this);
+        auto* menu = new QMenu(Translated("Menu", item.text), this);
         if (open.isEmpty()) {
           topLevel->append(menu->menuAction());
         } else {
@@ -288,8 +294,8 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
 }
 
 void CMainFrame::OnFileOpen() {
-  const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("開く"), RunFilesFolder(folders_),
-                                                    QString::fromUtf8(kOpenFileFilters));
+  const QString path = QFileDialog::getOpenFileName(this, tr("開く"), RunFilesFolder(folders_),
+                                                    Translated("Strings", kOpenFileFilters));
   if (!path.isEmpty()) OpenDocumentFile(path);
 }
 
@@ -308,9 +314,11 @@ bool CMainFrame::SaveDocument(CChildFrame* frame, bool askName) {
   // A run opened from a run log is saved as a run file, under a name of its own.
   const bool runFile = path.endsWith(QLatin1Char('.') + QLatin1String(kRunFileSuffix));
   if (askName || path.isEmpty() || !runFile) {
-    QFileDialog dialog(this, QStringLiteral("名前を付けて保存"),
-                       path.isEmpty() || !runFile ? QDir(RunFilesFolder(folders_)).filePath(doc->GetTitle()) : path,
-                       QString::fromUtf8(kRunFileFilter));
+    QFileDialog dialog(this, tr("名前を付けて保存"),
+                       path.isEmpty() || !runFile
+                           ? QDir(RunFilesFolder(folders_)).filePath(doc->GetTitle())
+                           : path,
+                       Translated("Strings", kRunFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromLatin1(kRunFileSuffix));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
@@ -401,7 +409,7 @@ void CMainFrame::OnFilePrint() {
   if (QPrinterInfo::availablePrinters().isEmpty()) {
     // No printer on this machine: print into a PDF file instead.
     const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("印刷 (PDF ファイルに出力)"),
+        QFileDialog::getSaveFileName(this, tr("印刷 (PDF ファイルに出力)"),
                                      QStringLiteral("Mimic.pdf"), QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty()) return;
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -427,16 +435,16 @@ void CMainFrame::SetFolderRequest(const FolderRequest& request) {
 
 QString CMainFrame::FolderSummary() const {
   QString text =
-      QStringLiteral("顔の読み込み元: %1\n書き出し先: %2\n系列ファイル: %3")
+      tr("顔の読み込み元: %1\n書き出し先: %2\n系列ファイル: %3")
           .arg(Absolute(folders_.data), Absolute(folders_.output), Absolute(folders_.runs));
   if (!request_.output.empty()) {
-    text += QStringLiteral("\n書き出し先はコマンド行の --output で指定されています。");
+    text += tr("\n書き出し先はコマンド行の --output で指定されています。");
   } else if (folders_.projectFolder) {
-    text += QStringLiteral(
-        "\nData フォルダのあるフォルダで起動したので、そこの Data と Output を使います"
-        "（Output は作られません）。");
+    text +=
+        tr("\nData フォルダのあるフォルダで起動したので、そこの Data と Output を使います"
+           "（Output は作られません）。");
   } else if (folders_.makeOutput) {
-    text += QStringLiteral("\n書き出し先のフォルダは初めての書き出しで作られます。");
+    text += tr("\n書き出し先のフォルダは初めての書き出しで作られます。");
   }
   return text;
 }
@@ -445,11 +453,11 @@ void CMainFrame::OnPreferences() {
   const QString saved = QString::fromStdString(request_.savedOutput);
   const QString defaultFolder =
       QString::fromStdString(UserFolder("PICTURES", "Pictures", ProcessEnvironment) + "/Mimic");
-  QString inUse = QStringLiteral("いま使っているフォルダ:\n") + FolderSummary();
+  QString inUse = tr("いま使っているフォルダ:\n") + FolderSummary();
   if (folders_.projectFolder || !request_.output.empty()) {
-    inUse += QStringLiteral(
-        "\nここでの設定は、Data フォルダのないフォルダから --output なしで"
-        "起動したときに使われます。");
+    inUse +=
+        tr("\nここでの設定は、Data フォルダのないフォルダから --output なしで"
+           "起動したときに使われます。");
   }
   CPreferencesDlg dialog(saved, defaultFolder, inUse, this);
   if (dialog.exec() != QDialog::Accepted) return;

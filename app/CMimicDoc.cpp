@@ -111,9 +111,12 @@ QWidget* CMimicDoc::View(ActiveView pane) const {
 
 void CMimicDoc::UpdateStatusText() {
   if (mainFrame_ == nullptr) return;
-  char text[kStatusTextCapacity];
-  run_->StatusText(text);
-  mainFrame_->SetGenerationPaneText(QString::fromUtf8(text));
+  // The run's own status text (FormatStatusText) in the program's language: %1 and %2 are
+  // three wide, as there.
+  mainFrame_->SetGenerationPaneText(
+      tr(" 現在までにかかった世代数：%1世代，　現在閲覧している世代：%2世代目")
+          .arg(run_->Newest(), 3)
+          .arg(run_->viewedGeneration, 3));
 }
 
 void CMimicDoc::SwitchActiveView(ActiveView pane) {
@@ -172,9 +175,8 @@ void CMimicDoc::TellLockResult() {
 void CMimicDoc::EditColorSlot(int slot) {
   if (slot < 0 || slot >= kEditableColorSlots) return;
   // Qt's own dialog always shows the custom-colour part, whatever the desktop.
-  const QColor chosen =
-      QColorDialog::getColor(ToQColor(run_->colors[slot]), mainFrame_, QStringLiteral("色の設定"),
-                             QColorDialog::DontUseNativeDialog);
+  const QColor chosen = QColorDialog::getColor(ToQColor(run_->colors[slot]), mainFrame_,
+                                               tr("色の設定"), QColorDialog::DontUseNativeDialog);
   if (chosen.isValid()) run_->SetColor(slot, ToColorRef(chosen));
   RedrawFaceViews();
   RunChanged();
@@ -211,7 +213,7 @@ bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side) 
   run_->Exaggerated(run_->archive.At(face), shown);
   const QString failure = ExportFaceFile(shown, path, side);
   if (failure.isEmpty()) return true;
-  const QString text = QStringLiteral("「%1」に書き出せませんでした: %2").arg(path, failure);
+  const QString text = tr("「%1」に書き出せませんでした: %2").arg(path, failure);
   ShowAppMessage(mainFrame_, text.toUtf8().constData(), QMessageBox::Warning);
   return false;
 }

@@ -14,16 +14,16 @@
 CPreferencesDlg::CPreferencesDlg(const QString& saved, const QString& defaultFolder,
                                  const QString& inUse, QWidget* parent)
     : QDialog(parent) {
-  setWindowTitle(QStringLiteral("設定"));
+  setWindowTitle(tr("設定"));
 
-  auto* group = new QGroupBox(QStringLiteral("書き出し先のフォルダ"), this);
-  defaultChoice_ = new QRadioButton(
-      QStringLiteral("ピクチャ フォルダの Mimic（初めての書き出しで作られます）"), group);
+  auto* group = new QGroupBox(tr("書き出し先のフォルダ"), this);
+  defaultChoice_ =
+      new QRadioButton(tr("ピクチャ フォルダの Mimic（初めての書き出しで作られます）"), group);
   auto* defaultPath = new QLabel(defaultFolder, group);
   defaultPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  ownChoice_ = new QRadioButton(QStringLiteral("次のフォルダ（すでにあるフォルダ）:"), group);
+  ownChoice_ = new QRadioButton(tr("次のフォルダ（すでにあるフォルダ）:"), group);
   folderField_ = new QLineEdit(saved, group);
-  auto* browse = new QPushButton(QStringLiteral("参照(&B)..."), group);
+  auto* browse = new QPushButton(tr("参照(&B)..."), group);
   auto* grid = new QGridLayout(group);
   grid->addWidget(defaultChoice_, 0, 0, 1, 2);
   grid->addWidget(defaultPath, 1, 0, 1, 2);
@@ -44,7 +44,7 @@ CPreferencesDlg::CPreferencesDlg(const QString& saved, const QString& defaultFol
   current->setTextInteractionFlags(Qt::TextSelectableByMouse);
   current->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+  buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -59,7 +59,7 @@ QString CPreferencesDlg::SavedFolder() const {
 }
 
 void CPreferencesDlg::Browse() {
-  const QString folder = QFileDialog::getExistingDirectory(
-      this, QStringLiteral("書き出し先のフォルダ"), folderField_->text());
+  const QString folder =
+      QFileDialog::getExistingDirectory(this, tr("書き出し先のフォルダ"), folderField_->text());
   if (!folder.isEmpty()) folderField_->setText(folder);
 }

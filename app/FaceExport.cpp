@@ -1,6 +1,7 @@
 // Export As: the face through the core's picture writers, and the dialog that asks for it.
 #include "FaceExport.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
@@ -18,8 +19,11 @@ struct ExportFilter {
 };
 // The first is the one a new dialog selects.
 constexpr ExportFilter kFilters[] = {
-    {"PNG 画像 (*.png)", "png"}, {"BMP 画像 (*.bmp)", "bmp"}, {"JPEG 画像 (*.jpg *.jpeg)", "jpg"},
-    {"SVG 線画 (*.svg)", "svg"}, {"PDF 文書 (*.pdf)", "pdf"},
+    {QT_TRANSLATE_NOOP("ExportAsDialog", "PNG 画像 (*.png)"), "png"},
+    {QT_TRANSLATE_NOOP("ExportAsDialog", "BMP 画像 (*.bmp)"), "bmp"},
+    {QT_TRANSLATE_NOOP("ExportAsDialog", "JPEG 画像 (*.jpg *.jpeg)"), "jpg"},
+    {QT_TRANSLATE_NOOP("ExportAsDialog", "SVG 線画 (*.svg)"), "svg"},
+    {QT_TRANSLATE_NOOP("ExportAsDialog", "PDF 文書 (*.pdf)"), "pdf"},
 };
 
 }  // namespace
@@ -27,7 +31,8 @@ constexpr ExportFilter kFilters[] = {
 QString ExportFaceFile(Individual record, const QString& path, int side) {
   const QByteArray name = QFile::encodeName(path);
   if (PictureFormatOf(name.constData()) == PictureFormat::kUnknown) {
-    return QStringLiteral("拡張子が .png .bmp .jpg .svg .pdf のどれでもありません");
+    return QCoreApplication::translate("ExportAsDialog",
+                                       "拡張子が .png .bmp .jpg .svg .pdf のどれでもありません");
   }
   errno = 0;
   if (WriteFaceFile(record, side, LineWidthForSize(side), name.constData())) return QString();
@@ -35,19 +40,19 @@ QString ExportFaceFile(Individual record, const QString& path, int side) {
 }
 
 ExportAsDialog::ExportAsDialog(QWidget* parent, const QString& directory, int side)
-    : QFileDialog(parent, QStringLiteral("顔をファイルに書き出す"), directory) {
+    : QFileDialog(parent, tr("顔をファイルに書き出す"), directory) {
   // Qt's own dialog, so that the size field can sit in it.
   setOption(QFileDialog::DontUseNativeDialog);
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
   QStringList filters;
-  for (const ExportFilter& f : kFilters) filters << QString::fromUtf8(f.text);
+  for (const ExportFilter& f : kFilters) filters << tr(f.text);
   setNameFilters(filters);
   setDefaultSuffix(QString::fromLatin1(kFilters[0].suffix));
   selectFile(QStringLiteral("face"));
   connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
     for (const ExportFilter& f : kFilters) {
-      if (filter == QString::fromUtf8(f.text)) setDefaultSuffix(QString::fromLatin1(f.suffix));
+      if (filter == tr(f.text)) setDefaultSuffix(QString::fromLatin1(f.suffix));
     }
   });
 
@@ -55,8 +60,8 @@ ExportAsDialog::ExportAsDialog(QWidget* parent, const QString& directory, int si
   size_->setObjectName(QStringLiteral("exportSize"));
   size_->setRange(kExportMinSize, kExportMaxSize);
   size_->setValue(qBound(kExportMinSize, side, kExportMaxSize));
-  size_->setSuffix(QStringLiteral(" ピクセル"));
-  auto* label = new QLabel(QStringLiteral("大きさ(&Z):"), this);
+  size_->setSuffix(tr(" ピクセル"));
+  auto* label = new QLabel(tr("大きさ(&Z):"), this);
   label->setBuddy(size_);
   if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
     const int row = grid->rowCount();

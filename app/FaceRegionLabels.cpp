@@ -16,6 +16,15 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("FaceRegion", text);
 }
 
+// The lineage lines, marked here so that the translation tools find them.
+constexpr const char* kStartingFace = QT_TRANSLATE_NOOP("FaceRegion", "最初の顔");
+constexpr const char* kCopyOf = QT_TRANSLATE_NOOP("FaceRegion", "%1 のコピー");
+constexpr const char* kKeptCopyOf =
+    QT_TRANSLATE_NOOP("FaceRegion", "%1 のコピー (自然な顔を保つため)");
+constexpr const char* kCrossoverOf =
+    QT_TRANSLATE_NOOP("FaceRegion", "%1・%2・%3 の交叉 (生え際は %4)");
+constexpr const char* kWithMutation = QT_TRANSLATE_NOOP("FaceRegion", "、突然変異あり");
+
 }  // namespace
 
 QString FaceRegionLabel(FaceRegion region) {
@@ -30,17 +39,17 @@ QString RecordLabel(RecordAddress a) {
 QString LineageText(const RecordLineage& l) {
   switch (l.origin) {
     case RecordOrigin::kStartingFace:
-      return Tr("最初の顔");
+      return Tr(kStartingFace);
     case RecordOrigin::kEliteCopy:
-      return Tr("%1 のコピー").arg(RecordLabel(l.parents[0]));
+      return Tr(kCopyOf).arg(RecordLabel(l.parents[0]));
     case RecordOrigin::kMarkedCopy:
-      return Tr("%1 のコピー (自然な顔を保つため)").arg(RecordLabel(l.parents[0]));
+      return Tr(kKeptCopyOf).arg(RecordLabel(l.parents[0]));
     case RecordOrigin::kCrossover:
       break;
   }
-  QString text = Tr("%1・%2・%3 の交叉 (生え際は %4)")
+  QString text = Tr(kCrossoverOf)
                      .arg(RecordLabel(l.parents[0]), RecordLabel(l.parents[1]),
                           RecordLabel(l.parents[2]), RecordLabel(l.hairFrom));
-  if (l.mutations != 0) text += Tr("、突然変異あり");
+  if (l.mutations != 0) text += Tr(kWithMutation);
   return text;
 }

@@ -2,6 +2,7 @@
 // raster surface, laid out a row per generation.
 #include "FamilyWindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHelpEvent>
 #include <QLabel>
@@ -127,11 +128,13 @@ bool FamilyTreeView::event(QEvent* event) {
 QWidget* ShowFamilyWindow(CMimicDoc* document, RecordAddress face, QWidget* parent) {
   auto* window = new QDialog(parent);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle(QObject::tr("家系 - %1").arg(RecordLabel(face)));
+  window->setWindowTitle(
+      QCoreApplication::translate("FamilyWindow", "家系 - %1").arg(RecordLabel(face)));
   auto* column = new QVBoxLayout(window);
   auto* hint = new QLabel(
-      QObject::tr("上が新しい世代です。実線は親、破線は生え際をもらった顔。顔をクリックすると"
-                  "その世代を表示します。"),
+      QCoreApplication::translate("FamilyWindow",
+                                  "上が新しい世代です。実線は親、破線は生え際をもらった顔。"
+                                  "顔をクリックするとその世代を表示します。"),
       window);
   hint->setWordWrap(true);
   auto* tree = new FamilyTreeView(document, face, window);

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "Language.h"
+
 namespace {
 
 constexpr int kExitUsage = 2;
@@ -30,8 +32,14 @@ CommandLineOutcome ParseProgramArguments(const QStringList& arguments, ProgramOp
   const QCommandLineOption output(QStringLiteral("output"),
                                   QStringLiteral("Export into <dir>, which must exist."),
                                   QStringLiteral("dir"));
+  const QCommandLineOption language(
+      QStringLiteral("lang"),
+      QStringLiteral("Show the windows in <lang>: ja (Japanese) or en (English). By default "
+                     "Japanese in a Japanese or C locale, English in any other."),
+      QStringLiteral("lang"));
   parser.addOption(data);
   parser.addOption(output);
+  parser.addOption(language);
   parser.addPositionalArgument(QStringLiteral("file"),
                                QStringLiteral("A run file (.mimic) or an exported run log (Rireki.txt) to open."),
                                QStringLiteral("[file]"));
@@ -68,6 +76,16 @@ CommandLineOutcome ParseProgramArguments(const QStringList& arguments, ProgramOp
       return outcome;
     }
   }
+  UiLanguage chosen;
+  if (parser.isSet(language) && !LanguageFromName(parser.value(language), &chosen)) {
+    outcome.kind = CommandLineOutcome::kError;
+    outcome.exitCode = kExitUsage;
+    outcome.text =
+        QStringLiteral("--lang: '%1' is neither ja nor en.").arg(parser.value(language)) +
+        usageHint;
+    return outcome;
+  }
+  options.language = parser.value(language);
   options.data = parser.value(data);
   options.output = parser.value(output);
   options.file = files.isEmpty() ? QString() : files.first();

@@ -1,14 +1,15 @@
-// The program's command line: --data, --output, --help, --version and an optional file that
-// is opened as the first run.
+// The program's command line: --data, --output, --lang, --help, --version and an optional file
+// that is opened as the first run.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
 struct ProgramOptions {
-  QString data;    // --data DIR; empty when not given
-  QString output;  // --output DIR; empty when not given
-  QString file;    // the file named on the command line; empty for a new run
+  QString data;      // --data DIR; empty when not given
+  QString output;    // --output DIR; empty when not given
+  QString file;      // the file named on the command line; empty for a new run
+  QString language;  // --lang ja|en; empty: chosen by the locale
 };
 
 // What the command line asks for. kRun starts the program; the others end it at once with

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "CMimicApp.h"
+#include "Language.h"
 #include "ProgramIcon.h"
 #include "ProgramOptions.h"
 
@@ -38,6 +39,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(ProgramIcon());
   const CommandLineOutcome outcome = ParseProgramArguments(QApplication::arguments(), options);
   if (outcome.kind != CommandLineOutcome::kRun) return Answer(outcome);
+  // Before the first window: every text is translated as it is made.
+  UiLanguage language = LanguageOfLocale(QLocale::system());
+  if (!options.language.isEmpty()) LanguageFromName(options.language, &language);
+  InstallTranslations(language);
   CMimicApp app;
   if (!app.InitInstanceFrom(options)) return 0;
   return QApplication::exec();

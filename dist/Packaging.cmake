@@ -12,8 +12,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://mimicfaces.io/)
-# The windows are Japanese: without a CJK font their texts are boxes.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-ipafont-gothic)
+# The windows are Japanese: without a CJK font their texts are boxes. Qt's own dialogs (files,
+# colours, printing) speak Japanese only with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The first line is the summary; the rest is the long description (CPack indents it).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "breed cartoon portraits by eye

@@ -2,7 +2,13 @@
 // menu, toolbar and accelerator tables that the main frame builds its menus from.
 #pragma once
 
+#include <QtGlobal>  // QT_TRANSLATE_NOOP
+
 #include "ColorSet.h"
+
+// The texts of the tables below are marked for translation (contexts "Menu", "Toolbar" and
+// "Strings") and translated where they are shown, by QCoreApplication::translate with the same
+// context.
 
 // Standard commands.
 inline constexpr int kCmdNew = 57600;
@@ -45,16 +51,19 @@ inline constexpr int kCmdKeepNatural = 32830;  // "keep faces natural": checkabl
 // The settings dialog (the export folder).
 inline constexpr int kCmdPreferences = 32850;
 
-// String table (UTF-8).
+// String table (UTF-8). The program's name, the settings key and the indicators are never
+// translated.
 inline constexpr const char* kAppTitle = "Mimic";
 inline constexpr const char* kDocumentName = "Mimic";  // new-file name base
-inline constexpr const char* kGenerationPaneText = "表示されている顔集団が何世代目か";
-inline constexpr const char* kIdleMessage = "レディ";
+inline constexpr const char* kGenerationPaneText =
+    QT_TRANSLATE_NOOP("Strings", "表示されている顔集団が何世代目か");
+inline constexpr const char* kIdleMessage = QT_TRANSLATE_NOOP("Strings", "レディ");
 inline constexpr const char* kSettingsKey =
     "アプリケーション ウィザードで生成されたローカル アプリケーション";
-inline constexpr const char* kAboutCaption = "バージョン情報 Mimic";
+inline constexpr const char* kAboutCaption = QT_TRANSLATE_NOOP("Strings", "バージョン情報 Mimic");
 inline constexpr const char* kAboutProductLine = "Mimic Version " MIMIC_VERSION;
-inline constexpr const char* kAboutMakerLine = "似顔絵を育てる対話型進化プログラム";
+inline constexpr const char* kAboutMakerLine =
+    QT_TRANSLATE_NOOP("Strings", "似顔絵を育てる対話型進化プログラム");
 inline constexpr const char* kIndicatorCaps = "CAP";
 inline constexpr const char* kIndicatorNum = "NUM";
 inline constexpr const char* kIndicatorScroll = "SCRL";
@@ -71,67 +80,67 @@ struct MenuItem {
 
 // Main menu: shown while no document is open.
 inline constexpr MenuItem kMainMenu[] = {
-    {MenuItem::kPopup, 0, "ファイル(&F)"},
-    {MenuItem::kCommand, kCmdNew, "新規作成(&N)"},
-    {MenuItem::kCommand, kCmdOpen, "開く(&O)..."},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ファイル(&F)")},
+    {MenuItem::kCommand, kCmdNew, QT_TRANSLATE_NOOP("Menu", "新規作成(&N)")},
+    {MenuItem::kCommand, kCmdOpen, QT_TRANSLATE_NOOP("Menu", "開く(&O)...")},
     {MenuItem::kSeparator, 0, nullptr},
-    {MenuItem::kCommand, kCmdRecentFiles, "最近使ったファイル(&R)"},
+    {MenuItem::kCommand, kCmdRecentFiles, QT_TRANSLATE_NOOP("Menu", "最近使ったファイル(&R)")},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kPopup, 0, "表示(&V)"},
-    {MenuItem::kCommand, kCmdToggleToolbar, "ツール バー(&T)"},
-    {MenuItem::kCommand, kCmdToggleStatusBar, "ステータス バー(&S)"},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "表示(&V)")},
+    {MenuItem::kCommand, kCmdToggleToolbar, QT_TRANSLATE_NOOP("Menu", "ツール バー(&T)")},
+    {MenuItem::kCommand, kCmdToggleStatusBar, QT_TRANSLATE_NOOP("Menu", "ステータス バー(&S)")},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kPopup, 0, "育成(&B)"},
-    {MenuItem::kCommand, kCmdKeepNatural, "顔を自然に保つ(&N)"},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "育成(&B)")},
+    {MenuItem::kCommand, kCmdKeepNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ(&N)")},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kPopup, 0, "ツール(&T)"},
-    {MenuItem::kCommand, kCmdPreferences, "設定(&O)..."},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ツール(&T)")},
+    {MenuItem::kCommand, kCmdPreferences, QT_TRANSLATE_NOOP("Menu", "設定(&O)...")},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kPopup, 0, "ヘルプ(&H)"},
-    {MenuItem::kCommand, kCmdAbout, "バージョン情報 Mimic(&A)..."},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ヘルプ(&H)")},
+    {MenuItem::kCommand, kCmdAbout, QT_TRANSLATE_NOOP("Menu", "バージョン情報 Mimic(&A)...")},
     {MenuItem::kEnd, 0, nullptr},
 };
 
 // Document menu: the file commands and the colour commands, shown while a document's child
 // frame is active.
 inline constexpr MenuItem kDocumentMenu[] = {
-    {MenuItem::kPopup, 0, "ファイル(&F)"},
-    {MenuItem::kCommand, kCmdNew, "新規作成(&N)"},
-    {MenuItem::kCommand, kCmdOpen, "開く(&O)..."},
-    {MenuItem::kCommand, kCmdSave, "上書き保存(&S)"},
-    {MenuItem::kCommand, kCmdSaveAs, "名前を付けて保存(&A)..."},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ファイル(&F)")},
+    {MenuItem::kCommand, kCmdNew, QT_TRANSLATE_NOOP("Menu", "新規作成(&N)")},
+    {MenuItem::kCommand, kCmdOpen, QT_TRANSLATE_NOOP("Menu", "開く(&O)...")},
+    {MenuItem::kCommand, kCmdSave, QT_TRANSLATE_NOOP("Menu", "上書き保存(&S)")},
+    {MenuItem::kCommand, kCmdSaveAs, QT_TRANSLATE_NOOP("Menu", "名前を付けて保存(&A)...")},
     {MenuItem::kSeparator, 0, nullptr},
-    {MenuItem::kCommand, kCmdExportAs, "顔をファイルに書き出す(&E)..."},
-    {MenuItem::kCommand, kCmdPrint, "印刷(&P)..."},
+    {MenuItem::kCommand, kCmdExportAs, QT_TRANSLATE_NOOP("Menu", "顔をファイルに書き出す(&E)...")},
+    {MenuItem::kCommand, kCmdPrint, QT_TRANSLATE_NOOP("Menu", "印刷(&P)...")},
     {MenuItem::kSeparator, 0, nullptr},
-    {MenuItem::kCommand, kCmdRecentFiles, "最近使ったファイル(&R)"},
+    {MenuItem::kCommand, kCmdRecentFiles, QT_TRANSLATE_NOOP("Menu", "最近使ったファイル(&R)")},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kPopup, 0, "編集(&E)"},
-    {MenuItem::kCommand, kCmdUndo, "元に戻す(&U)"},
-    {MenuItem::kCommand, kCmdRedo, "やり直し(&R)"},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "編集(&E)")},
+    {MenuItem::kCommand, kCmdUndo, QT_TRANSLATE_NOOP("Menu", "元に戻す(&U)")},
+    {MenuItem::kCommand, kCmdRedo, QT_TRANSLATE_NOOP("Menu", "やり直し(&R)")},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kCommand, kCmdColorLine, "線の色変更"},
-    {MenuItem::kCommand, kCmdColorHair, "髪の色変更"},
-    {MenuItem::kPopup, 0, "顔内部の色変更"},
-    {MenuItem::kCommand, kCmdColorSkin, "肌"},
-    {MenuItem::kPopup, 0, "目"},
-    {MenuItem::kCommand, kCmdColorIris, "黒目"},
-    {MenuItem::kCommand, kCmdColorHighlight, "目の光"},
-    {MenuItem::kCommand, kCmdColorEyeWhite, "白目"},
+    {MenuItem::kCommand, kCmdColorLine, QT_TRANSLATE_NOOP("Menu", "線の色変更")},
+    {MenuItem::kCommand, kCmdColorHair, QT_TRANSLATE_NOOP("Menu", "髪の色変更")},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "顔内部の色変更")},
+    {MenuItem::kCommand, kCmdColorSkin, QT_TRANSLATE_NOOP("Menu", "肌")},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "目")},
+    {MenuItem::kCommand, kCmdColorIris, QT_TRANSLATE_NOOP("Menu", "黒目")},
+    {MenuItem::kCommand, kCmdColorHighlight, QT_TRANSLATE_NOOP("Menu", "目の光")},
+    {MenuItem::kCommand, kCmdColorEyeWhite, QT_TRANSLATE_NOOP("Menu", "白目")},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kCommand, kCmdColorBrow, "眉"},
-    {MenuItem::kPopup, 0, "口"},
-    {MenuItem::kCommand, kCmdColorLips, "唇"},
-    {MenuItem::kCommand, kCmdColorMouthInside, "口の中"},
+    {MenuItem::kCommand, kCmdColorBrow, QT_TRANSLATE_NOOP("Menu", "眉")},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "口")},
+    {MenuItem::kCommand, kCmdColorLips, QT_TRANSLATE_NOOP("Menu", "唇")},
+    {MenuItem::kCommand, kCmdColorMouthInside, QT_TRANSLATE_NOOP("Menu", "口の中")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kCommand, kCmdColorBackground, "背景の色変更"},
-    {MenuItem::kCommand, kCmdColorReset, "最初の色に戻す"},
-    {MenuItem::kPopup, 0, "育成(&B)"},
-    {MenuItem::kCommand, kCmdKeepNatural, "顔を自然に保つ(&N)"},
+    {MenuItem::kCommand, kCmdColorBackground, QT_TRANSLATE_NOOP("Menu", "背景の色変更")},
+    {MenuItem::kCommand, kCmdColorReset, QT_TRANSLATE_NOOP("Menu", "最初の色に戻す")},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "育成(&B)")},
+    {MenuItem::kCommand, kCmdKeepNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ(&N)")},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kPopup, 0, "ツール(&T)"},
-    {MenuItem::kCommand, kCmdPreferences, "設定(&O)..."},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ツール(&T)")},
+    {MenuItem::kCommand, kCmdPreferences, QT_TRANSLATE_NOOP("Menu", "設定(&O)...")},
     {MenuItem::kEnd, 0, nullptr},
 };
 
@@ -171,20 +180,28 @@ struct ToolbarButton {
   const char* prompt;  // fly-by text of the status bar's message pane
 };
 inline constexpr ToolbarButton kToolbar[] = {
-    {kCmdNew, "new", "新規作成", "新しい系列を始めます"},
-    {kCmdOpen, "open", "開く", "ファイルを選んで新しい系列を始めます"},
-    {kCmdSave, "save", "上書き保存", "文書を保存します"},
+    {kCmdNew, "new", QT_TRANSLATE_NOOP("Toolbar", "新規作成"),
+     QT_TRANSLATE_NOOP("Toolbar", "新しい系列を始めます")},
+    {kCmdOpen, "open", QT_TRANSLATE_NOOP("Toolbar", "開く"),
+     QT_TRANSLATE_NOOP("Toolbar", "ファイルを選んで新しい系列を始めます")},
+    {kCmdSave, "save", QT_TRANSLATE_NOOP("Toolbar", "上書き保存"),
+     QT_TRANSLATE_NOOP("Toolbar", "文書を保存します")},
     {0, nullptr, nullptr, nullptr},
-    {kCmdCut, "cut", "切り取り", "選択範囲を切り取ります"},
-    {kCmdCopy, "copy", "コピー", "選択範囲をコピーします"},
-    {kCmdPaste, "paste", "貼り付け", "クリップボードの内容を貼り付けます"},
+    {kCmdCut, "cut", QT_TRANSLATE_NOOP("Toolbar", "切り取り"),
+     QT_TRANSLATE_NOOP("Toolbar", "選択範囲を切り取ります")},
+    {kCmdCopy, "copy", QT_TRANSLATE_NOOP("Toolbar", "コピー"),
+     QT_TRANSLATE_NOOP("Toolbar", "選択範囲をコピーします")},
+    {kCmdPaste, "paste", QT_TRANSLATE_NOOP("Toolbar", "貼り付け"),
+     QT_TRANSLATE_NOOP("Toolbar", "クリップボードの内容を貼り付けます")},
     {0, nullptr, nullptr, nullptr},
-    {kCmdPrint, "print", "印刷", "表示されている顔を印刷します"},
+    {kCmdPrint, "print", QT_TRANSLATE_NOOP("Toolbar", "印刷"),
+     QT_TRANSLATE_NOOP("Toolbar", "表示されている顔を印刷します")},
     {0, nullptr, nullptr, nullptr},
-    {kCmdKeepNatural, "natural", "顔を自然に保つ",
-     "オンのとき、崩れた顔は次の世代に入れずに交配し直します"},
+    {kCmdKeepNatural, "natural", QT_TRANSLATE_NOOP("Toolbar", "顔を自然に保つ"),
+     QT_TRANSLATE_NOOP("Toolbar", "オンのとき、崩れた顔は次の世代に入れずに交配し直します")},
     {0, nullptr, nullptr, nullptr},
-    {kCmdAbout, "about", "バージョン情報", "プログラムの情報を表示します"},
+    {kCmdAbout, "about", QT_TRANSLATE_NOOP("Toolbar", "バージョン情報"),
+     QT_TRANSLATE_NOOP("Toolbar", "プログラムの情報を表示します")},
 };
 
 // Settings remembered across starts (QSettings keys).
@@ -197,13 +214,14 @@ inline constexpr const char* kOutputFolderSetting = "folders/output";
 // The desktop entry's name (without .desktop), which is also the icon's name in the theme.
 inline constexpr const char* kDesktopId = "io.mimicfaces.Mimic";
 
-inline constexpr const char* kRecentFilesSetting = "file/recent";     // newest first
+inline constexpr const char* kRecentFilesSetting = "file/recent";  // newest first
 inline constexpr int kMaxRecentFiles = 8;
 // Run files: the extension Save As adds and the file dialogs' filters.
 inline constexpr const char* kRunFileSuffix = "mimic";
-inline constexpr const char* kRunFileFilter = "Mimic の系列 (*.mimic)";
-inline constexpr const char* kOpenFileFilters =
-    "Mimic の系列 (*.mimic);;世代の記録 (Rireki.txt);;すべてのファイル (*)";
+inline constexpr const char* kRunFileFilter =
+    QT_TRANSLATE_NOOP("Strings", "Mimic の系列 (*.mimic)");
+inline constexpr const char* kOpenFileFilters = QT_TRANSLATE_NOOP(
+    "Strings", "Mimic の系列 (*.mimic);;世代の記録 (Rireki.txt);;すべてのファイル (*)");
 
 // Accelerator table (Qt key sequence texts).
 struct Accelerator {

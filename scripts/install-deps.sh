@@ -11,10 +11,13 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # scalable icon drawn at build time (tools/icongen).
 # emscripten and node-acorn: the browser edition's module; chromium, nodejs and python3: its
 # page, served locally and tested in headless Chromium (scripts/web.sh, scripts/web-test.sh).
+# qt6-tools-dev and qt6-l10n-tools: lupdate and lrelease, which make and compile the English
+# translation (app/translations); qt6-translations-l10n: Qt's own dialogs in Japanese.
 # dpkg-dev, desktop-file-utils, appstream, man-db, file: the Debian package (dpkg-shlibdeps) and
 # the checks of the installed desktop entry, AppStream data, manual pages and icons
 # (scripts/install-test.sh).
 PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev nlohmann-json3-dev libjpeg-dev qt6-base-dev qt6-svg-dev fonts-ipafont-gothic
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   clang-14 libclang-rt-14-dev emscripten node-acorn chromium nodejs python3
   dpkg-dev desktop-file-utils appstream man-db file"
 # npm for the page tests' packages, unless the installed nodejs brings its own.

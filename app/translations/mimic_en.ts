@@ -1,0 +1,565 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>CChild1View</name>
+    <message>
+        <source>この顔をファイルに書き出す(&amp;E)...</source>
+        <translation>&amp;Export This Face As...</translation>
+    </message>
+    <message>
+        <source>この顔の家系を見る(&amp;F)...</source>
+        <translation>Show This Face&apos;s &amp;Family...</translation>
+    </message>
+    <message>
+        <source>この顔の特徴を固定(&amp;L)</source>
+        <translation>&amp;Lock This Face&apos;s Features</translation>
+    </message>
+</context>
+<context>
+    <name>CChildFrame</name>
+    <message>
+        <source>%1 への変更を保存しますか?</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>保存しない(&amp;N)</source>
+        <translation>Do&amp;n&apos;t Save</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>ツール バー</source>
+        <translation>Toolbar</translation>
+    </message>
+    <message>
+        <source>元に戻す</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>次のウィンドウ枠</source>
+        <translation>Next Pane</translation>
+    </message>
+    <message>
+        <source>前のウィンドウ枠</source>
+        <translation>Previous Pane</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>印刷 (PDF ファイルに出力)</source>
+        <translation>Print to a PDF File</translation>
+    </message>
+    <message>
+        <source>顔の読み込み元: %1
+書き出し先: %2
+系列ファイル: %3</source>
+        <translation>Starting faces from: %1
+Exports to: %2
+Run files in: %3</translation>
+    </message>
+    <message>
+        <source>
+書き出し先はコマンド行の --output で指定されています。</source>
+        <translation>
+The export folder was given on the command line with --output.</translation>
+    </message>
+    <message>
+        <source>
+Data フォルダのあるフォルダで起動したので、そこの Data と Output を使います（Output は作られません）。</source>
+        <translation>
+Started in a folder that holds Data, so its Data and Output folders are used (Output is not created).</translation>
+    </message>
+    <message>
+        <source>
+書き出し先のフォルダは初めての書き出しで作られます。</source>
+        <translation>
+The export folder is created on the first export.</translation>
+    </message>
+    <message>
+        <source>いま使っているフォルダ:
+</source>
+        <translation>Folders in use:
+</translation>
+    </message>
+    <message>
+        <source>
+ここでの設定は、Data フォルダのないフォルダから --output なしで起動したときに使われます。</source>
+        <translation>
+The setting here counts when the program starts in a folder without Data and without --output.</translation>
+    </message>
+</context>
+<context>
+    <name>CMimicDoc</name>
+    <message>
+        <source> 現在までにかかった世代数：%1世代，&#x3000;現在閲覧している世代：%2世代目</source>
+        <translation> Generations bred so far: %1,   generation shown: %2</translation>
+    </message>
+    <message>
+        <source>固定した特徴のうち %1 か所は、顔の形が崩れないよう子の値のままにしました</source>
+        <translation>%1 of the locked features kept the child&apos;s own values so that the face stays whole.</translation>
+    </message>
+    <message>
+        <source>色の設定</source>
+        <translation>Choose a Colour</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出せませんでした: %2</source>
+        <translation>Could not write &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CPreferencesDlg</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>書き出し先のフォルダ</source>
+        <translation>Export Folder</translation>
+    </message>
+    <message>
+        <source>ピクチャ フォルダの Mimic（初めての書き出しで作られます）</source>
+        <translation>Mimic in the Pictures folder (created on the first export)</translation>
+    </message>
+    <message>
+        <source>次のフォルダ（すでにあるフォルダ）:</source>
+        <translation>This folder (it must exist already):</translation>
+    </message>
+    <message>
+        <source>参照(&amp;B)...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CaricaturePanel</name>
+    <message>
+        <source>誇張(&amp;K):</source>
+        <translation>E&amp;xaggeration:</translation>
+    </message>
+    <message>
+        <source>似顔絵の誇張: 平均の顔との違いを強めます。100 % は育てたままの顔、0 % は平均の顔です。プレビューと出力に効きます。</source>
+        <translation>Caricature: strengthens how the face differs from the average face. 100 % is the face as bred, 0 % the average face. Applies to the preview and to exports.</translation>
+    </message>
+    <message>
+        <source>固定した特徴:</source>
+        <translation>Locked features:</translation>
+    </message>
+    <message>
+        <source>なし (顔を右クリックして固定できます)</source>
+        <translation>None (right-click a face to lock its features)</translation>
+    </message>
+    <message>
+        <source>解除</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>%1 の固定を解除します</source>
+        <translation>Unlock the %1</translation>
+    </message>
+    <message>
+        <source>この顔は %1 % までしか誇張できません (それ以上は顔が崩れます)</source>
+        <translation>This face can be exaggerated only up to %1 % (beyond that it breaks)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportAsDialog</name>
+    <message>
+        <source>PNG 画像 (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP 画像 (*.bmp)</source>
+        <translation>BMP image (*.bmp)</translation>
+    </message>
+    <message>
+        <source>JPEG 画像 (*.jpg *.jpeg)</source>
+        <translation>JPEG image (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>SVG 線画 (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF 文書 (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>拡張子が .png .bmp .jpg .svg .pdf のどれでもありません</source>
+        <translation>The extension is none of .png .bmp .jpg .svg .pdf</translation>
+    </message>
+    <message>
+        <source>顔をファイルに書き出す</source>
+        <translation>Export Face As</translation>
+    </message>
+    <message>
+        <source> ピクセル</source>
+        <translation> pixels</translation>
+    </message>
+    <message>
+        <source>大きさ(&amp;Z):</source>
+        <translation>Si&amp;ze:</translation>
+    </message>
+</context>
+<context>
+    <name>FaceRegion</name>
+    <message>
+        <source>頭の形</source>
+        <translation>Head Shape</translation>
+    </message>
+    <message>
+        <source>目</source>
+        <translation>Eyes</translation>
+    </message>
+    <message>
+        <source>眉</source>
+        <translation>Brows</translation>
+    </message>
+    <message>
+        <source>鼻</source>
+        <translation>Nose</translation>
+    </message>
+    <message>
+        <source>口</source>
+        <translation>Mouth</translation>
+    </message>
+    <message>
+        <source>顔の線</source>
+        <translation>Face Outline</translation>
+    </message>
+    <message>
+        <source>生え際</source>
+        <translation>Hairline</translation>
+    </message>
+    <message>
+        <source>髪の要素</source>
+        <translation>Hair Parts</translation>
+    </message>
+    <message>
+        <source>最初の顔</source>
+        <translation>starting face</translation>
+    </message>
+    <message>
+        <source>%1 のコピー</source>
+        <translation>copy of %1</translation>
+    </message>
+    <message>
+        <source>%1 のコピー (自然な顔を保つため)</source>
+        <translation>copy of %1 (to keep faces natural)</translation>
+    </message>
+    <message>
+        <source>%1・%2・%3 の交叉 (生え際は %4)</source>
+        <translation>crossover of %1, %2 and %3 (hairline from %4)</translation>
+    </message>
+    <message>
+        <source>、突然変異あり</source>
+        <translation>, mutated</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyWindow</name>
+    <message>
+        <source>家系 - %1</source>
+        <translation>Family of %1</translation>
+    </message>
+    <message>
+        <source>上が新しい世代です。実線は親、破線は生え際をもらった顔。顔をクリックするとその世代を表示します。</source>
+        <translation>Newer generations are at the top. Solid lines lead to the parents, dashed lines to the face the hairline came from. Click a face to show its generation.</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>新規作成(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>開く(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>最近使ったファイル(&amp;R)</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>ツール バー(&amp;T)</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>ステータス バー(&amp;S)</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>育成(&amp;B)</source>
+        <translation>&amp;Breeding</translation>
+    </message>
+    <message>
+        <source>顔を自然に保つ(&amp;N)</source>
+        <translation>Keep Faces &amp;Natural</translation>
+    </message>
+    <message>
+        <source>ツール(&amp;T)</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>設定(&amp;O)...</source>
+        <translation>&amp;Settings...</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>バージョン情報 Mimic(&amp;A)...</source>
+        <translation>&amp;About Mimic...</translation>
+    </message>
+    <message>
+        <source>上書き保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
+    <message>
+        <source>顔をファイルに書き出す(&amp;E)...</source>
+        <translation>&amp;Export Face As...</translation>
+    </message>
+    <message>
+        <source>印刷(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>編集(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>線の色変更</source>
+        <translation>&amp;Line Colour</translation>
+    </message>
+    <message>
+        <source>髪の色変更</source>
+        <translation>&amp;Hair Colour</translation>
+    </message>
+    <message>
+        <source>顔内部の色変更</source>
+        <translation>F&amp;ace Colours</translation>
+    </message>
+    <message>
+        <source>肌</source>
+        <translation>&amp;Skin</translation>
+    </message>
+    <message>
+        <source>目</source>
+        <translation>&amp;Eyes</translation>
+    </message>
+    <message>
+        <source>黒目</source>
+        <translation>&amp;Iris</translation>
+    </message>
+    <message>
+        <source>目の光</source>
+        <translation>&amp;Highlight</translation>
+    </message>
+    <message>
+        <source>白目</source>
+        <translation>&amp;White</translation>
+    </message>
+    <message>
+        <source>眉</source>
+        <translation>&amp;Brows</translation>
+    </message>
+    <message>
+        <source>口</source>
+        <translation>&amp;Mouth</translation>
+    </message>
+    <message>
+        <source>唇</source>
+        <translation>&amp;Lips</translation>
+    </message>
+    <message>
+        <source>口の中</source>
+        <translation>&amp;Inside</translation>
+    </message>
+    <message>
+        <source>背景の色変更</source>
+        <translation>Back&amp;ground Colour</translation>
+    </message>
+    <message>
+        <source>最初の色に戻す</source>
+        <translation>&amp;Reset Colours</translation>
+    </message>
+</context>
+<context>
+    <name>RunMessage</name>
+    <message>
+        <source>顔情報を出力しました</source>
+        <translation>The face was exported.</translation>
+    </message>
+    <message>
+        <source>画像ファイルの保存に失敗しました</source>
+        <translation>A picture could not be written.</translation>
+    </message>
+    <message>
+        <source>出力フォルダがありません。顔情報は出力されませんでした</source>
+        <translation>The output folder does not exist. The face was not exported.</translation>
+    </message>
+    <message>
+        <source>テキストファイルopenに失敗しました</source>
+        <translation>A text file could not be opened.</translation>
+    </message>
+    <message>
+        <source>テキストファイルcloseに失敗しました</source>
+        <translation>A text file could not be written.</translation>
+    </message>
+    <message>
+        <source>許容された世代数を超えました</source>
+        <translation>The run has reached the last generation it can hold.</translation>
+    </message>
+    <message>
+        <source>これが最後の世代です</source>
+        <translation>This is the last generation.</translation>
+    </message>
+</context>
+<context>
+    <name>Strings</name>
+    <message>
+        <source>表示されている顔集団が何世代目か</source>
+        <translation>Generation of the faces shown</translation>
+    </message>
+    <message>
+        <source>レディ</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>バージョン情報 Mimic</source>
+        <translation>About Mimic</translation>
+    </message>
+    <message>
+        <source>似顔絵を育てる対話型進化プログラム</source>
+        <translation>Breeds cartoon portraits by interactive evolution</translation>
+    </message>
+    <message>
+        <source>Mimic の系列 (*.mimic)</source>
+        <translation>Mimic runs (*.mimic)</translation>
+    </message>
+    <message>
+        <source>Mimic の系列 (*.mimic);;世代の記録 (Rireki.txt);;すべてのファイル (*)</source>
+        <translation>Mimic runs (*.mimic);;Run logs (Rireki.txt);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>新規作成</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>新しい系列を始めます</source>
+        <translation>Starts a new run</translation>
+    </message>
+    <message>
+        <source>開く</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>ファイルを選んで新しい系列を始めます</source>
+        <translation>Opens a run from a file</translation>
+    </message>
+    <message>
+        <source>上書き保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>文書を保存します</source>
+        <translation>Saves the run</translation>
+    </message>
+    <message>
+        <source>切り取り</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>選択範囲を切り取ります</source>
+        <translation>Cuts the selection</translation>
+    </message>
+    <message>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>選択範囲をコピーします</source>
+        <translation>Copies the selection</translation>
+    </message>
+    <message>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>クリップボードの内容を貼り付けます</source>
+        <translation>Pastes the clipboard&apos;s contents</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>表示されている顔を印刷します</source>
+        <translation>Prints the faces shown</translation>
+    </message>
+    <message>
+        <source>顔を自然に保つ</source>
+        <translation>Keep faces natural</translation>
+    </message>
+    <message>
+        <source>オンのとき、崩れた顔は次の世代に入れずに交配し直します</source>
+        <translation>When on, faces that come out broken are bred again instead of entering the next generation</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>プログラムの情報を表示します</source>
+        <translation>Shows the program&apos;s version and folders</translation>
+    </message>
+</context>
+</TS>

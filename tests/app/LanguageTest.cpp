@@ -1,0 +1,240 @@
+// The program's language: the choice by locale and --lang, the windows' texts in English and in
+// Japanese, Qt's own dialogs in Japanese, and the English translation file itself.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <memory>
+
+#include "AppMessages.h"
+#include "CChild1View.h"
+#include "CChildFrame.h"
+#include "CMainFrame.h"
+#include "CMimicDoc.h"
+#include "FixtureData.h"
+#include "GuiTestSupport.h"
+#include "Language.h"
+#include "ProgramOptions.h"
+#include "Resource.h"
+
+void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+TEST(Language, ChosenByLocale) {
+  const struct {
+    const char* locale;
+    UiLanguage language;
+  } cases[] = {
+      {"ja_JP", UiLanguage::kJapanese},   {"ja", UiLanguage::kJapanese},
+      {"C", UiLanguage::kJapanese},       {"POSIX", UiLanguage::kJapanese},
+      {"C.UTF-8", UiLanguage::kJapanese}, {"en_US", UiLanguage::kEnglish},
+      {"en_GB", UiLanguage::kEnglish},    {"de_DE", UiLanguage::kEnglish},
+      {"fr_FR", UiLanguage::kEnglish},    {"zh_CN", UiLanguage::kEnglish},
+      {"ko_KR", UiLanguage::kEnglish},    {"pt_BR", UiLanguage::kEnglish},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    EXPECT_EQ(LanguageOfLocale(QLocale(QString::fromLatin1(c.locale))), c.language);
+  }
+}
+
+TEST(Language, CommandLineOption) {
+  EnsureQtApplication();
+  const struct {
+    QStringList args;
+    CommandLineOutcome::Kind kind;
+    const char* language;
+  } cases[] = {
+      {{"mimic"}, CommandLineOutcome::kRun, ""},
+      {{"mimic", "--lang", "en"}, CommandLineOutcome::kRun, "en"},
+      {{"mimic", "--lang=ja", "run.mimic"}, CommandLineOutcome::kRun, "ja"},
+      {{"mimic", "--lang", "de"}, CommandLineOutcome::kError, ""},
+      {{"mimic", "--lang", "EN"}, CommandLineOutcome::kError, ""},
+      {{"mimic", "--lang="}, CommandLineOutcome::kError, ""},
+      {{"mimic", "--lang"}, CommandLineOutcome::kError, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    ProgramOptions options;
+    const CommandLineOutcome outcome = ParseProgramArguments(c.args, options);
+    EXPECT_EQ(outcome.kind, c.kind);
+    EXPECT_EQ(options.language, QString::fromLatin1(c.language));
+    if (c.kind == CommandLineOutcome::kError) {
+      EXPECT_EQ(outcome.exitCode, 2);
+    }
+  }
+}
+
+QStringList TitlesOf(const QList<QAction*>& actions) {
+  QStringList titles;
+  for (QAction* a : actions) {
+    if (!a->isSeparator()) titles << a->text();
+  }
+  return titles;
+}
+
+QMenu* MenuTitled(QMainWindow* window, const QString& title) {
+  for (QAction* a : window->menuBar()->actions()) {
+    if (a->text() == title) return a->menu();
+  }
+  return nullptr;
+}
+
+// A main frame with one run, in the language installed first.
+class WindowLanguage : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    EnsureQtApplication();
+    InstallEndProcessRecorder();
+  }
+  void Open(UiLanguage language) {
+    ASSERT_TRUE(dir_.Ok());
+    ASSERT_TRUE(InstallTranslations(language));
+    frame_ = std::make_unique<CMainFrame>(1280, 1024);
+    frame_->show();
+    child_ = frame_->OnFileNew();
+    ASSERT_NE(child_, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
+    Settle();
+  }
+  void TearDown() override {
+    frame_.reset();
+    RemoveTranslations();
+  }
+  // Exports face 0 with a right double click: the run's "done" message.
+  QStringList ExportMessages() {
+    CChild1View* grid = child_->PopulationView();
+    const int cs = child_->GetDocument()->Run().cellSize;
+    ModalWatcher watcher;
+    QTest::mouseMove(grid, QPoint(cs / 2, cs / 2));
+    QTest::mouseDClick(grid, Qt::RightButton, Qt::NoModifier, QPoint(cs / 2, cs / 2));
+    Settle();
+    return watcher.texts;
+  }
+
+  ScratchWorkDir dir_;
+  std::unique_ptr<CMainFrame> frame_;
+  CChildFrame* child_ = nullptr;
+};
+
+TEST_F(WindowLanguage, EnglishTexts) {
+  Open(UiLanguage::kEnglish);
+  const QStringList titles = TitlesOf(frame_->menuBar()->actions());
+  for (const char* title : {"&File", "&Edit", "&Breeding", "&Tools"}) {
+    EXPECT_TRUE(titles.contains(QString::fromLatin1(title))) << titles.join('|').toStdString();
+  }
+  QMenu* file = MenuTitled(frame_.get(), QStringLiteral("&File"));
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(TitlesOf(file->actions()).contains(QStringLiteral("Save &As...")));
+  EXPECT_EQ(frame_->Action(kCmdNew)->toolTip(), QStringLiteral("New"));
+  EXPECT_EQ(frame_->Action(kCmdNew)->statusTip(), QStringLiteral("Starts a new run"));
+  // The status pane: the same counters, three wide, in English words.
+  EXPECT_EQ(frame_->GenerationPane()->text(),
+            QStringLiteral(" Generations bred so far:   0,   generation shown:   0"));
+  EXPECT_EQ(ExportMessages(), QStringList({"The face was exported."}));
+  // No Japanese is left in the menus.
+  const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+  for (QAction* top : frame_->menuBar()->actions()) {
+    EXPECT_FALSE(top->text().contains(japanese)) << top->text().toStdString();
+    if (top->menu() == nullptr) continue;
+    for (QAction* item : top->menu()->actions()) {
+      EXPECT_FALSE(item->text().contains(japanese)) << item->text().toStdString();
+    }
+  }
+}
+
+TEST_F(WindowLanguage, JapaneseTextsAsWritten) {
+  Open(UiLanguage::kJapanese);
+  const QStringList titles = TitlesOf(frame_->menuBar()->actions());
+  for (const char* title : {"ファイル(&F)", "編集(&E)", "育成(&B)", "ツール(&T)"}) {
+    EXPECT_TRUE(titles.contains(QString::fromUtf8(title))) << titles.join('|').toStdString();
+  }
+  EXPECT_EQ(frame_->Action(kCmdNew)->statusTip(), QString::fromUtf8("新しい系列を始めます"));
+  EXPECT_EQ(
+      frame_->GenerationPane()->text(),
+      QString::fromUtf8(" 現在までにかかった世代数：  0世代，　現在閲覧している世代：  0世代目"));
+  EXPECT_EQ(ExportMessages(), QStringList({QString::fromUtf8("顔情報を出力しました")}));
+}
+
+// Qt's dialogs speak the program's language when it is Japanese.
+TEST_F(WindowLanguage, QtDialogsInJapanese) {
+  Open(UiLanguage::kJapanese);
+  QMessageBox box(QMessageBox::Question, QString(), QString(),
+                  QMessageBox::Yes | QMessageBox::Cancel);
+  EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8("キャンセル"));
+  EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QString::fromUtf8("はい(&Y)"));
+
+  auto labelTexts = [](QWidget* dialog) {
+    QStringList texts;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+    return texts;
+  };
+  QColorDialog colours(Qt::red);
+  colours.setOption(QColorDialog::DontUseNativeDialog);
+  EXPECT_TRUE(labelTexts(&colours).contains(QString::fromUtf8("赤(&R):")))
+      << labelTexts(&colours).join('|').toStdString();
+  QFileDialog files;
+  files.setOption(QFileDialog::DontUseNativeDialog);
+  EXPECT_TRUE(labelTexts(&files).contains(QString::fromUtf8("ファイル名(&N):")))
+      << labelTexts(&files).join('|').toStdString();
+}
+
+// Every text of ours in the translation has an English text that keeps its placeholders and
+// has one mnemonic where the Japanese has one; the build's check with lupdate
+// (translations_complete) finds texts the file does not have yet.
+TEST(TranslationFile, EveryTextTranslated) {
+  QFile file(QStringLiteral(MIMIC_SOURCE_DIR "/app/translations/mimic_en.ts"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&file);
+  QString context, source, translation;
+  bool finished = true;
+  int messages = 0;
+  const QRegularExpression placeholder(QStringLiteral("%\\d"));
+  auto placeholders = [&](const QString& text) {
+    QStringList found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) found << it.next().captured();
+    found.sort();
+    return found;
+  };
+  // "&&" is a literal ampersand; a single "&" marks the mnemonic.
+  auto mnemonics = [](QString text) { return text.remove(QStringLiteral("&&")).count('&'); };
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+      source = xml.readElementText();
+    } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+      finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+      translation = xml.readElementText();
+    } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+      ++messages;
+      SCOPED_TRACE((context + QStringLiteral(": ") + source).toStdString());
+      EXPECT_TRUE(finished);
+      EXPECT_FALSE(translation.isEmpty());
+      EXPECT_EQ(placeholders(translation), placeholders(source));
+      // English menu items get a mnemonic even where the Japanese has none.
+      EXPECT_LE(mnemonics(translation), 1) << translation.toStdString();
+      if (mnemonics(source) > 0) {
+        EXPECT_EQ(mnemonics(translation), 1) << translation.toStdString();
+      }
+      EXPECT_EQ(translation.startsWith('\n'), source.startsWith('\n'));
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  EXPECT_GT(messages, 100);
+}
+
+}  // namespace
