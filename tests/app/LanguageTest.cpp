@@ -102,12 +102,8 @@ class WindowLanguage : public ::testing::Test {
   void Open(UiLanguage language) {
     ASSERT_TRUE(dir_.Ok());
     ASSERT_TRUE(InstallTranslations(language));
-    frame_ = std::make_unique<CMainFrame>(1280, 1024);
-    frame_->show();
-    child_ = frame_->OnFileNew();
+    child_ = OpenMainFrameWithNewRun(frame_, 1280, 1024);
     ASSERT_NE(child_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
-    Settle();
   }
   void TearDown() override {
     frame_.reset();
