@@ -11,10 +11,6 @@ using EndProcessFn = void (*)(int exitCode);
 void SetEndProcessHook(EndProcessFn hook);  // nullptr restores std::exit
 void EndProcess(int exitCode);
 
-// A message of the run (which the core writes in Japanese) in the program's language; other
-// texts unchanged.
-QString RunMessageText(const char* utf8Text);
-
 // A data-file or generation-limit failure: a box with no owner window, caption "error", an OK
 // button and no icon; when it is closed the process ends with -1.
 void ShowFatalError(const char* utf8Text);

@@ -459,6 +459,94 @@ The setting here counts when the program starts in a folder without Data and wit
         <source>これが最後の世代です</source>
         <translation>This is the last generation.</translation>
     </message>
+    <message>
+        <source>途中で切れているか、書式が崩れています</source>
+        <translation>it is cut short or its layout is broken</translation>
+    </message>
+    <message>
+        <source>Shift-JIS の文字として読めない部分があります</source>
+        <translation>part of it cannot be read as Shift-JIS text</translation>
+    </message>
+    <message>
+        <source>最初の二行が履歴の形ではありません</source>
+        <translation>its first two lines are not those of a run log</translation>
+    </message>
+    <message>
+        <source>最後に出力した個体が読めません</source>
+        <translation>the last exported face cannot be read</translation>
+    </message>
+    <message>
+        <source>最後に出力した個体が範囲外です</source>
+        <translation>the last exported face is out of range</translation>
+    </message>
+    <message>
+        <source>最後の世代の後に余分な行があります</source>
+        <translation>there are extra lines after the last generation</translation>
+    </message>
+    <message>
+        <source>「%1」の保存に失敗しました（%2）</source>
+        <translation>Could not save &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>「%1」を開けませんでした（%2）</source>
+        <translation>Could not open &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>「%1」は系列ファイルでも履歴ファイルでもありません</source>
+        <translation>&quot;%1&quot; is neither a run file nor a run log.</translation>
+    </message>
+    <message>
+        <source>「%1」はこの版より新しい系列ファイルです（形式 %2）。開けません</source>
+        <translation>&quot;%1&quot; is a run file of a newer version (format %2) and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>「%1」は壊れています：%2</source>
+        <translation>&quot;%1&quot; is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>「%1」は履歴ファイルとして読めません：%2</source>
+        <translation>&quot;%1&quot; cannot be read as a run log: %2.</translation>
+    </message>
+    <message>
+        <source>項目「%1」がないか、値が正しくありません</source>
+        <translation>the entry &quot;%1&quot; is missing or has a wrong value</translation>
+    </message>
+    <message>
+        <source>第%1世代の選択に範囲外の個体があります</source>
+        <translation>the marks of generation %1 name a face out of range</translation>
+    </message>
+    <message>
+        <source>第%1世代の選択に同じ個体が二度あります</source>
+        <translation>the marks of generation %1 name the same face twice</translation>
+    </message>
+    <message>
+        <source>最初の顔が読み込めません（%1）</source>
+        <translation>the starting faces cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>第%1世代の交配が保存されたとおりに再現できません</source>
+        <translation>generation %1 does not breed again as it was saved</translation>
+    </message>
+    <message>
+        <source>第%1世代の見出しがありません</source>
+        <translation>the heading of generation %1 is missing</translation>
+    </message>
+    <message>
+        <source>第%1世代の選択が読めません</source>
+        <translation>the marks of generation %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>第%1世代の個体が読めません</source>
+        <translation>a face of generation %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>第%1世代の選択に範囲外か重複した個体があります</source>
+        <translation>the marks of generation %1 name a face out of range or twice</translation>
+    </message>
+    <message>
+        <source>第%1世代を交配できません</source>
+        <translation>generation %1 cannot be bred</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>

@@ -25,6 +25,8 @@
 #include "Language.h"
 #include "ProgramOptions.h"
 #include "Resource.h"
+#include "RunFile.h"
+#include "RunMessages.h"
 
 void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
@@ -185,6 +187,49 @@ TEST_F(WindowLanguage, QtDialogsInJapanese) {
   files.setOption(QFileDialog::DontUseNativeDialog);
   EXPECT_TRUE(labelTexts(&files).contains(QString::fromUtf8("ファイル名(&N):")))
       << labelTexts(&files).join('|').toStdString();
+}
+
+// The run's messages, fixed or put together from parts in the core, read in English; anything
+// else is left as it is.
+TEST(RunMessages, InEnglish) {
+  EnsureQtApplication();
+  ASSERT_TRUE(InstallTranslations(UiLanguage::kEnglish));
+  const struct {
+    const char* core;
+    const char* english;
+  } cases[] = {
+      {"これが最後の世代です", "This is the last generation."},
+      {"「a.mimic」の保存に失敗しました（No space left on device）",
+       "Could not save \"a.mimic\" (No space left on device)."},
+      {"「x 100%2.mimic」は壊れています：項目「steps」がないか、値が正しくありません",
+       "\"x 100%2.mimic\" is damaged: the entry \"steps\" is missing or has a wrong value."},
+      {"「Rireki.txt」は履歴ファイルとして読めません：第12世代の選択が読めません",
+       "\"Rireki.txt\" cannot be read as a run log: the marks of generation 12 cannot be read."},
+      {"「b.mimic」はこの版より新しい系列ファイルです（形式 3）。開けません",
+       "\"b.mimic\" is a run file of a newer version (format 3) and cannot be opened."},
+      {"Data/facedata1/face.txt: missing", "Data/facedata1/face.txt: missing"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.core);
+    EXPECT_EQ(RunMessageText(c.core), QString::fromUtf8(c.english));
+  }
+  // As the core words them.
+  ScratchWorkDir dir;
+  ASSERT_TRUE(dir.Ok());
+  {
+    QFile cut(QStringLiteral("cut.mimic"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write("{\"format\": \"mimic-run\", \"version\": 1, \"start");
+  }
+  const char* data = "Data";
+  EXPECT_EQ(RunMessageText(OpenRunFile("cut.mimic", data).message.c_str()),
+            QStringLiteral("\"cut.mimic\" is damaged: it is cut short or its layout is broken."));
+  const QString missing = RunMessageText(OpenRunFile("none.mimic", data).message.c_str());
+  EXPECT_TRUE(missing.startsWith(QStringLiteral("Could not open \"none.mimic\" (")))
+      << missing.toStdString();
+  RemoveTranslations();
+  EXPECT_EQ(RunMessageText("これが最後の世代です"), QString::fromUtf8("これが最後の世代です"));
 }
 
 // Every text of ours in the translation has an English text that keeps its placeholders and
