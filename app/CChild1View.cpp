@@ -1,5 +1,5 @@
-// Population view: painting, hover, marking, breeding and browsing keys, output gesture, the
-// face's context menu.
+// Population view: painting, hover, marking, breeding and browsing keys, the focus cell,
+// output gesture, the face's context menu.
 #include "CChild1View.h"
 
 #include <QApplication>
@@ -40,12 +40,51 @@ bool CChild1View::PictureFits() const {
 void CChild1View::paintEvent(QPaintEvent* event) {
   if (document_ == nullptr) return;
   QPainter painter(this);
-  const bool frameOnly =
-      PictureFits() && !frameRegion_.isEmpty() && (event->region() - frameRegion_).isEmpty();
-  frameRegion_ = QRegion();
-  if (!frameOnly) OnDraw(DeviceSize());
+  const bool pictureOnly =
+      PictureFits() && !pictureRegion_.isEmpty() && (event->region() - pictureRegion_).isEmpty();
+  pictureRegion_ = QRegion();
+  if (!pictureOnly) OnDraw(DeviceSize());
   document_->UpdateStatusText();
   if (picture_ != nullptr) BlitRaster(painter, *picture_, 0, 0, devicePixelRatioF());
+  DrawFocusCell(painter);
+}
+
+void CChild1View::DrawFocusCell(QPainter& painter) const {
+  // Shown only while the view has the keyboard, never in the picture: prints, exports and the
+  // picture's pixels stay as the faces and frames are.
+  const RunState& run = document_->Run();
+  if (!hasFocus() || run.cellSize <= 0) return;
+  const int inset = 2 * run.frameLineWidth + 2;
+  const QRect cell = CellRect(run.focusCell);
+  const QRect box = cell.adjusted(inset, inset, -inset - 1, -inset - 1);
+  if (box.width() < 2 || box.height() < 2) return;
+  // A white line under black dots shows on any background colour, and unlike the marks'
+  // frames it is dotted and thin.
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::white, 0, Qt::SolidLine));
+  painter.drawRect(box);
+  painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
+  painter.drawRect(box);
+}
+
+QRect CChild1View::CellRect(int cell) const {
+  const RunState& run = document_->Run();
+  const double ratio = devicePixelRatioF();
+  const int left = static_cast<int>(std::floor((cell % kGridColumns) * run.cellSize / ratio));
+  const int top = static_cast<int>(std::floor((cell / kGridColumns) * run.cellSize / ratio));
+  const int right = static_cast<int>(std::ceil(((cell % kGridColumns) + 1) * run.cellSize / ratio));
+  const int bottom =
+      static_cast<int>(std::ceil(((cell / kGridColumns) + 1) * run.cellSize / ratio));
+  return QRect(left, top, right - left, bottom - top);
+}
+
+void CChild1View::UpdateFromPicture(const QRect& rect) {
+  if (!PictureFits()) {
+    update();
+    return;
+  }
+  pictureRegion_ += rect;
+  update(rect);
 }
 
 void CChild1View::OnDraw(QSize deviceSize) {
@@ -73,7 +112,14 @@ void CChild1View::mouseMoveEvent(QMouseEvent* event) {
 
 void CChild1View::OnMouseMove(int x, int y) {
   if (document_ == nullptr) return;
-  if (document_->Run().HoverAt(x, y)) document_->InvalidateView(ActiveView::kPreview);
+  RunState& run = document_->Run();
+  if (run.HoverAt(x, y)) document_->InvalidateView(ActiveView::kPreview);
+  // The focus cell came along with the pointer.
+  if (run.focusCell != drawnFocusCell_ && hasFocus()) {
+    if (drawnFocusCell_ >= 0) UpdateFromPicture(CellRect(drawnFocusCell_));
+    UpdateFromPicture(CellRect(run.focusCell));
+    drawnFocusCell_ = run.focusCell;
+  }
 }
 
 void CChild1View::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -152,9 +198,17 @@ void CChild1View::ShowFaceMenu(QPoint logical) {
 
 void CChild1View::OnLButtonDblClk(int x, int y) {
   if (document_ == nullptr) return;
-  RunState& run = document_->Run();
-  const int cell = run.ToggleAt(x, y);
-  if (cell < 0) return;
+  const int cell = document_->Run().ToggleAt(x, y);
+  if (cell >= 0) ShowMarkOf(cell);
+}
+
+void CChild1View::MarkFocusCell() {
+  if (document_ == nullptr) return;
+  const int cell = document_->Run().ToggleFocused();
+  if (cell >= 0) ShowMarkOf(cell);
+}
+
+void CChild1View::ShowMarkOf(int cell) {
   document_->RunChanged();
   if (!PictureFits()) {
     // No picture of the current size to draw into yet: the full paint that is due anyway
@@ -162,17 +216,8 @@ void CChild1View::OnLButtonDblClk(int x, int y) {
     update();
     return;
   }
-  run.DrawFrameOf(*picture_, cell);
-  // The cell in logical pixels, rounded outwards.
-  const double ratio = devicePixelRatioF();
-  const int left = static_cast<int>(std::floor((cell % kGridColumns) * run.cellSize / ratio));
-  const int top = static_cast<int>(std::floor((cell / kGridColumns) * run.cellSize / ratio));
-  const int right = static_cast<int>(std::ceil(((cell % kGridColumns) + 1) * run.cellSize / ratio));
-  const int bottom =
-      static_cast<int>(std::ceil(((cell / kGridColumns) + 1) * run.cellSize / ratio));
-  const QRect rect(left, top, right - left, bottom - top);
-  frameRegion_ += rect;
-  update(rect);
+  document_->Run().DrawFrameOf(*picture_, cell);
+  UpdateFromPicture(CellRect(cell));
 }
 
 void CChild1View::OnRButtonDblClk(int x, int y) {
@@ -182,32 +227,107 @@ void CChild1View::OnRButtonDblClk(int x, int y) {
   if (run.OutputTargetAt(x, y, &target)) document_->OutputFace(run.archive.At(target));
 }
 
+void CChild1View::OutputFocusCell() {
+  if (document_ == nullptr) return;
+  RunState& run = document_->Run();
+  RecordAddress target;
+  if (run.OutputTargetFocused(&target)) document_->OutputFace(run.archive.At(target));
+}
+
 void CChild1View::keyPressEvent(QKeyEvent* event) {
-  OnKeyDown(event->key(), (event->modifiers() & Qt::ShiftModifier) != 0);
+  struct FocusKey {
+    int key;
+    FocusMove move;
+  };
+  static constexpr FocusKey kFocusKeys[] = {
+      {Qt::Key_Left, FocusMove::kLeft},
+      {Qt::Key_Right, FocusMove::kRight},
+      {Qt::Key_Home, FocusMove::kFirst},
+      {Qt::Key_End, FocusMove::kLast},
+  };
+  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+  bool handled = false;
+  for (const FocusKey& k : kFocusKeys) {
+    if (plain && event->key() == k.key) {
+      MoveFocus(k.move);
+      handled = true;
+    }
+  }
+  if (plain && event->key() == Qt::Key_Space) {
+    // Holding Space down does not flicker the mark on and off.
+    if (!event->isAutoRepeat()) MarkFocusCell();
+    handled = true;
+  }
+  if (!handled) OnKeyDown(event->key(), (event->modifiers() & Qt::ShiftModifier) != 0);
   QWidget::keyPressEvent(event);
 }
 
-void CChild1View::OnKeyDown(int key, bool shiftHeld) {
+bool CChild1View::focusNextPrevChild(bool next) {
+  if (document_ == nullptr) return CMimicView::focusNextPrevChild(next);
+  MoveFocus(next ? FocusMove::kNextRound : FocusMove::kPreviousRound);
+  return true;
+}
+
+void CChild1View::MoveFocus(FocusMove move) {
+  RunState& run = document_->Run();
+  const int before = run.focusCell;
+  if (run.MoveFocus(move)) document_->InvalidateView(ActiveView::kPreview);
+  if (run.focusCell == before) return;
+  if (drawnFocusCell_ >= 0) UpdateFromPicture(CellRect(drawnFocusCell_));
+  UpdateFromPicture(CellRect(run.focusCell));
+  drawnFocusCell_ = run.focusCell;
+}
+
+void CChild1View::focusInEvent(QFocusEvent* event) {
+  CMimicView::focusInEvent(event);
   if (document_ == nullptr) return;
-  GridKey gridKey = GridKey::kOther;
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    gridKey = GridKey::kEnter;
-  } else if (key == Qt::Key_Up) {
-    gridKey = GridKey::kUp;
-  } else if (key == Qt::Key_Down) {
-    gridKey = GridKey::kDown;
+  drawnFocusCell_ = document_->Run().focusCell;
+  UpdateFromPicture(CellRect(drawnFocusCell_));
+}
+
+void CChild1View::focusOutEvent(QFocusEvent* event) {
+  CMimicView::focusOutEvent(event);
+  if (document_ == nullptr || drawnFocusCell_ < 0) return;
+  UpdateFromPicture(CellRect(drawnFocusCell_));
+  drawnFocusCell_ = -1;
+}
+
+void CChild1View::OnKeyDown(int key, bool shiftHeld) {
+  struct KeyOfGrid {
+    int key;
+    GridKey gridKey;
+  };
+  static constexpr KeyOfGrid kGridKeys[] = {
+      {Qt::Key_Return, GridKey::kEnter},
+      {Qt::Key_Enter, GridKey::kEnter},
+      {Qt::Key_Up, GridKey::kUp},
+      {Qt::Key_Down, GridKey::kDown},
+  };
+  for (const KeyOfGrid& k : kGridKeys) {
+    if (k.key == key) OnGridKey(k.gridKey, shiftHeld);
   }
-  if (gridKey == GridKey::kOther) return;
-  const KeyEffect effect = document_->Run().KeyDown(
+}
+
+void CChild1View::OnGridKey(GridKey gridKey, bool shiftHeld) {
+  if (document_ == nullptr) return;
+  RunState& run = document_->Run();
+  const bool nothingMarked = run.MarkedCount() == 0;
+  const KeyEffect effect = run.KeyDown(
       gridKey, shiftHeld, [](const char* text) { ShowErrorBox(text); },
       [](const char* text) { ShowNoticeBox(text); });
   // At the limit the error has been shown; the run stays open to browse, export and save, and
   // so do the other runs.
-  if (effect == KeyEffect::kRepaintGrid) {
-    document_->InvalidateView(ActiveView::kPopulation);
-    if (gridKey == GridKey::kEnter) document_->TellLockResult();
+  if (effect == KeyEffect::kRepaintGrid) document_->InvalidateView(ActiveView::kPopulation);
+  if (gridKey == GridKey::kEnter) {
+    if (effect == KeyEffect::kRepaintGrid) {
+      // The preview shows the new generation's face under the pointer or the focus cell.
+      if (run.HoverFocusCell()) document_->InvalidateView(ActiveView::kPreview);
+      document_->TellBreedingResult();
+    } else if (nothingMarked) {
+      document_->TellNothingToBreed();
+    }
   }
-  if (gridKey == GridKey::kEnter) document_->RunChanged();
+  document_->RunChanged();
 }
 
 void CChild1View::OnColorCommand(int commandId) {

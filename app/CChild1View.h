@@ -1,7 +1,8 @@
 // The population view: the 24 faces of the viewed generation in a 6 x 4 grid with the frames
 // of the marked ones. Mouse moves hover, left double clicks mark, Enter breeds, Up and Down
 // browse, a right double click outputs, a right single click opens the face's menu (Export As);
-// it also takes the colour commands.
+// it also takes the colour commands. For the keyboard it has a focus cell (drawn dotted, on the
+// window only) that Left, Right, Home, End, Tab and Shift+Tab move; Space marks it.
 #pragma once
 
 #include <QRegion>
@@ -11,6 +12,7 @@
 #include "CMimicView.h"
 
 class QMenu;
+class QPainter;
 class RasterSurface;
 
 class CChild1View : public CMimicView {
@@ -20,8 +22,14 @@ class CChild1View : public CMimicView {
   explicit CChild1View(CMimicDoc* document, QWidget* parent = nullptr);
   ~CChild1View() override;
 
-  // Colour commands 32806..32816 reach this view while it is the active view.
+  // Colour commands 32806..32816, whichever pane of the frame is active.
   void OnColorCommand(int commandId);
+  // The keyboard's commands on the focus cell, also reached from the menus: Space (mark or
+  // unmark), Ctrl+E (the output command, as a right double click on the cell).
+  void MarkFocusCell();
+  void OutputFocusCell();
+  // Enter, Up or Down as the keys do here (shiftHeld: Up and Down do nothing).
+  void OnGridKey(GridKey key, bool shiftHeld = false);
   // Printing: the view's drawing through the printer's surface, scaled to the page.
   void Print(QPrinter& printer) override;
 
@@ -41,6 +49,11 @@ class CChild1View : public CMimicView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab move the focus cell round the grid instead of leaving the view (F6 moves
+  // to the next pane).
+  bool focusNextPrevChild(bool next) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void OnDraw(QSize deviceSize);
@@ -51,12 +64,25 @@ class CChild1View : public CMimicView {
   void ShowFaceMenu(QPoint logical);
   void OnKeyDown(int key, bool shiftHeld);
   bool PictureFits() const;
+  // After a mark changed: its frame drawn into the picture and shown.
+  void ShowMarkOf(int cell);
+  // A cell in logical pixels, rounded outwards.
+  QRect CellRect(int cell) const;
+  // Moves the focus cell; the cells it left and reached repaint from the picture, the preview
+  // follows.
+  void MoveFocus(FocusMove move);
+  // Repaints of these cells copy the picture without drawing the faces again.
+  void UpdateFromPicture(const QRect& rect);
+  // The dotted rectangle of the focus cell, over the copied picture.
+  void DrawFocusCell(QPainter& painter) const;
 
   // The off-screen picture of the client area at device pixels, drawn in full at each paint. A
   // double click draws its frame into it and asks for a repaint of that cell only
-  // (frameRegion_, logical pixels), which copies the picture without drawing the faces again.
+  // (pictureRegion_, logical pixels), which copies the picture without drawing the faces again;
+  // the focus cell's moves repaint the same way.
   std::unique_ptr<RasterSurface> picture_;
-  QRegion frameRegion_;
+  QRegion pictureRegion_;
+  int drawnFocusCell_ = -1;  // where the focus rectangle was last painted
   int facePaints_ = 0;
   // A right click opens the face's menu only once the double-click time has passed without a
   // second click, so that the right double click still outputs the face.

@@ -42,8 +42,7 @@ void CChild2View::Print(QPrinter& printer) {
 
 void CChild2View::mouseDoubleClickEvent(QMouseEvent* event) {
   if (document_ != nullptr && event->button() == Qt::RightButton) {
-    RunState& run = document_->Run();
-    document_->OutputFace(run.archive.At(run.PreviewTarget()));
+    document_->OutputPreviewFace();
   }
   QWidget::mouseDoubleClickEvent(event);
 }

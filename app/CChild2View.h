@@ -1,5 +1,5 @@
-// The preview view: the face last under the mouse in the population view, as large as the
-// pane allows. A right double click outputs it.
+// The preview view: the face last under the mouse or the focus cell in the population view, as
+// large as the pane allows. A right double click outputs it (and the run log names it).
 #pragma once
 
 #include <memory>

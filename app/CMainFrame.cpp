@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
@@ -54,6 +55,78 @@ QString Translated(const char* context, const char* text) {
 QString Absolute(const std::string& path) {
   return QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromStdString(path)));
 }
+
+// The desktop's standard keys of the commands, added to the accelerator tables' keys.
+struct StandardKeyOf {
+  int id;
+  QKeySequence::StandardKey key;
+};
+constexpr StandardKeyOf kStandardKeys[] = {
+    {kCmdNew, QKeySequence::New},
+    {kCmdOpen, QKeySequence::Open},
+    {kCmdSave, QKeySequence::Save},
+    {kCmdSaveAs, QKeySequence::SaveAs},
+    {kCmdPrint, QKeySequence::Print},
+    {kCmdClose, QKeySequence::Close},
+    {kCmdExit, QKeySequence::Quit},
+    {kCmdUndo, QKeySequence::Undo},
+    {kCmdRedo, QKeySequence::Redo},
+    {kCmdNextWindow, QKeySequence::NextChild},
+    {kCmdPreviousWindow, QKeySequence::PreviousChild},
+};
+
+// What a command's enabled state is decided from.
+struct CommandContext {
+  const RunState* run = nullptr;  // the active run, if any
+  int runs = 0;                   // open runs
+};
+// Commands that do not apply are disabled rather than doing nothing. Commands not listed are
+// always enabled (cut, copy and paste have no handler and stay disabled).
+struct CommandRule {
+  int id;
+  bool (*applies)(const CommandContext&);
+};
+bool HasRun(const CommandContext& c) {
+  return c.run != nullptr;
+}
+constexpr CommandRule kCommandRules[] = {
+    {kCmdSave, HasRun},
+    {kCmdSaveAs, HasRun},
+    {kCmdPrint, HasRun},
+    {kCmdExportAs, HasRun},
+    {kCmdClose, HasRun},
+    {kCmdTile, HasRun},
+    {kCmdCascade, HasRun},
+    {kCmdUndo, [](const CommandContext& c) { return c.run != nullptr && c.run->CanUndo(); }},
+    {kCmdRedo, [](const CommandContext& c) { return c.run != nullptr && c.run->CanRedo(); }},
+    // A full newest list takes no mark and outputs nothing from the grid.
+    {kCmdMarkFocused,
+     [](const CommandContext& c) { return c.run != nullptr && !c.run->NewestListFull(); }},
+    {kCmdOutputFocused,
+     [](const CommandContext& c) { return c.run != nullptr && !c.run->NewestListFull(); }},
+    {kCmdClearMarks,
+     [](const CommandContext& c) { return c.run != nullptr && c.run->MarkedCount() > 0; }},
+    {kCmdBreed, [](const CommandContext& c) { return c.run != nullptr && c.run->CanBreed(); }},
+    {kCmdOlderGeneration,
+     [](const CommandContext& c) { return c.run != nullptr && c.run->viewedGeneration > 0; }},
+    {kCmdNewerGeneration,
+     [](const CommandContext& c) {
+       return c.run != nullptr && c.run->viewedGeneration < c.run->Newest();
+     }},
+    {kCmdNextWindow, [](const CommandContext& c) { return c.runs > 1; }},
+    {kCmdPreviousWindow, [](const CommandContext& c) { return c.runs > 1; }},
+};
+
+// The menu bar answers a lone Alt press as the desktop's menu bars do, whatever the style says.
+class MenuBarStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == QStyle::SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
 
 }  // namespace
 
@@ -117,6 +190,13 @@ bool CMainFrame::OnCreate() {
   generationPane_->setFrameShape(QFrame::Panel);
   generationPane_->setFrameShadow(QFrame::Sunken);
   bar->addPermanentWidget(generationPane_);
+  // Beside the generation counters: how many faces Enter would breed from.
+  markedPane_ = new QLabel;
+  markedPane_->setObjectName(QStringLiteral("markedPane"));
+  markedPane_->setFrameShape(QFrame::Panel);
+  markedPane_->setFrameShadow(QFrame::Sunken);
+  markedPane_->setToolTip(tr("次の世代の親として選んだ顔の数 (最大 %1)").arg(kPopulationSize));
+  bar->addPermanentWidget(markedPane_);
   for (const char* indicator : {kIndicatorCaps, kIndicatorNum, kIndicatorScroll}) {
     auto* pane = new QLabel(QString::fromUtf8(indicator));
     pane->setFrameShape(QFrame::Panel);
@@ -128,8 +208,12 @@ bool CMainFrame::OnCreate() {
 
   connect(toolBar_, &QToolBar::visibilityChanged, actions_.value(kCmdToggleToolbar),
           &QAction::setChecked);
+  auto* menuStyle = new MenuBarStyle(style()->name());
+  menuStyle->setParent(menuBar());
+  menuBar()->setStyle(menuStyle);
   BuildMenus();
   ShowMenuFor(nullptr);
+  UpdateCommandStates();
   return true;
 }
 
@@ -152,13 +236,17 @@ void CMainFrame::CreateActions() {
   add(kCmdUndo, tr("元に戻す"));
   add(kCmdNextPane, tr("次のウィンドウ枠"));
   add(kCmdPreviousPane, tr("前のウィンドウ枠"));
+  add(kCmdMenuBar, tr("メニュー バー"));
   // Nothing handles editing of a selection: copy, cut and paste stay disabled.
   for (int id : {kCmdCut, kCmdCopy, kCmdPaste}) actions_.value(id)->setEnabled(false);
 
   // Menu commands not on the toolbar; the menus' texts win over the toolbar tips.
   auto addMenuCommands = [this, &add](std::span<const MenuItem> table) {
     for (const MenuItem& item : table) {
-      if (item.kind != MenuItem::kCommand || item.id == kCmdRecentFiles) continue;
+      if (item.kind != MenuItem::kCommand || item.id == kCmdRecentFiles ||
+          item.id == kCmdWindowList) {
+        continue;
+      }
       if (QAction* existing = actions_.value(item.id)) {
         existing->setText(Translated("Menu", item.text));
       } else {
@@ -172,13 +260,28 @@ void CMainFrame::CreateActions() {
     actions_.value(id)->setCheckable(true);
     actions_.value(id)->setChecked(true);
   }
-  UpdateEditActions();
+  // The grid's own keys shown beside their commands.
+  for (const ViewKey& k : kViewKeys) {
+    QAction* action = actions_.value(k.id);
+    action->setText(action->text() + QLatin1Char('\t') +
+                    QKeySequence(QString::fromLatin1(k.key)).toString(QKeySequence::NativeText));
+  }
   keepNatural_ = QSettings().value(QString::fromUtf8(kKeepNaturalSetting), false).toBool();
   actions_.value(kCmdKeepNatural)->setCheckable(true);
   actions_.value(kCmdKeepNatural)->setChecked(keepNatural_);
 
+  // Every command's keys, the one its menu item shows first: the program's own, the desktop's
+  // standard keys, then the accelerator table's.
   QHash<int, QList<QKeySequence>> keys;
-  for (const Accelerator& a : kAccelerators) keys[a.id] << QKeySequence(QString::fromUtf8(a.keys));
+  auto addKey = [&keys](int id, const QKeySequence& key) {
+    if (!key.isEmpty() && !keys[id].contains(key)) keys[id] << key;
+  };
+  for (const Accelerator& a : kProgramAccelerators)
+    addKey(a.id, QKeySequence(QString::fromUtf8(a.keys)));
+  for (const StandardKeyOf& s : kStandardKeys) {
+    for (const QKeySequence& key : QKeySequence::keyBindings(s.key)) addKey(s.id, key);
+  }
+  for (const Accelerator& a : kAccelerators) addKey(a.id, QKeySequence(QString::fromUtf8(a.keys)));
   for (auto it = keys.begin(); it != keys.end(); ++it)
     actions_.value(it.key())->setShortcuts(it.value());
 }
@@ -193,6 +296,8 @@ void CMainFrame::BuildMenus() {
     for (const MenuItem& item : table) {
       if (item.kind == MenuItem::kPopup) {
         auto* menu = new QMenu(Translated("Menu", item.text), this);
+        // What applies may have changed without a notice (a dialog, another program).
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
         if (open.isEmpty()) {
           topLevel->append(menu->menuAction());
         } else {
@@ -205,6 +310,11 @@ void CMainFrame::BuildMenus() {
         if (!open.isEmpty()) open.last()->addSeparator();
       } else if (item.id == kCmdRecentFiles) {
         if (!open.isEmpty()) open.last()->addMenu(recentMenu_);
+      } else if (item.id == kCmdWindowList) {
+        if (!open.isEmpty()) {
+          windowMenu_ = open.last();
+          connect(windowMenu_, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
+        }
       } else if (open.isEmpty()) {
         topLevel->append(actions_.value(item.id));
       } else {
@@ -222,9 +332,34 @@ void CMainFrame::ShowMenuFor(QMdiSubWindow* active) {
   for (QAction* action : active != nullptr ? documentMenu_ : mainMenu_) bar->addAction(action);
 }
 
+void CMainFrame::FillWindowMenu() {
+  // The open runs, after the window commands; the active one ticked.
+  for (QAction* action : windowListActions_) {
+    windowMenu_->removeAction(action);
+    delete action;
+  }
+  windowListActions_.clear();
+  const QList<CChildFrame*> frames = ChildFrames();
+  for (int i = 0; i < frames.size(); ++i) {
+    CChildFrame* frame = frames.at(i);
+    const QString title = frame->GetDocument() != nullptr ? frame->GetDocument()->DisplayTitle()
+                                                          : frame->windowTitle();
+    // Runs past the ninth have no mnemonic digit.
+    const QString text = i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title;
+    auto* action = new QAction(text, windowMenu_);
+    action->setCheckable(true);
+    action->setChecked(frame == ActiveChildFrame());
+    connect(action, &QAction::triggered, this, [this, frame] {
+      if (ChildFrames().contains(frame)) mdiArea_->setActiveSubWindow(frame);
+    });
+    windowMenu_->addAction(action);
+    windowListActions_ << action;
+  }
+}
+
 void CMainFrame::UpdateFrameTitle() {
   CChildFrame* frame = ActiveChildFrame();
-  UpdateEditActions();
+  UpdateCommandStates();
   if (frame != nullptr && frame->GetDocument() != nullptr) {
     setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - ") +
                    frame->GetDocument()->DisplayTitle());
@@ -365,13 +500,21 @@ void CMainFrame::DocumentChanged() {
   UpdateFrameTitle();
 }
 
-void CMainFrame::UpdateEditActions() {
+void CMainFrame::UpdateCommandStates() {
   CChildFrame* frame = ActiveChildFrame();
   const CMimicDoc* doc = frame != nullptr ? frame->GetDocument() : nullptr;
-  if (QAction* undo = actions_.value(kCmdUndo))
-    undo->setEnabled(doc != nullptr && doc->Run().CanUndo());
-  if (QAction* redo = actions_.value(kCmdRedo))
-    redo->setEnabled(doc != nullptr && doc->Run().CanRedo());
+  CommandContext context;
+  context.run = doc != nullptr ? &doc->Run() : nullptr;
+  context.runs = static_cast<int>(ChildFrames().size());
+  for (const CommandRule& rule : kCommandRules) {
+    if (QAction* action = actions_.value(rule.id)) action->setEnabled(rule.applies(context));
+  }
+  if (markedPane_ != nullptr) {
+    markedPane_->setVisible(context.run != nullptr);
+    if (context.run != nullptr) {
+      markedPane_->setText(tr("選択した顔: %1").arg(context.run->MarkedCount()));
+    }
+  }
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -479,13 +622,41 @@ void CMainFrame::CyclePane(int step) {
 }
 
 void CMainFrame::OnColorCommand(int commandId) {
-  // Only the population view handles the colour commands, and commands reach the active
-  // view: while the preview or the empty pane is active they do nothing.
+  // The colours are the run's, whichever of its panes is active (the pointer may have crossed
+  // the preview on its way to the menu bar).
   CChildFrame* frame = ActiveChildFrame();
-  if (frame == nullptr) return;
-  if (auto* view = qobject_cast<CChild1View*>(frame->GetActiveView())) {
-    view->OnColorCommand(commandId);
+  if (frame == nullptr || frame->PopulationView() == nullptr) return;
+  frame->PopulationView()->OnColorCommand(commandId);
+}
+
+void CMainFrame::OnGridCommand(int commandId) {
+  // The run's commands act on its grid, whichever pane is active.
+  CChildFrame* frame = ActiveChildFrame();
+  CChild1View* grid = frame != nullptr ? frame->PopulationView() : nullptr;
+  if (grid == nullptr) return;
+  struct KeyCommand {
+    int id;
+    GridKey key;
+  };
+  static constexpr KeyCommand kKeyCommands[] = {
+      {kCmdBreed, GridKey::kEnter},
+      {kCmdOlderGeneration, GridKey::kUp},
+      {kCmdNewerGeneration, GridKey::kDown},
+  };
+  for (const KeyCommand& k : kKeyCommands) {
+    if (k.id == commandId) grid->OnGridKey(k.key);
   }
+  if (commandId == kCmdMarkFocused) grid->MarkFocusCell();
+  if (commandId == kCmdOutputFocused) grid->OutputFocusCell();
+  if (commandId == kCmdClearMarks && frame->GetDocument() != nullptr) {
+    frame->GetDocument()->ClearMarks();
+  }
+}
+
+void CMainFrame::OpenMenuBar() {
+  // F10 opens the first menu; the arrow keys go on from there.
+  const QList<QAction*> menus = menuBar()->actions();
+  if (!menus.isEmpty()) menuBar()->setActiveAction(menus.first());
 }
 
 void CMainFrame::OnCommand(int commandId) {
@@ -540,6 +711,35 @@ void CMainFrame::OnCommand(int commandId) {
     case kCmdKeepNatural:
       // The menu item has flipped its check mark already; the run's setting is what counts.
       SetKeepNatural(!keepNatural_);
+      break;
+    case kCmdClose:
+      if (CChildFrame* frame = ActiveChildFrame()) frame->close();
+      break;
+    case kCmdExit:
+      close();
+      break;
+    case kCmdTile:
+      mdiArea_->tileSubWindows();
+      break;
+    case kCmdCascade:
+      mdiArea_->cascadeSubWindows();
+      break;
+    case kCmdNextWindow:
+      mdiArea_->activateNextSubWindow();
+      break;
+    case kCmdPreviousWindow:
+      mdiArea_->activatePreviousSubWindow();
+      break;
+    case kCmdMenuBar:
+      OpenMenuBar();
+      break;
+    case kCmdMarkFocused:
+    case kCmdClearMarks:
+    case kCmdBreed:
+    case kCmdOlderGeneration:
+    case kCmdNewerGeneration:
+    case kCmdOutputFocused:
+      OnGridCommand(commandId);
       break;
     default:
       if (commandId >= kCmdColorLine && commandId <= kCmdColorReset) OnColorCommand(commandId);

@@ -1,5 +1,6 @@
-// The main frame: an MDI area with the toolbar, the status bar and its five panes, the two
-// menus (main menu without documents, colour menu with one) and the standard commands.
+// The main frame: an MDI area with the toolbar, the status bar and its panes, the two menus
+// (main menu without documents; with one the file, edit, view, colour, breeding, tools, window
+// and help menus), the accelerators and the standard commands.
 #pragma once
 
 #include <QHash>
@@ -68,6 +69,9 @@ class CMainFrame : public QMainWindow {
   // Status pane 1 (the generation counters).
   void SetGenerationPaneText(const QString& text);
   QLabel* GenerationPane() const { return generationPane_; }
+  // The number of marked faces of the active run, beside pane 1.
+  QLabel* MarkedPane() const { return markedPane_; }
+  QMenu* WindowMenu() const { return windowMenu_; }
   QToolBar* ToolBar() const { return toolBar_; }
 
   // "Keep faces natural" for every open run and every new one; remembered across starts.
@@ -101,10 +105,15 @@ class CMainFrame : public QMainWindow {
                                 const QString& path);
   void AddRecentFile(const QString& path);
   void FillRecentFilesMenu();
-  void UpdateEditActions();
+  // Enables the commands that apply to the active run (kCommandRules) and shows its marks.
+  void UpdateCommandStates();
+  void FillWindowMenu();
   void UpdateFrameTitle();
   void CyclePane(int step);
   void OnColorCommand(int commandId);
+  // Commands on the active run's grid: the focus cell, breeding and browsing, the marks.
+  void OnGridCommand(int commandId);
+  void OpenMenuBar();
 
   int desktopWidth_ = 0;
   int desktopHeight_ = 0;
@@ -113,12 +122,15 @@ class CMainFrame : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QLabel* messagePane_ = nullptr;
   QLabel* generationPane_ = nullptr;
+  QLabel* markedPane_ = nullptr;  // the number of marked faces of the active run
   QHash<int, QAction*> actions_;
   QList<QAction*> mainMenu_;      // top-level entries of menu 128
   QList<QAction*> documentMenu_;  // top-level entries of menu 129
   FolderRequest request_;
-  WorkingFolders folders_;  // Data/ and Output/ of the current directory until chosen
-  QMenu* recentMenu_ = nullptr;   // in the File menus of both
+  WorkingFolders folders_;       // Data/ and Output/ of the current directory until chosen
+  QMenu* recentMenu_ = nullptr;  // in the File menus of both
+  QMenu* windowMenu_ = nullptr;  // the Window menu, which lists the open runs at its end
+  QList<QAction*> windowListActions_;
   int untitledCount_ = 0;
   bool keepNatural_ = false;
   bool hadDocument_ = false;  // a run has been opened since start-up

@@ -2,6 +2,7 @@
 #include "CMimicDoc.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -15,6 +16,23 @@
 #include "RunFile.h"
 
 namespace {
+
+// How long the status bar's messages stay (milliseconds).
+constexpr int kStatusMessageMs = 10000;
+// From this many generations before the last one on, Enter says how many are left.
+constexpr int kGenerationsLeftWarning = 5;
+
+// The part each editable colour slot paints, as the colour chooser's title names it.
+QString ColorPartName(int slot) {
+  static constexpr const char* kParts[kEditableColorSlots] = {
+      QT_TRANSLATE_NOOP("CMimicDoc", "線"),     QT_TRANSLATE_NOOP("CMimicDoc", "髪"),
+      QT_TRANSLATE_NOOP("CMimicDoc", "肌"),     QT_TRANSLATE_NOOP("CMimicDoc", "黒目"),
+      QT_TRANSLATE_NOOP("CMimicDoc", "目の光"), QT_TRANSLATE_NOOP("CMimicDoc", "白目"),
+      QT_TRANSLATE_NOOP("CMimicDoc", "眉"),     QT_TRANSLATE_NOOP("CMimicDoc", "唇"),
+      QT_TRANSLATE_NOOP("CMimicDoc", "口の中"), QT_TRANSLATE_NOOP("CMimicDoc", "背景"),
+  };
+  return CMimicDoc::tr(kParts[slot]);
+}
 
 QColor ToQColor(ColorRef c) {
   return QColor(RedOf(c), GreenOf(c), BlueOf(c));
@@ -164,22 +182,44 @@ void CMimicDoc::Unlock(FaceRegion region) {
   Q_EMIT LocksChanged();
 }
 
-void CMimicDoc::TellLockResult() {
-  if (mainFrame_ == nullptr || run_->lastLock.groupsKept == 0) return;
+void CMimicDoc::TellBreedingResult() {
+  if (mainFrame_ == nullptr) return;
+  QStringList said;
+  if (run_->lastLock.groupsKept > 0) {
+    said << tr("固定した特徴のうち %1 か所は、顔の形が崩れないよう子の値のままにしました")
+                .arg(run_->lastLock.groupsKept);
+  }
+  const int left = kLastGeneration - run_->Newest();
+  if (left == 0) {
+    said << tr("世代の上限に達しました。これより先の世代は作れません");
+  } else if (left <= kGenerationsLeftWarning) {
+    said << tr("世代の上限 (%1世代) まで、あと %2 世代です").arg(kLastGeneration).arg(left);
+  }
+  if (!said.isEmpty()) mainFrame_->statusBar()->showMessage(said.join(tr("。")), kStatusMessageMs);
+}
+
+void CMimicDoc::TellNothingToBreed() {
+  if (mainFrame_ == nullptr) return;
   mainFrame_->statusBar()->showMessage(
-      tr("固定した特徴のうち %1 か所は、顔の形が崩れないよう子の値のままにしました")
-          .arg(run_->lastLock.groupsKept),
-      10000);
+      tr("親にする顔が選ばれていません。ダブルクリックかスペース キーで顔を選んでから Enter "
+         "を押してください"),
+      kStatusMessageMs);
 }
 
 void CMimicDoc::EditColorSlot(int slot) {
   if (slot < 0 || slot >= kEditableColorSlots) return;
   // Qt's own dialog always shows the custom-colour part, whatever the desktop.
-  const QColor chosen = QColorDialog::getColor(ToQColor(run_->colors[slot]), mainFrame_,
-                                               tr("色の設定"), QColorDialog::DontUseNativeDialog);
+  // The title names the part being recoloured.
+  const QString title = tr("色の設定 - %1").arg(ColorPartName(slot));
+  const QColor chosen = QColorDialog::getColor(ToQColor(run_->colors[slot]), mainFrame_, title,
+                                               QColorDialog::DontUseNativeDialog);
   if (chosen.isValid()) run_->SetColor(slot, ToColorRef(chosen));
   RedrawFaceViews();
   RunChanged();
+}
+
+void CMimicDoc::ClearMarks() {
+  if (run_->ClearMarks()) ShowChange(RunChange::kMarks);
 }
 
 void CMimicDoc::ResetColors() {
@@ -212,7 +252,13 @@ bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side) 
   Individual shown;
   run_->Exaggerated(run_->archive.At(face), shown);
   const QString failure = ExportFaceFile(shown, path, side);
-  if (failure.isEmpty()) return true;
+  if (failure.isEmpty()) {
+    if (mainFrame_ != nullptr) {
+      mainFrame_->statusBar()->showMessage(
+          tr("「%1」に書き出しました").arg(QDir::toNativeSeparators(path)), kStatusMessageMs);
+    }
+    return true;
+  }
   const QString text = tr("「%1」に書き出せませんでした: %2").arg(path, failure);
   ShowAppMessage(mainFrame_, text.toUtf8().constData(), QMessageBox::Warning);
   return false;
@@ -224,8 +270,18 @@ void CMimicDoc::OutputFace(const Individual& record) {
   // made now, on the first export).
   const WorkingFolders folders = mainFrame_ != nullptr ? mainFrame_->Folders() : WorkingFolders();
   PrepareOutputFolder(folders);
-  run_->Output(
+  const OutputResult result = run_->Output(
       record, [owner](const char* text) { ShowAppMessage(owner, text, QMessageBox::Warning); },
       [owner](const char* text) { ShowAppMessage(owner, text, QMessageBox::Information); },
       folders.output.c_str());
+  RunChanged();
+  if (mainFrame_ == nullptr || !result.Written()) return;
+  const QString folder = QDir::toNativeSeparators(
+      QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromStdString(folders.output))));
+  mainFrame_->statusBar()->showMessage(tr("顔情報を %1 に出力しました").arg(folder),
+                                       kStatusMessageMs);
+}
+
+void CMimicDoc::OutputPreviewFace() {
+  OutputFace(run_->archive.At(run_->PreviewOutputTarget()));
 }

@@ -67,6 +67,8 @@ class CMimicDoc : public QObject {
   // Colour commands.
   void EditColorSlot(int slot);
   void ResetColors();
+  // Takes every mark of the newest list off (undoable), then repaints the grid.
+  void ClearMarks();
 
   // Caricature strength of the preview and every export, in percent (100: as bred).
   void SetExaggeration(int percent);
@@ -77,8 +79,11 @@ class CMimicDoc : public QObject {
   // face moves the lock; locking it to the same face removes it).
   void ToggleLock(FaceRegion region, RecordAddress face);
   void Unlock(FaceRegion region);
-  // After an Enter that bred: says on the status bar when a lock had to leave groups as bred.
-  void TellLockResult();
+  // After an Enter that bred: says on the status bar when a lock had to leave groups as bred,
+  // and how many generations are left when the limit is near.
+  void TellBreedingResult();
+  // After an Enter that had no marked face to breed from: says so, and how to mark one.
+  void TellNothingToBreed();
 
   // Called after each preview paint: tells the caricature control what strength was drawn.
   void PreviewDrawn() {
@@ -86,8 +91,10 @@ class CMimicDoc : public QObject {
   }
 
   // Writes the face: two pictures, the face text files, the colour file and the run log, then
-  // says so in a message box.
+  // says so in a message box, and on the status bar with the folder.
   void OutputFace(const Individual& record);
+  // The preview's right double click: its face is output and named in the run log.
+  void OutputPreviewFace();
 
   // Export As: asks for a file and a size (ExportAsDialog), then writes the face there in the
   // working colours. Nothing of the run changes. False when cancelled or not written.

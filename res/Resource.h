@@ -26,6 +26,10 @@ inline constexpr int kCmdNextPane = 57680;
 inline constexpr int kCmdPreviousPane = 57681;
 inline constexpr int kCmdToggleToolbar = 59392;
 inline constexpr int kCmdToggleStatusBar = 59393;
+inline constexpr int kCmdClose = 57602;
+inline constexpr int kCmdExit = 57665;
+inline constexpr int kCmdCascade = 57650;
+inline constexpr int kCmdTile = 57651;
 
 // Colour commands of the document menu.
 inline constexpr int kCmdColorLine = 32806;
@@ -50,6 +54,23 @@ inline constexpr int kCmdKeepNatural = 32830;  // "keep faces natural": checkabl
 
 // The settings dialog (the export folder).
 inline constexpr int kCmdPreferences = 32850;
+
+// The run's commands for the keyboard and the menus: the focus cell of the grid (Space, Ctrl+E),
+// the breeding and browsing keys, the marks.
+inline constexpr int kCmdMarkFocused = 32860;      // Space: mark or unmark the focus cell
+inline constexpr int kCmdClearMarks = 32861;       // every mark of the newest list off
+inline constexpr int kCmdBreed = 32862;            // Enter
+inline constexpr int kCmdOlderGeneration = 32863;  // Up
+inline constexpr int kCmdNewerGeneration = 32864;  // Down
+inline constexpr int kCmdOutputFocused = 32865;    // Ctrl+E: the output command on the focus cell
+
+// Window commands: the open runs in the main frame.
+inline constexpr int kCmdNextWindow = 32870;
+inline constexpr int kCmdPreviousWindow = 32871;
+// Where the Window menu lists the open runs (made by the main frame, not an action); last.
+inline constexpr int kCmdWindowList = 32872;
+// Opens the menu bar's first menu (F10).
+inline constexpr int kCmdMenuBar = 32873;
 
 // String table (UTF-8). The program's name, the settings key and the indicators are never
 // translated.
@@ -85,6 +106,8 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kCommand, kCmdOpen, QT_TRANSLATE_NOOP("Menu", "開く(&O)...")},
     {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdRecentFiles, QT_TRANSLATE_NOOP("Menu", "最近使ったファイル(&R)")},
+    {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdExit, QT_TRANSLATE_NOOP("Menu", "終了(&X)")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "表示(&V)")},
     {MenuItem::kCommand, kCmdToggleToolbar, QT_TRANSLATE_NOOP("Menu", "ツール バー(&T)")},
@@ -101,23 +124,41 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kEnd, 0, nullptr},
 };
 
-// Document menu: the file commands and the colour commands, shown while a document's child
-// frame is active.
+// Document menu: the file, edit and view commands, the colour commands as the menu bar's own
+// entries, breeding, tools, the windows and help; shown while a document's child frame is active.
+// The keys the grid takes itself (Space, Enter, Up, Down) are shown beside their commands
+// (kViewKeys).
 inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ファイル(&F)")},
     {MenuItem::kCommand, kCmdNew, QT_TRANSLATE_NOOP("Menu", "新規作成(&N)")},
     {MenuItem::kCommand, kCmdOpen, QT_TRANSLATE_NOOP("Menu", "開く(&O)...")},
+    {MenuItem::kCommand, kCmdRecentFiles, QT_TRANSLATE_NOOP("Menu", "最近使ったファイル(&R)")},
+    {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdSave, QT_TRANSLATE_NOOP("Menu", "上書き保存(&S)")},
     {MenuItem::kCommand, kCmdSaveAs, QT_TRANSLATE_NOOP("Menu", "名前を付けて保存(&A)...")},
     {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdOutputFocused, QT_TRANSLATE_NOOP("Menu", "顔情報を出力(&D)")},
     {MenuItem::kCommand, kCmdExportAs, QT_TRANSLATE_NOOP("Menu", "顔をファイルに書き出す(&E)...")},
     {MenuItem::kCommand, kCmdPrint, QT_TRANSLATE_NOOP("Menu", "印刷(&P)...")},
     {MenuItem::kSeparator, 0, nullptr},
-    {MenuItem::kCommand, kCmdRecentFiles, QT_TRANSLATE_NOOP("Menu", "最近使ったファイル(&R)")},
+    {MenuItem::kCommand, kCmdClose, QT_TRANSLATE_NOOP("Menu", "閉じる(&C)")},
+    {MenuItem::kCommand, kCmdExit, QT_TRANSLATE_NOOP("Menu", "終了(&X)")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "編集(&E)")},
     {MenuItem::kCommand, kCmdUndo, QT_TRANSLATE_NOOP("Menu", "元に戻す(&U)")},
     {MenuItem::kCommand, kCmdRedo, QT_TRANSLATE_NOOP("Menu", "やり直し(&R)")},
+    {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdMarkFocused, QT_TRANSLATE_NOOP("Menu", "選択/選択解除(&M)")},
+    {MenuItem::kCommand, kCmdClearMarks, QT_TRANSLATE_NOOP("Menu", "選択をすべて解除(&L)")},
+    {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "表示(&V)")},
+    {MenuItem::kCommand, kCmdToggleToolbar, QT_TRANSLATE_NOOP("Menu", "ツール バー(&T)")},
+    {MenuItem::kCommand, kCmdToggleStatusBar, QT_TRANSLATE_NOOP("Menu", "ステータス バー(&S)")},
+    {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdOlderGeneration,
+     QT_TRANSLATE_NOOP("Menu", "ひとつ前の世代を表示(&P)")},
+    {MenuItem::kCommand, kCmdNewerGeneration,
+     QT_TRANSLATE_NOOP("Menu", "ひとつ後の世代を表示(&N)")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kCommand, kCmdColorLine, QT_TRANSLATE_NOOP("Menu", "線の色変更")},
     {MenuItem::kCommand, kCmdColorHair, QT_TRANSLATE_NOOP("Menu", "髪の色変更")},
@@ -137,11 +178,40 @@ inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kCommand, kCmdColorBackground, QT_TRANSLATE_NOOP("Menu", "背景の色変更")},
     {MenuItem::kCommand, kCmdColorReset, QT_TRANSLATE_NOOP("Menu", "最初の色に戻す")},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "育成(&B)")},
+    {MenuItem::kCommand, kCmdBreed, QT_TRANSLATE_NOOP("Menu", "次の世代を作る(&G)")},
+    {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdKeepNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ(&N)")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ツール(&T)")},
     {MenuItem::kCommand, kCmdPreferences, QT_TRANSLATE_NOOP("Menu", "設定(&O)...")},
     {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ウィンドウ(&W)")},
+    {MenuItem::kCommand, kCmdTile, QT_TRANSLATE_NOOP("Menu", "並べて表示(&T)")},
+    {MenuItem::kCommand, kCmdCascade, QT_TRANSLATE_NOOP("Menu", "重ねて表示(&C)")},
+    {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdNextWindow, QT_TRANSLATE_NOOP("Menu", "次のウィンドウ(&N)")},
+    {MenuItem::kCommand, kCmdPreviousWindow, QT_TRANSLATE_NOOP("Menu", "前のウィンドウ(&P)")},
+    {MenuItem::kCommand, kCmdNextPane, QT_TRANSLATE_NOOP("Menu", "次のウィンドウ枠(&A)")},
+    {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdWindowList, nullptr},
+    {MenuItem::kEnd, 0, nullptr},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ヘルプ(&H)")},
+    {MenuItem::kCommand, kCmdAbout, QT_TRANSLATE_NOOP("Menu", "バージョン情報 Mimic(&A)...")},
+    {MenuItem::kEnd, 0, nullptr},
+};
+
+// Keys the population view handles itself, shown after a tab in their menu items' texts. They
+// are not the actions' shortcuts: a shortcut would take Space and Enter from every other control
+// of the window. Qt's portable key names.
+struct ViewKey {
+  int id;
+  const char* key;
+};
+inline constexpr ViewKey kViewKeys[] = {
+    {kCmdMarkFocused, "Space"},
+    {kCmdBreed, "Enter"},
+    {kCmdOlderGeneration, "Up"},
+    {kCmdNewerGeneration, "Down"},
 };
 
 // The colour slot each colour command edits, or -1 for the reset command.
@@ -234,6 +304,14 @@ inline constexpr Accelerator kAccelerators[] = {
     {"Alt+Backspace", kCmdUndo}, {"Ctrl+Z", kCmdUndo},           {"Ctrl+Y", kCmdRedo},
     {"Ctrl+N", kCmdNew},         {"Ctrl+O", kCmdOpen},           {"Ctrl+P", kCmdPrint},
     {"F6", kCmdNextPane},        {"Shift+F6", kCmdPreviousPane},
+};
+// The program's own keys beside them; the desktop's standard keys (Save, Close, Quit, Redo, the
+// next window...) are added from QKeySequence's standard keys by the main frame. A command's
+// first key is the one its menu item shows: these first, then the standard keys, then the table
+// above. Ctrl+Q is here because not every desktop's standard keys have one for Quit.
+inline constexpr Accelerator kProgramAccelerators[] = {
+    {"Ctrl+E", kCmdOutputFocused}, {"F10", kCmdMenuBar}, {"Ctrl+W", kCmdClose},
+    {"Ctrl+Shift+S", kCmdSaveAs},  {"Ctrl+Q", kCmdExit},
 };
 
 // About box, in dialog units (one unit is a quarter of the font's average character width

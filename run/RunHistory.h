@@ -5,13 +5,14 @@
 #include "ColorSet.h"
 #include "SelectionList.h"
 
-enum class RunActionKind { kMark, kBreed, kColors };
+enum class RunActionKind { kMark, kClearMarks, kBreed, kColors };
 
 // One action as Undo needs it. Redo does it again from what it was done with.
 struct RunAction {
   RunActionKind kind = RunActionKind::kMark;
   int serial = 0;  // names the run's state right after the action
-  // kMark: the newest list and its fresh flag before the double click, and the face clicked.
+  // kMark: the newest list and its fresh flag before the double click, and the face clicked;
+  // kClearMarks: the list and flag before all marks were taken off.
   SelectionList listBefore;
   int freshBefore = 1;
   RecordAddress marked;  // generation and cell of page 0

@@ -78,6 +78,7 @@ void RunState::StatusText(char (&out)[kStatusTextCapacity]) const {
 bool RunState::HoverAt(int x, int y) {
   const int cell = CellAt(x, y);
   if (cell < 0) return false;
+  focusCell = cell;
   return selection.SetHover(viewedGeneration, page, cell);
 }
 
@@ -185,6 +186,7 @@ RunChange RunState::Undo() {
   if (action == nullptr) return RunChange::kNothing;
   switch (action->kind) {
     case RunActionKind::kMark:
+    case RunActionKind::kClearMarks:
       selection.lists[Newest()] = action->listBefore;
       selection.fresh = action->freshBefore;
       return RunChange::kMarks;
@@ -214,6 +216,9 @@ RunChange RunState::Redo() {
   switch (action->kind) {
     case RunActionKind::kMark:
       selection.ToggleSelection(action->marked.generation, 0, action->marked.position, Newest());
+      return RunChange::kMarks;
+    case RunActionKind::kClearMarks:
+      selection.lists[Newest()].count = 0;
       return RunChange::kMarks;
     case RunActionKind::kColors:
       colors = action->colorsAfter;
@@ -251,6 +256,12 @@ bool RunState::FaceAt(int x, int y, RecordAddress* target) const {
 
 RecordAddress RunState::PreviewTarget() const {
   return {selection.hover.generation[0], selection.hover.position[0]};
+}
+
+RecordAddress RunState::PreviewOutputTarget() {
+  const RecordAddress target = PreviewTarget();
+  MarkOutput(target);
+  return target;
 }
 
 void RunState::MarkOutput(RecordAddress target) {

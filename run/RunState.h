@@ -30,6 +30,10 @@ inline constexpr int kViewCount = 3;
 // The keys the population view acts on.
 enum class GridKey { kEnter, kUp, kDown, kOther };
 
+// How the keyboard moves the focus cell: Left and Right stop at the first and the last cell,
+// Tab and Shift+Tab go round.
+enum class FocusMove { kLeft, kRight, kFirst, kLast, kNextRound, kPreviousRound };
+
 // What a key press asks the window layer to do.
 enum class KeyEffect {
   kNothing,
@@ -90,6 +94,9 @@ struct RunState {
   BreedingStep steps[kMaxGenerations];
   // Marks, Enter presses and colour changes, for Undo and Redo.
   RunHistory history;
+  // The cell of the viewed page that the keyboard acts on (Space marks it, Ctrl+E outputs it).
+  // A mouse move over a cell brings it there too, so that it is the face the preview shows.
+  int focusCell = 0;
 
   // Loads generation 0 from dataDir, then starts the clock and sets up the colours. Check
   // LoadError() before using the run.
@@ -150,6 +157,9 @@ struct RunState {
   bool FaceAt(int x, int y, RecordAddress* target) const;
   // Right double click in the preview: the face the preview shows (the hover entry).
   RecordAddress PreviewTarget() const;
+  // The preview's output: that face, made the last output face so that the run log names the
+  // face that was written.
+  RecordAddress PreviewOutputTarget();
   // Makes (g, p) the last output face of the run log, as a right double click in the grid does.
   void MarkOutput(RecordAddress target);
   // The output command: the record at the run's caricature strength as pictures at the views'
@@ -163,6 +173,23 @@ struct RunState {
   ExaggerationResult Exaggerated(const Individual& record, Individual& out);
   // Caricature strength in percent, clamped to 0..300.
   void SetExaggeration(int percent);
+
+  // The keyboard's focus cell (RunStateKeyboard.cpp). MoveFocus moves it and the preview follows
+  // it as it follows the mouse: true when the hovered face changed (the preview repaints).
+  bool MoveFocus(FocusMove move);
+  // The hover entry set to the focus cell of the viewed generation (after Enter, the preview
+  // shows the new generation's face there); true when it changed.
+  bool HoverFocusCell();
+  // Space: the double click on the focus cell (the same records). The cell, or -1.
+  int ToggleFocused();
+  // Ctrl+E: the right double click on the focus cell; false when it would output nothing.
+  bool OutputTargetFocused(RecordAddress* target);
+  // Takes every mark off the newest list as one action Undo takes back; false with none.
+  bool ClearMarks();
+  // The entries of the newest list: the faces Enter breeds from.
+  int MarkedCount() const { return selection.lists[Newest()].count; }
+  // Enter would breed: something is marked and the newest generation is not the last.
+  bool CanBreed() const { return MarkedCount() > 0 && Newest() < kLastGeneration; }
 
   // Colour commands.
   void SetColor(int slot, ColorRef colour);

@@ -131,8 +131,9 @@ TEST_F(MainWindowTest, StartsWithOneDocumentAtGenerationZero) {
   EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - Mimic1"));
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1"));
   EXPECT_EQ(MenuTitles(frame_.get()),
-            QStringList({"ファイル(&F)", "編集(&E)", "線の色変更", "髪の色変更", "顔内部の色変更",
-                         "背景の色変更", "最初の色に戻す", "育成(&B)", "ツール(&T)"}));
+            QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "線の色変更", "髪の色変更",
+                         "顔内部の色変更", "背景の色変更", "最初の色に戻す", "育成(&B)",
+                         "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
   // The keyboard is with the population view.
   EXPECT_EQ(QApplication::focusWidget(), Grid());
   // Before any mouse movement the preview shows generation 0's first face.
@@ -457,31 +458,38 @@ TEST_F(MainWindowTest, ColourChangeCancelAndReset) {
             kDefaultColors[kBackgroundColor]);
 }
 
-TEST_F(MainWindowTest, ColourCommandsAndKeysDoNothingWhileAnotherViewIsActive) {
+TEST_F(MainWindowTest, ColourCommandsWorkFromEveryPaneAndKeysOnlyInTheGrid) {
   HoverCell(2);
   DoubleClick(2);
   MoveTo(Preview(), QPoint(20, 20));
   EXPECT_EQ(Run().activeView, ActiveView::kPreview);
   EXPECT_EQ(QApplication::focusWidget(), Preview());
+  // The pointer crossed the preview on its way to the menu: the colour is the run's still.
   ModalWatcher watcher;
   watcher.pickColor = QColor(1, 2, 3);
   frame_->Action(kCmdColorLine)->trigger();
   Settle();
-  EXPECT_EQ(watcher.colorDialogs, 0);
+  EXPECT_EQ(watcher.colorDialogs, 1);
+  EXPECT_EQ(watcher.titles, QStringList({"色の設定 - 線"}));  // the chooser names the part
+  EXPECT_EQ(Run().colors[kLineColor], MakeColorRef(1, 2, 3));
+  // Enter is the grid's key alone.
   Press(Qt::Key_Return);
   EXPECT_EQ(Run().Newest(), 0);
   MoveTo(child_->EmptyView(), QPoint(5, 5));
   EXPECT_EQ(Run().activeView, ActiveView::kEmpty);
   frame_->Action(kCmdColorReset)->trigger();
+  Settle();
+  EXPECT_EQ(Run().colors, kDefaultColors);
   Press(Qt::Key_Return);
   EXPECT_EQ(Run().Newest(), 0);
-  // Back over the grid, the same command and key work.
+  watcher.pickColor = QColor(4, 5, 6);
+  frame_->Action(kCmdColorMouthInside)->trigger();
+  Settle();
+  EXPECT_EQ(watcher.titles.last(), QStringLiteral("色の設定 - 口の中"));
+  EXPECT_EQ(Run().colors[kMouthInsideColor], MakeColorRef(4, 5, 6));
+  // Back over the grid, the key works.
   HoverCell(2);
   EXPECT_EQ(Run().activeView, ActiveView::kPopulation);
-  frame_->Action(kCmdColorLine)->trigger();
-  Settle();
-  EXPECT_EQ(watcher.colorDialogs, 1);
-  EXPECT_EQ(Run().colors[kLineColor], MakeColorRef(1, 2, 3));
   Press(Qt::Key_Return);
   EXPECT_EQ(Run().Newest(), 1);
 }
@@ -524,7 +532,7 @@ TEST_F(MainWindowTest, ClosingTheLastDocumentBringsBackTheMainMenu) {
   child_ = frame_->OnFileNew();
   ASSERT_NE(child_, nullptr);
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic2"));
-  EXPECT_EQ(MenuTitles(frame_.get()).size(), 9);
+  EXPECT_EQ(MenuTitles(frame_.get()).size(), 12);
 }
 
 TEST_F(MainWindowTest, SaveWritesTheRunFileAndAsksOnlyOnce) {

@@ -206,6 +206,11 @@ TEST_F(RunStateTest, FortyEightMarksBlockMarkingAndGridOutput) {
   RecordAddress target{-1, -1};
   EXPECT_FALSE(run_->OutputTargetAt(X(3), Y(3), &target));
   EXPECT_EQ(run_->selection.lastOutput.position[0], 0);
+  // The keyboard's Space and Ctrl+E are refused alike.
+  run_->focusCell = 3;
+  EXPECT_EQ(run_->ToggleFocused(), -1);
+  EXPECT_FALSE(run_->OutputTargetFocused(&target));
+  EXPECT_EQ(run_->selection.lastOutput.position[0], 0);
   EXPECT_EQ(Key(GridKey::kEnter), KeyEffect::kRepaintGrid);
   EXPECT_EQ(run_->Newest(), 2);
 }
@@ -223,6 +228,77 @@ TEST_F(RunStateTest, OutputGestureRecordsTheLastOutputFace) {
   // Below the fourth row: nothing, and the entry stays.
   EXPECT_FALSE(run_->OutputTargetAt(X(3), 650, &target));
   EXPECT_EQ(run_->selection.lastOutput.position[0], 10);
+  // The preview's output names its own face in the log, wherever the view has gone since.
+  run_->HoverAt(X(4), Y(4));
+  Key(GridKey::kDown);
+  target = run_->PreviewOutputTarget();
+  EXPECT_EQ(target.generation, 0);
+  EXPECT_EQ(target.position, 4);
+  EXPECT_EQ(run_->selection.lastOutput.generation[0], 0);
+  EXPECT_EQ(run_->selection.lastOutput.position[0], 4);
+}
+
+TEST_F(RunStateTest, TheFocusCellMovesByKeyAndFollowsTheMouse) {
+  struct Case {
+    int from;
+    FocusMove move;
+    int to;
+  };
+  const Case cases[] = {
+      {5, FocusMove::kLeft, 4},           {0, FocusMove::kLeft, 0},
+      {6, FocusMove::kRight, 7},          {23, FocusMove::kRight, 23},
+      {9, FocusMove::kFirst, 0},          {3, FocusMove::kLast, 23},
+      {10, FocusMove::kNextRound, 11},    {23, FocusMove::kNextRound, 0},
+      {0, FocusMove::kPreviousRound, 23}, {12, FocusMove::kPreviousRound, 11},
+  };
+  for (const Case& c : cases) {
+    run_->focusCell = c.from;
+    run_->MoveFocus(c.move);
+    EXPECT_EQ(run_->focusCell, c.to) << c.from;
+    // The preview shows the focus cell's face.
+    EXPECT_EQ(run_->PreviewTarget().position, c.to) << c.from;
+  }
+  // A move that ends where the hover already is changes nothing to repaint.
+  run_->focusCell = 22;
+  EXPECT_TRUE(run_->MoveFocus(FocusMove::kRight));
+  EXPECT_FALSE(run_->MoveFocus(FocusMove::kRight));
+  EXPECT_TRUE(run_->HoverAt(X(8), Y(8)));
+  EXPECT_EQ(run_->focusCell, 8);
+  EXPECT_FALSE(run_->HoverAt(905, 10));  // off the grid: the focus stays
+  EXPECT_EQ(run_->focusCell, 8);
+  // After Enter the focus cell's face of the new generation is the preview's.
+  Mark(1);
+  ASSERT_EQ(Key(GridKey::kEnter), KeyEffect::kRepaintGrid);
+  EXPECT_TRUE(run_->HoverFocusCell());
+  EXPECT_EQ(run_->PreviewTarget().generation, 1);
+  EXPECT_EQ(run_->PreviewTarget().position, 8);
+}
+
+TEST_F(RunStateTest, SpaceAndCtrlEActOnTheFocusCellAsTheMouseOnThatCell) {
+  RunState& byMouse = *run_;
+  auto keyRun = std::make_unique<RunState>("Data");
+  RunState& byKeys = *keyRun;
+  ASSERT_EQ(byKeys.LoadError(), nullptr);
+  byKeys.SetGridGeometry(ComputeGridGeometry(900, 600));
+  for (int cell : {2, 9, 2, 17}) {
+    EXPECT_EQ(byMouse.ToggleAt(X(cell), Y(cell)), cell);
+    byKeys.focusCell = cell;
+    EXPECT_EQ(byKeys.ToggleFocused(), cell);
+  }
+  RecordAddress fromMouse;
+  RecordAddress fromKeys;
+  ASSERT_TRUE(byMouse.OutputTargetAt(X(17), Y(17), &fromMouse));
+  ASSERT_TRUE(byKeys.OutputTargetFocused(&fromKeys));
+  EXPECT_EQ(fromKeys.generation, fromMouse.generation);
+  EXPECT_EQ(fromKeys.position, fromMouse.position);
+  EXPECT_EQ(std::memcmp(&byKeys.selection, &byMouse.selection, sizeof byKeys.selection), 0);
+  EXPECT_EQ(byKeys.MarkedCount(), 2);
+  EXPECT_TRUE(byKeys.CanBreed());
+  // Clearing the marks leaves nothing to breed, and a second clear has nothing to do.
+  EXPECT_TRUE(byKeys.ClearMarks());
+  EXPECT_EQ(byKeys.MarkedCount(), 0);
+  EXPECT_FALSE(byKeys.CanBreed());
+  EXPECT_FALSE(byKeys.ClearMarks());
 }
 
 TEST_F(RunStateTest, FaceAtNamesTheViewedFaceAndRecordsNothing) {
@@ -249,6 +325,7 @@ TEST_F(RunStateTest, GenerationLimit) {
   EXPECT_EQ(notices_[0], "これが最後の世代です");
   EXPECT_EQ(run_->Newest(), 99);
   Mark(0);
+  EXPECT_FALSE(run_->CanBreed());  // marked, but the last generation
   EXPECT_EQ(Key(GridKey::kEnter), KeyEffect::kLimitReached);
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_EQ(errors_[0], "許容された世代数を超えました");

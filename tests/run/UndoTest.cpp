@@ -122,6 +122,11 @@ TEST_F(UndoTest, MarksAndColoursGoBackInOrder) {
   keep();
   Mark(0, 4);  // unmarked: the last entry takes its place
   keep();
+  EXPECT_TRUE(run_->ClearMarks());  // all at once, one step back
+  keep();
+  EXPECT_FALSE(run_->ClearMarks());  // nothing left: nothing to undo
+  Mark(0, 13);
+  keep();
   run_->ResetColors();
   keep();
   run_->SetColor(kSkinColor, run_->colors[kSkinColor]);  // no change, nothing to undo
