@@ -57,13 +57,8 @@ class KeyboardAndMenusTest : public ::testing::Test {
   // set, the keyboard with the grid.
   void Start() {
     frame_.reset();
-    frame_ = std::make_unique<CMainFrame>(1024, 768);
-    frame_->show();
-    child_ = frame_->OnFileNew();
+    child_ = OpenMainFrameWithNewRun(frame_, 1024, 768);
     ASSERT_NE(child_, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame_.get()));
-    Settle();
-    ASSERT_GT(Run().cellSize, 0);
     Run().clock = GenerationClock(StillClock);
     SetRandomState(7);
   }
