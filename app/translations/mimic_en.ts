@@ -107,6 +107,18 @@ The export folder is created on the first export.</translation>
         <translation>
 The setting here counts when the program starts in a folder without Data and without --output.</translation>
     </message>
+    <message>
+        <source>次の世代の親として選んだ顔の数 (最大 %1)</source>
+        <translation>Faces marked as parents of the next generation (at most %1)</translation>
+    </message>
+    <message>
+        <source>メニュー バー</source>
+        <translation>Menu Bar</translation>
+    </message>
+    <message>
+        <source>選択した顔: %1</source>
+        <translation>Marked: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMimicDoc</name>
@@ -119,12 +131,76 @@ The setting here counts when the program starts in a folder without Data and wit
         <translation>%1 of the locked features kept the child&apos;s own values so that the face stays whole.</translation>
     </message>
     <message>
-        <source>色の設定</source>
-        <translation>Choose a Colour</translation>
-    </message>
-    <message>
         <source>「%1」に書き出せませんでした: %2</source>
         <translation>Could not write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>線</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>髪</source>
+        <translation>hair</translation>
+    </message>
+    <message>
+        <source>肌</source>
+        <translation>skin</translation>
+    </message>
+    <message>
+        <source>黒目</source>
+        <translation>iris</translation>
+    </message>
+    <message>
+        <source>目の光</source>
+        <translation>eye highlight</translation>
+    </message>
+    <message>
+        <source>白目</source>
+        <translation>eye white</translation>
+    </message>
+    <message>
+        <source>眉</source>
+        <translation>eyebrows</translation>
+    </message>
+    <message>
+        <source>唇</source>
+        <translation>lips</translation>
+    </message>
+    <message>
+        <source>口の中</source>
+        <translation>inside of the mouth</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>background</translation>
+    </message>
+    <message>
+        <source>世代の上限に達しました。これより先の世代は作れません</source>
+        <translation>This is the last generation allowed; no further generation can be bred</translation>
+    </message>
+    <message>
+        <source>世代の上限 (%1世代) まで、あと %2 世代です</source>
+        <translation>%2 generations left before the limit (generation %1)</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>親にする顔が選ばれていません。ダブルクリックかスペース キーで顔を選んでから Enter を押してください</source>
+        <translation>No face is marked as a parent. Mark faces by double-clicking them or with the Space key, then press Enter</translation>
+    </message>
+    <message>
+        <source>色の設定 - %1</source>
+        <translation>Colour of the %1</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出しました</source>
+        <translation>Written to "%1"</translation>
+    </message>
+    <message>
+        <source>顔情報を %1 に出力しました</source>
+        <translation>Face information written to %1</translation>
     </message>
 </context>
 <context>
@@ -427,6 +503,62 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>最初の色に戻す</source>
         <translation>&amp;Reset Colours</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>顔情報を出力(&amp;D)</source>
+        <translation>Output Face &amp;Data</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>選択/選択解除(&amp;M)</source>
+        <translation>&amp;Mark/Unmark</translation>
+    </message>
+    <message>
+        <source>選択をすべて解除(&amp;L)</source>
+        <translation>C&amp;lear All Marks</translation>
+    </message>
+    <message>
+        <source>ひとつ前の世代を表示(&amp;P)</source>
+        <translation>&amp;Previous Generation</translation>
+    </message>
+    <message>
+        <source>ひとつ後の世代を表示(&amp;N)</source>
+        <translation>&amp;Next Generation</translation>
+    </message>
+    <message>
+        <source>次の世代を作る(&amp;G)</source>
+        <translation>Breed the Next &amp;Generation</translation>
+    </message>
+    <message>
+        <source>ウィンドウ(&amp;W)</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>並べて表示(&amp;T)</source>
+        <translation>&amp;Tile</translation>
+    </message>
+    <message>
+        <source>重ねて表示(&amp;C)</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>次のウィンドウ(&amp;N)</source>
+        <translation>&amp;Next Window</translation>
+    </message>
+    <message>
+        <source>前のウィンドウ(&amp;P)</source>
+        <translation>&amp;Previous Window</translation>
+    </message>
+    <message>
+        <source>次のウィンドウ枠(&amp;A)</source>
+        <translation>Next P&amp;ane</translation>
     </message>
 </context>
 <context>
