@@ -259,7 +259,7 @@ EMSCRIPTEN_KEEPALIVE int mimic_output(int mode, int x, int y) {
   if (mode == 0) {
     if (!run.OutputTargetAt(x, y, &target)) return -1;
   } else {
-    target = run.PreviewTarget();
+    target = run.PreviewOutputTarget();  // the run log names the face written
   }
   web.lastOutput = target;
   const OutputResult result = run.Output(run.archive.At(target), Collect, Collect, kOutputDir);
