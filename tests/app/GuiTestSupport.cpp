@@ -7,8 +7,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "AppMessages.h"
@@ -33,6 +35,11 @@ void EnsureQtApplication() {
   // Settings the tests change go to a test folder, never the user's own.
   QStandardPaths::setTestModeEnabled(true);
   new QApplication(argc, argv);
+  // ... and one of this process's own: ctest runs test processes side by side, and one
+  // process's recent files or output folder must not show up in another's checks.
+  static QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 }
 
 void InstallEndProcessRecorder() {
