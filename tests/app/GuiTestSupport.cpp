@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSpinBox>
@@ -89,6 +90,11 @@ void ModalWatcher::Poll() {
         size->setValue(exportSize);
       }
       file->selectFile(fileName);
+      // selectFile leaves the name field alone while it has the keyboard focus, which it may or
+      // may not have by now; the name typed into the field is what the dialog returns.
+      if (auto* edit = file->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        edit->setText(fileName);
+      }
       static_cast<QDialog*>(file)->accept();  // public in the base class
     }
   } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
