@@ -65,7 +65,17 @@ ModalWatcher::~ModalWatcher() {
 
 void ModalWatcher::Poll() {
   QWidget* w = QApplication::activeModalWidget();
-  if (w == nullptr || !w->isVisible()) return;
+  if (w == nullptr || !w->isVisible()) {
+    answered_ = nullptr;
+    return;
+  }
+  // A file dialog still open after its answer refused the name: closing it fails the test at
+  // its checks instead of hanging it.
+  if (w == answered_) {
+    static_cast<QDialog*>(w)->reject();
+    answered_ = nullptr;
+    return;
+  }
   titles << w->windowTitle();
   if (auto* box = qobject_cast<QMessageBox*>(w)) {
     texts << box->text();
@@ -82,6 +92,7 @@ void ModalWatcher::Poll() {
     }
   } else if (auto* file = qobject_cast<QFileDialog*>(w)) {
     ++fileDialogs;
+    answered_ = file;
     if (fileName.isEmpty()) {
       file->reject();
     } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -47,6 +48,7 @@ class ModalWatcher {
  private:
   void Poll();
   QTimer timer_;
+  QPointer<QWidget> answered_;  // the dialog last answered, in case it refused the answer
 };
 
 // Lets pending events (paints, updates) run.
