@@ -67,7 +67,11 @@ function paintPreview() {
 function layout() {
   const ratio = window.devicePixelRatio || 1;
   const pane = $("grid-pane").getBoundingClientRect();
-  const fit = Math.min(Math.floor(pane.width * ratio / COLUMNS), Math.floor(pane.height * ratio / ROWS));
+  // The hint under the grid keeps its lines: the grid takes the height left above it.
+  const hint = $("grid-pane").querySelector(".hint");
+  const height = pane.height - hint.getBoundingClientRect().height -
+                 parseFloat(getComputedStyle(hint).marginTop);
+  const fit = Math.min(Math.floor(pane.width * ratio / COLUMNS), Math.floor(height * ratio / ROWS));
   const cell = Math.max(2, Math.floor(fit / 2) * 2);
   cellSize = core._mimic_set_grid_size(COLUMNS * cell, ROWS * cell);
   gridCanvas.width = core._mimic_grid_width();
@@ -578,14 +582,24 @@ function connect() {
     control.addEventListener("click", () => gridCanvas.focus());
   }
   let resizeTimer = 0;
-  window.addEventListener("resize", () => {
+  const relayout = () => {
     clearTimeout(resizeTimer);
     resizeTimer = setTimeout(() => {
       layout();
       paintGrid();
       paintPreview();
     }, 100);
-  });
+  };
+  window.addEventListener("resize", relayout);
+  // A window moved to a screen of another pixel density keeps its size in CSS pixels (no
+  // resize event), but the views are drawn in device pixels: watch the density too.
+  const watchDensity = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+      relayout();
+      watchDensity();
+    }, { once: true });
+  };
+  watchDensity();
 }
 
 // The stored run: { base, actions }, or a run from generation 0 when there is none.

@@ -69,9 +69,16 @@ describe("the page", () => {
     assert.deepEqual([s.newest, s.viewed], [0, 0]);
     assert.match(s.status, /bred so far: 0\b.*generation: 0\b/);
     await assertGridIsSheet(page, [], 0);
-    // Another size of the window is another cell size, still the sheet's pixels.
+    // Another size of the window is another cell size, still the sheet's pixels; so is a
+    // screen of twice the pixel density at the same size in CSS pixels.
     await page.setViewport({ width: 1000, height: 700 });
     await page.waitForFunction((c) => window.mimic.cellSize() !== c, {}, s.cell);
+    await assertGridIsSheet(page, [], 0);
+    const single = (await state(page)).cell;
+    await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 2 });
+    await page.screenshot();  // headless Chromium tells the page of the new density on a frame
+    await page.waitForFunction((c) => window.mimic.cellSize() !== c, {}, single);
+    assert.ok((await state(page)).cell >= 2 * single - 2, "drawn in device pixels");
     await assertGridIsSheet(page, [], 0);
     assert.deepEqual(requests.filter((u) => !u.startsWith(server.origin)), []);
     assert.deepEqual(errors, []);
@@ -156,6 +163,52 @@ describe("the page", () => {
     await (await page.$("#open-file")).uploadFile(unguarded);
     await page.waitForFunction(() => window.mimic.newest() === 1);
     assert.equal(await page.$eval("#guard", (e) => e.checked), false);
+    assert.deepEqual(errors, []);
+    await close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
+  test("once loaded, the page uses no network: a whole session with every request refused",
+       async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "mimic-offline-"));
+    const { page, errors, close } = await openPage(browser, `${server.origin}/`, { downloadPath: downloads });
+    const asked = [];
+    await page.setRequestInterception(true);
+    page.on("request", (r) => {
+      if (/^(https?|wss?):/.test(r.url())) asked.push(r.url());
+      if (r.isInterceptResolutionHandled()) return;
+      r.url().startsWith("blob:") || r.url().startsWith("data:") ? r.continue() : r.abort();
+    });
+    // Marks, breeding, browsing, the preview, a colour, the strength, a lock, an export with
+    // its downloads, a save and an open.
+    for (const cell of [6, 11]) await doubleClickCell(page, cell);
+    await page.keyboard.press("Enter");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowDown");
+    const [x, y] = await cellCentre(page, 4);
+    await page.mouse.move(x, y);
+    await page.$eval('#colours input[data-slot="1"]', (input) => {
+      input.value = "#604020";
+      input.dispatchEvent(new Event("change"));
+    });
+    await page.$eval("#strength-number", (e) => { e.value = "180"; e.dispatchEvent(new Event("change")); });
+    await page.mouse.click(x, y, { button: "right" });
+    await page.waitForSelector("#face-menu:not([hidden])");
+    await page.click('#face-menu-items [data-region="2"]');
+    await doubleClickCell(page, 4, "right");
+    await page.waitForSelector('#downloads a[download="face.txt"]');
+    for (const name of ["mimicesakuhin.png", "mimicesakuhin.svg", "face.txt"]) {
+      await page.click(`#downloads a[download="${name}"]`);
+    }
+    await page.click("#save-run");
+    assert.deepEqual(await waitForFiles(downloads, ["mimicesakuhin.png", "mimicesakuhin.svg",
+                                                    "face.txt", "run.mimic"]), []);
+    const fromCli = path.join(scratch, "offline.mimic");
+    cli(scratch, [["0:9"]], ["save", fromCli]);
+    await (await page.$("#open-file")).uploadFile(fromCli);
+    await page.waitForFunction(() => window.mimic.newest() === 1 && window.mimic.actions().length === 0);
+    await assertGridIsSheet(page, [["0:9"]], 1);
+    assert.deepEqual(asked, []);
     assert.deepEqual(errors, []);
     await close();
     fs.rmSync(downloads, { recursive: true, force: true });
