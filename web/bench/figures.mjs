@@ -1,7 +1,8 @@
 // Prints the browser edition's figures: the size of the module and scripts, the time from
 // navigation to generation 0 painted, and from an Enter press to the new generation painted
-// (keydown to the next animation frame), also with the caricature tools in use, and the
-// preview's paint at the strongest caricature, in headless Chromium over a local server.
+// (from the keydown event's time to a task run after the next frame's paint), also with the
+// caricature tools in use and on a screen of twice the pixel density, and the preview's paint
+// at the strongest caricature, in headless Chromium over a local server.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -40,11 +41,9 @@ try {
               `max ${ms(Math.max(...frames))} (${NAVIGATIONS} fresh pages); medians of the steps: ` +
               Object.entries(steps).map(([name, list]) => `${name} ${ms(median(list))}`).join(", "));
 
-  const { page, close } = await openPage(browser, `${server.origin}/`);
-  const cell = await page.evaluate(() => window.mimic.cellSize());
   // BREEDINGS Enter presses from where the page stands; the hovered face (whose preview each
   // Enter repaints) is the last marked one.
-  const breedSome = async (first) => {
+  const breedSome = async (page, first) => {
     const breeds = [];
     const work = [];
     for (let i = first; i < first + BREEDINGS; ++i) {
@@ -60,7 +59,15 @@ try {
     return `median ${ms(median(breeds))}, max ${ms(Math.max(...breeds))}; breeding and painting ` +
            `alone: median ${ms(median(work))}, max ${ms(Math.max(...work))} (${BREEDINGS} breedings)`;
   };
-  console.log(`Enter to the new generation painted (cell ${cell}): ${await breedSome(0)}`);
+  {
+    const { page, close } = await openPage(browser, `${server.origin}/`, { deviceScaleFactor: 2 });
+    const cell = await page.evaluate(() => window.mimic.cellSize());
+    console.log(`Enter at twice the pixel density (cell ${cell}): ${await breedSome(page, 0)}`);
+    await close();
+  }
+  const { page, close } = await openPage(browser, `${server.origin}/`);
+  const cell = await page.evaluate(() => window.mimic.cellSize());
+  console.log(`Enter to the new generation painted (cell ${cell}): ${await breedSome(page, 0)}`);
 
   // The same with the caricature tools in use: the preview at 300 % and three regions locked.
   await page.$eval("#strength-number", (e) => { e.value = "300"; e.dispatchEvent(new Event("change")); });
@@ -70,7 +77,7 @@ try {
     await page.waitForSelector("#face-menu:not([hidden])");
     await page.click(`#face-menu-items [data-region="${region}"]`);
   }
-  console.log(`the same at 300 % with three locks: ${await breedSome(BREEDINGS)}`);
+  console.log(`the same at 300 % with three locks: ${await breedSome(page, BREEDINGS)}`);
   const previews = [];
   for (let c = 0; c < 24; ++c) {
     const [x, y] = await cellCentre(page, c);

@@ -33,6 +33,9 @@ let base = null;
 let actions = [];
 let cellSize = 0;
 const timings = { firstPaint: null, lastBreed: null, lastBreedWork: null, lastPreview: null };
+// Calls `then` once the next frame has been painted: an animation frame's callbacks run before
+// that frame's paint, a task queued from one runs after it.
+const afterPaint = (then) => requestAnimationFrame(() => setTimeout(then, 0));
 
 // ----- pictures -----
 
@@ -289,7 +292,7 @@ function pressKey(key, shift, startTime) {
   updateStatus();
   if (key === KEY_ENTER && repaint) {
     timings.lastBreedWork = performance.now() - startTime;
-    requestAnimationFrame(() => { timings.lastBreed = performance.now() - startTime; });
+    afterPaint(() => { timings.lastBreed = performance.now() - startTime; });
   }
 }
 
@@ -643,7 +646,7 @@ async function main() {
   if (!startRun(storedRun())) startRun({ base: null, actions: [] });
   performance.mark("grid-painted");
   connect();
-  requestAnimationFrame(() => { timings.firstPaint = performance.now(); });
+  afterPaint(() => { timings.firstPaint = performance.now(); });
   gridCanvas.focus();
 }
 

@@ -55,7 +55,9 @@ export async function launchBrowser() {
 
 // A page of the site in a fresh browser context (its own storage) with the run shown; errors
 // on the page are collected in `errors`; `requests` lists every URL the page asked for.
-export async function openPage(browser, url, { width = 1400, height = 900, languages, downloadPath } = {}) {
+export async function openPage(browser, url,
+                               { width = 1400, height = 900, deviceScaleFactor = 1, languages,
+                                 downloadPath } = {}) {
   const context = await browser.createBrowserContext(
       downloadPath ? { downloadBehavior: { policy: "allow", downloadPath } } : {});
   const page = await context.newPage();
@@ -68,7 +70,7 @@ export async function openPage(browser, url, { width = 1400, height = 900, langu
       Object.defineProperty(navigator, "languages", { get: () => list });
     }, languages);
   }
-  await page.setViewport({ width, height });
+  await page.setViewport({ width, height, deviceScaleFactor });
   await page.goto(url, { waitUntil: "load" });
   await waitPainted(page);
   return { page, errors, requests, close: () => context.close() };
