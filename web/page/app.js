@@ -60,6 +60,8 @@ function paintPreview() {
   blit(previewCanvas, core._mimic_paint_preview(), core._mimic_preview_width(),
        core._mimic_preview_height());
   timings.lastPreview = performance.now() - start;
+  const face = T.previewFace(faceLabel(core._mimic_preview_face()));
+  if ($("preview-face").textContent !== face) $("preview-face").textContent = face;
   const used = core._mimic_preview_exaggeration_used();
   const text = used === core._mimic_exaggeration() ? "" : T.strengthUsed(used);
   if ($("strength-used").textContent !== text) $("strength-used").textContent = text;

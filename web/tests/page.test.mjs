@@ -329,6 +329,8 @@ describe("the page", () => {
     await page.keyboard.press("Enter");
     const [x, y] = await cellCentre(page, 10);
     await page.mouse.move(x, y);
+    assert.equal(await page.$eval("#preview-face", (e) => e.textContent),
+                 "Preview: face 1:10 (generation:position)");
     // Typed into the box: Enter there commits the number and breeds nothing. Face 1:10 breaks
     // beyond 251 %, so the preview draws it at that and says so.
     await page.click("#strength-number", { clickCount: 3 });
