@@ -60,6 +60,7 @@ void GeometrySurface::Reset(int side) {
   dirtyTop_ = kMaxSide;
   dirtyBottom_ = 0;
   side_ = std::clamp(side, 16, kMaxSide);
+  pending_.any = false;
   BeginStep(FaceStep::kHairlineFill);
   for (DrawnExtent& e : extents_) e = DrawnExtent{};
   headPolygons_ = 0;
@@ -98,6 +99,7 @@ bool GeometrySurface::HeadNear(int y, int x0, int x1) const {
 }
 
 void GeometrySurface::AddHeadSpan(int y, int x0, int x1) {
+  lastNoted_.valid = false;  // the head grew: corners measured against it may have come on
   HeadRow& row = headRows_[y];
   if (row.count < kMaxHeadSpans) {
     row.x0[row.count] = x0;
@@ -110,12 +112,15 @@ void GeometrySurface::AddHeadSpan(int y, int x0, int x1) {
 }
 
 void GeometrySurface::BeginStep(FaceStep step) {
+  FlushExtent();
+  lastNoted_.valid = false;
   step_ = step;
   featureStep_ = !IsHairlineStep(step) && !IsHairElementStep(step) && step != FaceStep::kNeck &&
                  step != FaceStep::kHead;
 }
 
 DrawnExtent GeometrySurface::TotalExtent() const {
+  FlushExtent();
   DrawnExtent all;
   for (const DrawnExtent& e : extents_) all.Add(e);
   return all;
@@ -141,48 +146,78 @@ void GeometrySurface::FillSpan(int y, int x0, int x1, CoverKind kind) {
   }
 }
 
-void GeometrySurface::AddExtent(int left, int top, int right, int bottom, bool pen) {
+int GeometrySurface::PenReach() const {
   // A pen of width w reaches w/2 beyond the path on either side.
-  int grow = 0;
-  if (pen && !SelectedPen().isNull) grow = std::max(SelectedPen().width, 1) / 2;
+  const PenState& pen = SelectedPen();
+  return pen.isNull ? 0 : std::max(pen.width, 1) / 2;
+}
+
+void GeometrySurface::AddExtent(int left, int top, int right, int bottom, int grow) {
+  PendingExtent& p = pending_;
+  if (p.any && p.grow == grow) {
+    p.left = std::min(p.left, left);
+    p.top = std::min(p.top, top);
+    p.right = std::max(p.right, right);
+    p.bottom = std::max(p.bottom, bottom);
+    return;
+  }
+  FlushExtent();
+  p = PendingExtent{left, top, right, bottom, grow, true};
+}
+
+void GeometrySurface::FlushExtent() const {
+  PendingExtent& p = pending_;
+  if (!p.any) return;
+  p.any = false;
   const auto widen = [](int v, int d) {
     return ClampToInt(static_cast<std::int64_t>(v) + d, -(1 << 30), 1 << 30);
   };
-  const int l = widen(left, -grow);
-  const int t = widen(top, -grow);
-  const int r = widen(right, grow + 1);
-  const int b = widen(bottom, grow + 1);
-  extents_[static_cast<int>(step_)].Add(l, t, r, b);
+  extents_[static_cast<int>(step_)].Add(widen(p.left, -p.grow), widen(p.top, -p.grow),
+                                        widen(p.right, p.grow + 1), widen(p.bottom, p.grow + 1));
 }
 
-void GeometrySurface::NoteFeaturePoint(int x, int y) {
-  if (!featureStep_ || InHead(x, y)) return;
+bool GeometrySurface::OffHead(int x, int y) const {
+  if (InHead(x, y)) return false;
   // One cell of tolerance: a point on the right or bottom edge of the head lies just outside
   // its filled cells.
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
-      if (InHead(x + dx, y + dy)) return;
+      if (InHead(x + dx, y + dy)) return false;
     }
   }
-  ++featurePointsOutside_;
+  return true;
+}
+
+void GeometrySurface::NoteFeaturePoint(int x, int y) {
+  if (!featureStep_) return;
+  // A stroke's lines each start where the last one ended: that corner was just measured.
+  if (!lastNoted_.valid || lastNoted_.x != x || lastNoted_.y != y) {
+    lastNoted_ = NotedPoint{x, y, OffHead(x, y), true};
+  }
+  featurePointsOutside_ += lastNoted_.off;
+}
+
+void GeometrySurface::NoteEyeSegment(IntPoint from, IntPoint to) {
+  if (eyeSegmentCount_ >= kMaxEyeSegments) return;
+  const bool continues = eyeSegmentCount_ > 0 &&
+                         eyeSegments_[eyeSegmentCount_ - 1].to.x == from.x &&
+                         eyeSegments_[eyeSegmentCount_ - 1].to.y == from.y;
+  if (!continues && eyeStrokeCount_ < kMaxEyeStrokes) {
+    eyeStrokeStart_[eyeStrokeCount_++] = eyeSegmentCount_;
+  }
+  if (continues || eyeStrokeCount_ < kMaxEyeStrokes) {
+    eyeSegments_[eyeSegmentCount_++] = EyeSegment{from, to};
+  }
 }
 
 void GeometrySurface::DrawLine(IntPoint from, IntPoint to) {
   AddExtent(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
-            std::max(from.y, to.y), true);
-  if (step_ == FaceStep::kEyeLines && eyeSegmentCount_ < kMaxEyeSegments) {
-    const bool continues = eyeSegmentCount_ > 0 &&
-                           eyeSegments_[eyeSegmentCount_ - 1].to.x == from.x &&
-                           eyeSegments_[eyeSegmentCount_ - 1].to.y == from.y;
-    if (!continues && eyeStrokeCount_ < kMaxEyeStrokes) {
-      eyeStrokeStart_[eyeStrokeCount_++] = eyeSegmentCount_;
-    }
-    if (continues || eyeStrokeCount_ < kMaxEyeStrokes) {
-      eyeSegments_[eyeSegmentCount_++] = EyeSegment{from, to};
-    }
+            std::max(from.y, to.y), PenReach());
+  if (step_ == FaceStep::kEyeLines) NoteEyeSegment(from, to);
+  if (featureStep_) {
+    NoteFeaturePoint(from.x, from.y);
+    NoteFeaturePoint(to.x, to.y);
   }
-  NoteFeaturePoint(from.x, from.y);
-  NoteFeaturePoint(to.x, to.y);
 }
 
 bool GeometrySurface::EyeLinesCross() const {
@@ -235,7 +270,7 @@ void GeometrySurface::DrawPolygon(const IntPoint* points, int count) {
     b = std::max(b, points[i].y);
     NoteFeaturePoint(points[i].x, points[i].y);
   }
-  AddExtent(l, t, r, b, true);
+  AddExtent(l, t, r, b, PenReach());
   if ((featureStep_ || step_ == FaceStep::kNeck) && !SelectedBrush().isNull) {
     const int n = std::min(count, kMaxOutline);
     std::copy(points, points + n, featureScratch_);
@@ -256,7 +291,7 @@ void GeometrySurface::DrawPolygon(const IntPoint* points, int count) {
 }
 
 void GeometrySurface::DrawEllipse(int left, int top, int right, int bottom) {
-  AddExtent(left, top, right - 1, bottom - 1, true);
+  AddExtent(left, top, right - 1, bottom - 1, PenReach());
   const int cx = static_cast<int>((static_cast<std::int64_t>(left) + right) / 2);
   const int cy = static_cast<int>((static_cast<std::int64_t>(top) + bottom) / 2);
   NoteFeaturePoint(left, cy);

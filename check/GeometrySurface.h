@@ -59,7 +59,10 @@ class GeometrySurface final : public DrawSurface {
   // The head outline as the first fill of the head step drew it.
   const IntPoint* HeadOutline() const { return headOutline_; }
   int HeadOutlineCount() const { return headOutlineCount_; }
-  const DrawnExtent& Extent(FaceStep step) const { return extents_[static_cast<int>(step)]; }
+  const DrawnExtent& Extent(FaceStep step) const {
+    FlushExtent();
+    return extents_[static_cast<int>(step)];
+  }
   // Everything drawn, whatever the step.
   DrawnExtent TotalExtent() const;
   // Corners of features (eyes, brows, nose, mouth, face lines) more than one cell away from
@@ -85,8 +88,13 @@ class GeometrySurface final : public DrawSurface {
   void DrawFillRect(int left, int top, int right, int bottom, const BrushState& brush) override;
 
  private:
-  void AddExtent(int left, int top, int right, int bottom, bool pen);
+  // How far the selected pen reaches beyond the path it draws.
+  int PenReach() const;
+  void AddExtent(int left, int top, int right, int bottom, int grow);
+  void FlushExtent() const;
+  bool OffHead(int x, int y) const;
   void NoteFeaturePoint(int x, int y);
+  void NoteEyeSegment(IntPoint from, IntPoint to);
   void FillPolygonCells(const IntPoint* points, int count, CoverKind kind);
   void FillEllipseCells(int left, int top, int right, int bottom, CoverKind kind);
   void FillSpan(int y, int x0, int x1, CoverKind kind);
@@ -108,9 +116,26 @@ class GeometrySurface final : public DrawSurface {
   DrawnExtent hairCells_;
   FaceStep step_ = FaceStep::kHairlineFill;
   bool featureStep_ = false;  // eyes, brows, nose, mouth, face lines: measured against the head
-  DrawnExtent extents_[static_cast<int>(FaceStep::kCount)];
+  mutable DrawnExtent extents_[static_cast<int>(FaceStep::kCount)];
+  // What the current step drew with the current pen's reach, gathered unwidened: a stroke is
+  // hundreds of short lines, and widening and clamping once per run of them gives the same box
+  // as doing it for each line (both are monotone). Added to the step's extent when the step or
+  // the reach changes, or when an extent is read.
+  struct PendingExtent {
+    int left, top, right, bottom;
+    int grow;
+    bool any = false;
+  };
+  mutable PendingExtent pending_;
   int headPolygons_ = 0;
   int featurePointsOutside_ = 0;
+  // The feature corner measured last, and whether it lay off the head.
+  struct NotedPoint {
+    int x, y;
+    bool off;
+    bool valid = false;
+  };
+  NotedPoint lastNoted_;
   int twistedFeatures_ = 0;
   bool neckCrossed_ = false;
   // The eye lines as drawn, one stroke being a run of segments each starting where the last
