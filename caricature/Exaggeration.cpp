@@ -12,6 +12,9 @@
 
 namespace {
 
+// How much stronger than the factor used a caricature is probed for tests about to break.
+constexpr int kOrderMargin = 50;
+
 // Moves points away from the norm, all but those `stays` names.
 void MovePoints(const Point* from, const Point* norm, int count, double k, Point* to,
                 bool (*stays)(int)) {
@@ -92,10 +95,22 @@ int ExaggerateKeepingOrder(const Individual& record, const NormFace& norm, int p
                            bool hairFollows, Individual& out) {
   Exaggerate(record, norm, percent, hairFollows, out);
   if (percent == kExaggerationNeutral || !norm.known) return 0;
+  int margin = 0;
+  if (percent > kExaggerationNeutral) {
+    // Beyond 100 the gap between two points of an ordered run shrinks steadily when the face's
+    // gap is narrower than the norm's, and a curve through points that nearly meet along its
+    // axis swings far out across it (brows drawn as loops) long before the order turns. A
+    // group whose test a somewhat stronger factor breaks is given back already.
+    Individual probe;
+    Exaggerate(record, norm, percent + kOrderMargin, hairFollows, probe);
+    margin = GiveBackGroupsBrokenIn(record.face.relative, out.face.relative, probe.face.relative,
+                                    record.hair.haegiwa.relative, out.hair.haegiwa.relative,
+                                    probe.hair.haegiwa.relative);
+  }
   const int kept = GiveBackBrokenGroups(record.face.relative, out.face.relative,
                                         record.hair.haegiwa.relative, out.hair.haegiwa.relative);
   ResolveAnchors(out);
-  return kept;
+  return kept < 0 ? -1 : kept + margin;
 }
 
 ExaggerationResult ExaggerateWhole(const Individual& record, const NormFace& norm,

@@ -23,6 +23,8 @@ void Exaggerate(const Individual& record, const NormFace& norm, int percent, boo
 // move broke: points that coincide by design (a mirrored pair on the midline, a point that
 // doubles another for a test) are pulled apart by any factor above 100, so holding the whole
 // face to the weakest group would leave almost no caricature (see GiveBackBrokenGroups).
+// Above 100 a group whose test holds only by a hair (it fails 50 points stronger) is given back
+// too: its points nearly meet along the axis of their curve, which then swings out in loops.
 // Returns the number of groups given back, or -1 when a test still fails.
 int ExaggerateKeepingOrder(const Individual& record, const NormFace& norm, int percent,
                            bool hairFollows, Individual& out);

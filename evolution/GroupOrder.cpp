@@ -34,13 +34,14 @@ void GiveBack(int group, const MutationGroup& points, GroupTestHolds holds, cons
   }
 }
 
-// One round: returns how many tests that hold on the reference were broken.
+// One round: returns how many tests that hold on the reference were broken in `judged` (the
+// changed points themselves, or a probe of them).
 template <int N>
 int GiveBackRound(int groupCount, const MutationGroup& (*groupOf)(int), GroupTestHolds holds,
-                  const Point (&reference)[N], Point (&changed)[N]) {
+                  const Point (&reference)[N], Point (&changed)[N], const Point (&judged)[N]) {
   int broken = 0;
   for (int g = 1; g <= groupCount; ++g) {
-    if (holds(g, changed) || !holds(g, reference)) continue;
+    if (holds(g, judged) || !holds(g, reference)) continue;
     GiveBack(g, groupOf(g), holds, reference, changed);
     ++broken;
   }
@@ -57,11 +58,23 @@ int GiveBackBrokenGroups(const Point (&faceReference)[kFacePointCount],
   int givenBack = 0;
   for (int round = 0; round < kRounds; ++round) {
     const int broken =
-        GiveBackRound(kFaceGroupCount, FaceGroup, FaceGroupTestHolds, faceReference, face) +
+        GiveBackRound(kFaceGroupCount, FaceGroup, FaceGroupTestHolds, faceReference, face, face) +
         GiveBackRound(kHaegiwaGroupCount, HaegiwaGroup, HaegiwaGroupTestHolds, haegiwaReference,
-                      haegiwa);
+                      haegiwa, haegiwa);
     if (broken == 0) return givenBack;
     givenBack += broken;
   }
   return -1;
+}
+
+int GiveBackGroupsBrokenIn(const Point (&faceReference)[kFacePointCount],
+                           Point (&face)[kFacePointCount],
+                           const Point (&faceProbe)[kFacePointCount],
+                           const Point (&haegiwaReference)[kHaegiwaPointCount],
+                           Point (&haegiwa)[kHaegiwaPointCount],
+                           const Point (&haegiwaProbe)[kHaegiwaPointCount]) {
+  return GiveBackRound(kFaceGroupCount, FaceGroup, FaceGroupTestHolds, faceReference, face,
+                       faceProbe) +
+         GiveBackRound(kHaegiwaGroupCount, HaegiwaGroup, HaegiwaGroupTestHolds, haegiwaReference,
+                       haegiwa, haegiwaProbe);
 }

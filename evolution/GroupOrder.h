@@ -13,3 +13,15 @@ int GiveBackBrokenGroups(const Point (&faceReference)[kFacePointCount],
                          Point (&face)[kFacePointCount],
                          const Point (&haegiwaReference)[kHaegiwaPointCount],
                          Point (&haegiwa)[kHaegiwaPointCount]);
+
+// Gives back, as above, every group whose test holds on the reference sets and fails on the
+// probe sets (the same change carried further), whether or not it fails on the changed sets
+// yet: a test that a slightly stronger change breaks holds only by a hair, with points nearly
+// on top of each other along the axis their curve is drawn on, where the curve overshoots
+// wildly. Returns the number of groups given back.
+int GiveBackGroupsBrokenIn(const Point (&faceReference)[kFacePointCount],
+                           Point (&face)[kFacePointCount],
+                           const Point (&faceProbe)[kFacePointCount],
+                           const Point (&haegiwaReference)[kHaegiwaPointCount],
+                           Point (&haegiwa)[kHaegiwaPointCount],
+                           const Point (&haegiwaProbe)[kHaegiwaPointCount]);

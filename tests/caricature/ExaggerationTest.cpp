@@ -135,6 +135,32 @@ TEST_F(ExaggerationTest, StrongestWholeFactorNeverBreaksTheFace) {
   EXPECT_LT(reduced, cases);
 }
 
+// A brow whose middle points sit closer along x than the norm's: at 200 % its order still holds
+// by half a unit, and the curve through points that nearly meet would swing out in loops. The
+// brow is given back as bred; the rest of the face still moves.
+TEST_F(ExaggerationTest, AnOrderHoldingByAHairIsGivenBackBeforeItsCurveSwingsOut) {
+  Individual face = archive_->At(0, 5);
+  Point* v = face.face.relative;
+  const double normGap = norm_.face[29].x - norm_.face[30].x;
+  v[29].x = v[30].x + (normGap + 0.5) / 2;  // 200 %: 2 (gap) - normGap = 0.5
+  ASSERT_TRUE(FaceGroupTestHolds(8, v));
+  Individual plain;
+  Exaggerate(face, norm_, 200, true, plain);
+  ASSERT_TRUE(FaceGroupTestHolds(8, plain.face.relative));
+  ASSERT_NEAR(plain.face.relative[29].x - plain.face.relative[30].x, 0.5, 1e-9);
+
+  Individual kept;
+  EXPECT_GE(ExaggerateKeepingOrder(face, norm_, 200, true, kept), 1);
+  for (int k : {28, 29, 30, 31}) {
+    EXPECT_EQ(kept.face.relative[k].x, v[k].x) << k;
+    EXPECT_EQ(kept.face.relative[k].y, v[k].y) << k;
+  }
+  EXPECT_NE(kept.face.relative[79].x, v[79].x);  // the mouth's width is still exaggerated
+  // Below 100 the gap lies between the face's and the norm's: nothing is given back for it.
+  Individual weaker;
+  EXPECT_EQ(ExaggerateKeepingOrder(face, norm_, 50, true, weaker), 0);
+}
+
 TEST_F(ExaggerationTest, RequestsBeyondTheRangeAreClamped) {
   const Individual& face = archive_->At(0, 4);
   Individual used;
