@@ -91,6 +91,7 @@ void Breeder::BreedHair(GenerationArchive& archive, int g) {
   for (int i = 0; i < e; ++i) {
     archive.At(g, i).hair = archive.At(elites.generation[i], elites.position[i]).hair;
     lineage[i].hairFrom = {elites.generation[i], elites.position[i]};
+    lineage[i].hairFlagsFrom = lineage[i].hairFrom;
   }
   for (int i = e; i < kPopulationSize; ++i) {
     ChooseParents();
@@ -122,5 +123,6 @@ void Breeder::NoteCopy(int i, RecordOrigin origin, RecordAddress face) {
   l.parentCount = 1;
   l.parents[0] = face;
   l.hairFrom = face;
+  l.hairFlagsFrom = face;
   l.mutations = 0;
 }

@@ -96,6 +96,7 @@ void Breeder::CrossHaegiwaPoints(const GenerationArchive& archive, Individual& c
 
 void Breeder::CrossHaegiwaFlags(const GenerationArchive& archive, Individual& child) {
   const int k = RandomIndex(3);
+  lineage[currentSlot].hairFlagsFrom = {parents.generation[k], parents.position[k]};
   const int* from = Parent(archive, k).hair.haegiwa.flags;
   for (int f = 0; f < kHaegiwaFlagCount; ++f) child.hair.haegiwa.flags[f] = from[f];
 }

@@ -18,6 +18,7 @@ void FindFamily(const GenerationArchive& archive, RecordAddress face, Family& fa
         family.member[l.parents[j].generation][l.parents[j].position] = true;
       }
       family.member[l.hairFrom.generation][l.hairFrom.position] = true;
+      family.member[l.hairFlagsFrom.generation][l.hairFlagsFrom.position] = true;
     }
   }
 }

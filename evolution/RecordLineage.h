@@ -27,13 +27,17 @@ struct RecordLineage {
   std::uint8_t mutations = 0;      // MutationPass bits
   std::uint8_t guardRebreeds = 0;  // times "keep faces natural" bred the slot again
   RecordAddress parents[3]{};      // the face's parents; a copy's only entry is the face copied
-  RecordAddress hairFrom{};        // the record its hairline came from
+  RecordAddress hairFrom{};        // the record its hairline's points came from
+  // The record its hairline's flags (styles, side locks, patches) came from: the hair pass draws
+  // its own parent for them, maybe one the face pass did not draw.
+  RecordAddress hairFlagsFrom{};
 };
 
 class GenerationArchive;
 
 // The records a face descends from, itself included: family[g][p] is set for every record on
-// some line of descent (face parents and hair parents) from (g, p) back to generation 0.
+// some line of descent (face parents and the parents of the hairline's points and flags) from
+// (g, p) back to generation 0.
 struct Family {
   bool member[kMaxGenerations][kPopulationSize]{};
 };

@@ -22,6 +22,7 @@ TEST(RecordLineage, TellsHowEachChildOfAScriptedRunWasMade) {
                                  SelectionOf({{1, 2}, {0, 5}, {1, 9}, {1, 0}}),
                                  SelectionOf({{2, 4}})};
   int unmutatedHair = 0;
+  int pureCrossovers = 0;
   for (const SelectionList& list : steps) {
     ASSERT_EQ(archive->BreedNextGeneration(list, {}, {}), BreedResult::kBred);
     const int g = archive->GenerationCounter();
@@ -42,7 +43,38 @@ TEST(RecordLineage, TellsHowEachChildOfAScriptedRunWasMade) {
       ASSERT_EQ(l.parentCount, 3);
       for (const RecordAddress& parent : l.parents) EXPECT_TRUE(Marked(list, parent));
       EXPECT_TRUE(Marked(list, l.hairFrom));
+      EXPECT_TRUE(Marked(list, l.hairFlagsFrom));
       EXPECT_EQ(l.guardRebreeds, 0);
+      // Unmutated, the hairline's flags are one parent's, the one named.
+      if ((l.mutations & kHairlineFlagsMutated) == 0) {
+        EXPECT_EQ(
+            std::memcmp(child.hair.haegiwa.flags, archive->At(l.hairFlagsFrom).hair.haegiwa.flags,
+                        sizeof child.hair.haegiwa.flags),
+            0);
+      }
+      // Without mutations every point and flag is one of the three parents' (168, 169 are
+      // placed from 166, so they are the base parent's shape, not its points).
+      if ((l.mutations & kFacePointsMutated) == 0) {
+        ++pureCrossovers;
+        for (int k = 0; k < kFacePointCount; ++k) {
+          const Point& own = child.face.relative[k];
+          if (k == 168 || k == 169 || (own.x == 0 && own.y == 0)) continue;  // 0: not carried
+          bool fromParent = false;
+          for (const RecordAddress& parent : l.parents) {
+            const Point& q = archive->At(parent).face.relative[k];
+            fromParent =
+                fromParent || (q.x == child.face.relative[k].x && q.y == child.face.relative[k].y);
+          }
+          EXPECT_TRUE(fromParent) << "face point " << k;
+        }
+        for (int f = 0; f < kFaceFlagCount; ++f) {
+          bool fromParent = false;
+          for (const RecordAddress& parent : l.parents) {
+            fromParent = fromParent || archive->At(parent).face.flags[f] == child.face.flags[f];
+          }
+          EXPECT_TRUE(fromParent) << "face flag " << f;
+        }
+      }
       // Without a hairline mutation, the hairline's carried points are the hair parent's.
       if ((l.mutations & kHairlinePointsMutated) == 0) {
         ++unmutatedHair;
@@ -56,6 +88,7 @@ TEST(RecordLineage, TellsHowEachChildOfAScriptedRunWasMade) {
     }
   }
   EXPECT_GT(unmutatedHair, 0);  // the hairline check above ran
+  EXPECT_GT(pureCrossovers, 0);
   EXPECT_EQ(archive->Lineage(0, 7).origin, RecordOrigin::kStartingFace);
 }
 
@@ -73,7 +106,9 @@ TEST(RecordLineage, TheGuardsRebreedsAndCopiesAreTold) {
     const RecordLineage& l = archive->Lineage(1, p);
     rebred += l.guardRebreeds > 0;
     // A copy the guard fell back to is of the whole one of the two.
-    if (l.origin == RecordOrigin::kMarkedCopy) EXPECT_EQ(l.parents[0].position, 7);
+    if (l.origin == RecordOrigin::kMarkedCopy) {
+      EXPECT_EQ(l.parents[0].position, 7);
+    }
   }
   EXPECT_GT(rebred, 0);
 }

@@ -68,7 +68,8 @@ int DifferentLineages(const RunState& a, const RunState& b) {
       const RecordLineage& y = b.archive.Lineage(g, p);
       bool same = x.origin == y.origin && x.parentCount == y.parentCount &&
                   x.mutations == y.mutations && x.guardRebreeds == y.guardRebreeds &&
-                  SameAddress(x.hairFrom, y.hairFrom);
+                  SameAddress(x.hairFrom, y.hairFrom) &&
+                  SameAddress(x.hairFlagsFrom, y.hairFlagsFrom);
       for (int i = 0; i < 3; ++i) same = same && SameAddress(x.parents[i], y.parents[i]);
       different += !same;
     }

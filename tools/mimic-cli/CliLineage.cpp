@@ -38,6 +38,10 @@ std::string Describe(const RecordLineage& l) {
   }
   std::string text = "crossover of " + Address(l.parents[0]) + " " + Address(l.parents[1]) + " " +
                      Address(l.parents[2]) + ", hairline of " + Address(l.hairFrom);
+  if (l.hairFlagsFrom.generation != l.hairFrom.generation ||
+      l.hairFlagsFrom.position != l.hairFrom.position) {
+    text += " with the styles of " + Address(l.hairFlagsFrom);
+  }
   std::string passes;
   for (const PassName& p : kPassNames) {
     if (l.mutations & p.pass) passes += std::string(passes.empty() ? "" : ", ") + p.name;
