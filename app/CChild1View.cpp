@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "AppMessages.h"
@@ -99,7 +100,10 @@ void CChild1View::Print(QPrinter& printer) {
   if (document_ == nullptr) return;
   RunState& run = document_->Run();
   run.SetGridGeometry(ComputeGridGeometry(width(), height()));
-  PrintDrawing(printer, run.gridWidth, run.gridHeight,
+  // The page shows the faces' cells, not the background the view has right of or below them.
+  const int cells = run.cellSize > 0 ? run.cellSize : 1;
+  PrintDrawing(printer, std::min(run.gridWidth, kGridColumns * cells),
+               std::min(run.gridHeight, kGridRows * cells),
                [&run](DrawSurface& surface) { run.DrawGrid(surface); });
   document_->UpdateStatusText();
 }

@@ -13,13 +13,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <span>
 
 #include "AppMessages.h"
@@ -31,9 +34,11 @@
 #include "CMimicDoc.h"
 #include "CPreferencesDlg.h"
 #include "CViewExSplitWnd.h"
+#include "ManualWindow.h"
 #include "ProgramIcon.h"
 #include "Resource.h"
 #include "RunFile.h"
+#include "WindowFit.h"
 
 namespace {
 
@@ -67,6 +72,7 @@ constexpr StandardKeyOf kStandardKeys[] = {
     {kCmdSave, QKeySequence::Save},
     {kCmdSaveAs, QKeySequence::SaveAs},
     {kCmdPrint, QKeySequence::Print},
+    {kCmdHelpManual, QKeySequence::HelpContents},
     {kCmdClose, QKeySequence::Close},
     {kCmdExit, QKeySequence::Quit},
     {kCmdUndo, QKeySequence::Undo},
@@ -93,6 +99,7 @@ constexpr CommandRule kCommandRules[] = {
     {kCmdSave, HasRun},
     {kCmdSaveAs, HasRun},
     {kCmdPrint, HasRun},
+    {kCmdPrintPreview, HasRun},
     {kCmdExportAs, HasRun},
     {kCmdClose, HasRun},
     {kCmdTile, HasRun},
@@ -117,6 +124,29 @@ constexpr CommandRule kCommandRules[] = {
     {kCmdPreviousWindow, [](const CommandContext& c) { return c.runs > 1; }},
 };
 
+// A status pane of the status bar. One of a width of its own (pane 1) asks for it and gives it
+// up, down to nothing, when the window is too narrow for every pane: panes never print over
+// each other.
+class StatusPane : public QLabel {
+ public:
+  explicit StatusPane(const QString& text, int width = 0) : QLabel(text), width_(width) {
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+  }
+  QSize sizeHint() const override {
+    QSize hint = QLabel::sizeHint();
+    if (width_ > 0) hint.setWidth(width_);
+    return hint;
+  }
+  // A pane of a width of its own gives it up first; the short ones keep their texts.
+  QSize minimumSizeHint() const override {
+    return width_ > 0 ? QSize(0, QLabel::minimumSizeHint().height()) : QLabel::minimumSizeHint();
+  }
+
+ private:
+  int width_;
+};
+
 // The menu bar answers a lone Alt press as the desktop's menu bars do, whatever the style says.
 class MenuBarStyle : public QProxyStyle {
  public:
@@ -131,13 +161,16 @@ class MenuBarStyle : public QProxyStyle {
 }  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
-    : CMainFrame(DesktopArea().width(), DesktopArea().height(), parent) {}
+    : CMainFrame(DesktopArea().width(), DesktopArea().height(), parent) {
+  fromScreen_ = true;
+}
 
 CMainFrame::CMainFrame(int desktopWidth, int desktopHeight, QWidget* parent)
     : QMainWindow(parent),
       desktopWidth_(desktopWidth),
       desktopHeight_(desktopHeight),
-      layout_(ComputeMainFrameLayout(desktopWidth, desktopHeight)) {
+      layout_(ComputeMainFrameLayout(desktopWidth, desktopHeight)),
+      manualCandidates_(ManualCandidates(QString::fromStdString(ExecutablePath()), QString())) {
   setWindowTitle(QString::fromUtf8(kAppTitle));
   setWindowIcon(ProgramIcon());
   PreCreateWindow();
@@ -157,6 +190,9 @@ void CMainFrame::PreCreateWindow() {
 
 bool CMainFrame::OnCreate() {
   mdiArea_ = new QMdiArea(this);
+  // A run larger than the area (a small screen, a shrunk window) can be scrolled into view.
+  mdiArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea_);
   // The current subwindow stays current while a dialog or another program is active.
   connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] {
@@ -184,23 +220,20 @@ bool CMainFrame::OnCreate() {
   // Status bar: the message pane, pane 1 and the three lock indicators.
   QStatusBar* bar = statusBar();
   messagePane_ = new QLabel(Translated("Strings", kIdleMessage));
+  // The message pane takes what the other panes leave, its text cut at its edge.
+  messagePane_->setMinimumWidth(0);
+  messagePane_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   bar->addWidget(messagePane_, 1);
-  generationPane_ = new QLabel(Translated("Strings", kGenerationPaneText));
+  generationPane_ = new StatusPane(Translated("Strings", kGenerationPaneText), kStatusPaneWidth);
   generationPane_->setObjectName(QStringLiteral("generationPane"));
-  generationPane_->setFrameShape(QFrame::Panel);
-  generationPane_->setFrameShadow(QFrame::Sunken);
   bar->addPermanentWidget(generationPane_);
   // Beside the generation counters: how many faces Enter would breed from.
-  markedPane_ = new QLabel;
+  markedPane_ = new StatusPane(QString());
   markedPane_->setObjectName(QStringLiteral("markedPane"));
-  markedPane_->setFrameShape(QFrame::Panel);
-  markedPane_->setFrameShadow(QFrame::Sunken);
   markedPane_->setToolTip(tr("次の世代の親として選んだ顔の数 (最大 %1)").arg(kPopulationSize));
   bar->addPermanentWidget(markedPane_);
   for (const char* indicator : {kIndicatorCaps, kIndicatorNum, kIndicatorScroll}) {
-    auto* pane = new QLabel(QString::fromUtf8(indicator));
-    pane->setFrameShape(QFrame::Panel);
-    pane->setFrameShadow(QFrame::Sunken);
+    auto* pane = new StatusPane(QString::fromUtf8(indicator));
     // The lock states cannot be read portably: the indicators are shown dimmed.
     pane->setEnabled(false);
     bar->addPermanentWidget(pane);
@@ -396,6 +429,7 @@ CChildFrame* CMainFrame::AddDocumentFrame(std::unique_ptr<CMimicDoc> doc, const 
     UpdateFrameTitle();
   });
   frame->show();
+  if (isVisible()) FitToMdiArea(frame);
   mdiArea_->setActiveSubWindow(frame);
   ShowMenuFor(frame);
   UpdateFrameTitle();
@@ -538,6 +572,8 @@ bool CMainFrame::PrintActiveView(QPrinter& printer) {
   CChildFrame* frame = ActiveChildFrame();
   if (frame == nullptr) return false;
   QWidget* view = frame->GetActiveView();
+  // The pane below the preview has no drawing of its own: the grid is printed for it.
+  if (view != frame->PreviewView()) view = frame->PopulationView();
   if (auto* v = qobject_cast<CMimicView*>(view)) {
     v->Print(printer);
   } else {
@@ -549,19 +585,26 @@ bool CMainFrame::PrintActiveView(QPrinter& printer) {
 void CMainFrame::OnFilePrint() {
   if (ActiveChildFrame() == nullptr) return;
   QPrinter printer(QPrinter::HighResolution);
+  // Without a printer the dialog still offers printing into a PDF file, under its own name.
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    // No printer on this machine: print into a PDF file instead.
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("印刷 (PDF ファイルに出力)"),
-                                     QStringLiteral("Mimic.pdf"), QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty()) return;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-  } else {
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    printer.setOutputFileName(QDir(RunFilesFolder(folders_)).filePath(QStringLiteral("Mimic.pdf")));
   }
+  QPrintDialog dialog(&printer, this);
+  dialog.setWindowTitle(tr("印刷"));
+  if (dialog.exec() != QDialog::Accepted) return;
   PrintActiveView(printer);
+}
+
+void CMainFrame::OnFilePrintPreview() {
+  if (ActiveChildFrame() == nullptr) return;
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintPreviewDialog dialog(&printer, this);
+  dialog.setWindowTitle(tr("印刷プレビュー"));
+  connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* p) { PrintActiveView(*p); });
+  // Large enough to read the page at once.
+  dialog.resize(std::min(900, desktopWidth_), std::min(760, desktopHeight_));
+  dialog.exec();
 }
 
 void CMainFrame::OnAppAbout() {
@@ -686,6 +729,12 @@ void CMainFrame::OnCommand(int commandId) {
     case kCmdPrint:
       OnFilePrint();
       break;
+    case kCmdPrintPreview:
+      OnFilePrintPreview();
+      break;
+    case kCmdHelpManual:
+      ShowManual(this, manualCandidates_);
+      break;
     case kCmdExportAs:
       OnFileExportAs();
       break;
@@ -757,6 +806,40 @@ void CMainFrame::SetKeepNatural(bool on) {
 }
 
 void CMainFrame::SetGenerationPaneText(const QString& text) {
-  generationPane_->setFixedWidth(kStatusPaneWidth);
+  // The pane asks for kStatusPaneWidth (StatusPane), as far as the window has room for it.
   generationPane_->setText(text);
+}
+
+QRect CMainFrame::DesktopRect() const {
+  return fromScreen_ ? DesktopArea() : QRect(0, 0, desktopWidth_, desktopHeight_);
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The decorations' size is known once the window manager has framed the window: now, or a
+  // moment later.
+  QTimer::singleShot(0, this, [this] { FitToDesktop(); });
+  QTimer::singleShot(400, this, [this] { FitToDesktop(); });
+}
+
+void CMainFrame::FitToDesktop() {
+  if (!isVisible() || isMaximized() || isFullScreen()) return;
+  const QRect area = DesktopRect();
+  const QSize margins = frameGeometry().size() - geometry().size();
+  const QSize fitted = FitWindowSize(size(), margins, area.size());
+  if (fitted != size()) resize(fitted);
+  if (!area.contains(frameGeometry())) move(area.topLeft());
+  for (CChildFrame* frame : ChildFrames()) FitToMdiArea(frame);
+}
+
+void CMainFrame::FitToMdiArea(CChildFrame* frame) {
+  if (frame == nullptr || mdiArea_ == nullptr || frame->isMaximized()) return;
+  const QSize area = mdiArea_->viewport()->size();
+  if (area.width() <= 1 || area.height() <= 1) return;
+  const QSize fitted = frame->size().boundedTo(area);
+  if (fitted != frame->size()) frame->resize(fitted);
+  QPoint at = frame->pos();
+  at.setX(std::clamp(at.x(), 0, area.width() - fitted.width()));
+  at.setY(std::clamp(at.y(), 0, area.height() - fitted.height()));
+  if (at != frame->pos()) frame->move(at);
 }

@@ -50,7 +50,10 @@ class CMainFrame : public QMainWindow {
   QMenu* RecentFilesMenu() const { return recentMenu_; }
   // A document's run or file changed: the window title and the Undo and Redo commands follow.
   void DocumentChanged();
+  // The print dialog (which also prints into a PDF file), then the active view printed.
   void OnFilePrint();
+  // The active view's page in Qt's print preview, printable from there.
+  void OnFilePrintPreview();
   // Export As of the active run's hovered face (the one the preview shows).
   void OnFileExportAs();
   void OnAppAbout();
@@ -87,6 +90,8 @@ class CMainFrame : public QMainWindow {
   void SetDataDir(const QByteArray& dataDir) { folders_.data = dataDir.toStdString(); }
   // The folders in use, as lines for the about box and the settings dialog.
   QString FolderSummary() const;
+  // Where F1 looks for the manual (ManualCandidates); tests point it at the build tree's.
+  void SetManualCandidates(const QStringList& candidates) { manualCandidates_ = candidates; }
   // The settings dialog; a new export folder counts from the next export on.
   void OnPreferences();
 
@@ -94,6 +99,9 @@ class CMainFrame : public QMainWindow {
   // Quitting closes every run first; a run whose close question is cancelled keeps the
   // program open.
   void closeEvent(QCloseEvent* event) override;
+  // Once shown (and again when the window manager has told the decorations' size), the
+  // window with its decorations is fitted to the desktop, and the runs to the MDI area.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void PreCreateWindow();
@@ -114,10 +122,16 @@ class CMainFrame : public QMainWindow {
   // Commands on the active run's grid: the focus cell, breeding and browsing, the marks.
   void OnGridCommand(int commandId);
   void OpenMenuBar();
+  // The desktop area the frame was laid out for.
+  QRect DesktopRect() const;
+  void FitToDesktop();
+  // A run's frame made no larger than the MDI area shows.
+  void FitToMdiArea(CChildFrame* frame);
 
   int desktopWidth_ = 0;
   int desktopHeight_ = 0;
   MainFrameLayout layout_;
+  QStringList manualCandidates_;
   QMdiArea* mdiArea_ = nullptr;
   QToolBar* toolBar_ = nullptr;
   QLabel* messagePane_ = nullptr;
@@ -131,6 +145,7 @@ class CMainFrame : public QMainWindow {
   QMenu* recentMenu_ = nullptr;  // in the File menus of both
   QMenu* windowMenu_ = nullptr;  // the Window menu, which lists the open runs at its end
   QList<QAction*> windowListActions_;
+  bool fromScreen_ = false;  // laid out for the screen's area, not a size given by a test
   int untitledCount_ = 0;
   bool keepNatural_ = false;
   bool hadDocument_ = false;  // a run has been opened since start-up

@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "CChildFrame.h"
 #include "Layout.h"
+#include "WindowFit.h"
 
 CViewExSplitWnd::CViewExSplitWnd(Qt::Orientation orientation, QWidget* parent)
     : QSplitter(orientation, parent) {
@@ -34,11 +36,16 @@ void CViewExSplitWnd::resizeEvent(QResizeEvent* event) {
 
 void CViewExSplitWnd::ApplyIdealSizes() {
   if (!pending_ || count() < 2) return;
-  const int extent = orientation() == Qt::Horizontal ? width() : height();
+  // The panes share the splitter's contents, inside its frame.
+  const QRect inside = contentsRect();
+  const int extent = orientation() == Qt::Horizontal ? inside.width() : inside.height();
   const int available = extent - handleWidth() * (count() - 1);
   if (available <= 0) return;
-  const int first = square_ ? FitPreviewRow(idealFirst_, width(), available)
-                            : FitLeadingPane(idealFirst_, available);
+  // The formulas' sizes, fitted so that the preview is a square at least a grid cell large
+  // (WindowFit.h).
+  const int first =
+      square_ ? PreviewRowHeight(inside.width(), available)
+              : GridPaneWidth(FitLeadingPane(idealFirst_, available), available, inside.height());
   QList<int> sizes;
   sizes << first << available - first;
   for (int i = 2; i < count(); ++i) sizes << 0;

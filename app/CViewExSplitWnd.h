@@ -13,8 +13,9 @@ class CViewExSplitWnd : public QSplitter {
   // The first pane's ideal extent (width of column 0 or height of row 0); the last pane takes
   // the rest. Applied at every resize until the user drags the splitter bar; from then on
   // the user's sizes stay.
-  // With square set, an ideal extent that does not fit gives a first pane as large as the
-  // splitter is wide (a square preview); otherwise the layout rule for the grid applies.
+  // With square set, the first pane is a square as wide as the splitter (a preview at least
+  // as large as the ideal extent); otherwise the layout rule for the grid applies, narrowed
+  // so that the column beside it is at least one grid cell wide (WindowFit.h).
   void SetIdealFirstPane(int extent, bool square);
 
   // The active view of the splitter's frame; when the frame has none, the widget that has the

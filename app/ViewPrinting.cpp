@@ -7,17 +7,27 @@
 
 #include "PainterSurface.h"
 
+QRectF PrintedArea(int drawingWidth, int drawingHeight, const QRect& page) {
+  if (drawingWidth <= 0 || drawingHeight <= 0) return QRectF(page);
+  const double scale =
+      std::min(double(page.width()) / drawingWidth, double(page.height()) / drawingHeight);
+  const double width = drawingWidth * scale;
+  const double height = drawingHeight * scale;
+  return QRectF(page.x() + (page.width() - width) / 2, page.y() + (page.height() - height) / 2,
+                width, height);
+}
+
 bool PrintDrawing(QPrinter& printer, int clientWidth, int clientHeight,
                   const std::function<void(DrawSurface&)>& draw) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   // The drawing is made for the view's client size in pixels; the page has many more device
-  // pixels, so the painter scales it to the page, keeping its proportions.
+  // pixels, so the painter scales it to the page, keeping its proportions, and centres it.
   const QRect page = painter.viewport();
   if (clientWidth > 0 && clientHeight > 0) {
-    const double scale =
-        std::min(double(page.width()) / clientWidth, double(page.height()) / clientHeight);
-    painter.scale(scale, scale);
+    const QRectF area = PrintedArea(clientWidth, clientHeight, page);
+    painter.translate(area.topLeft());
+    painter.scale(area.width() / clientWidth, area.height() / clientHeight);
   }
   painter.setClipRect(QRect(0, 0, clientWidth, clientHeight));
   PainterSurface surface(painter);

@@ -15,6 +15,7 @@ inline constexpr int kCmdNew = 57600;
 inline constexpr int kCmdOpen = 57601;
 inline constexpr int kCmdSave = 57603;
 inline constexpr int kCmdPrint = 57607;
+inline constexpr int kCmdPrintPreview = 57609;
 inline constexpr int kCmdCopy = 57634;
 inline constexpr int kCmdCut = 57635;
 inline constexpr int kCmdPaste = 57637;
@@ -22,6 +23,7 @@ inline constexpr int kCmdUndo = 57643;
 inline constexpr int kCmdRedo = 57644;
 inline constexpr int kCmdSaveAs = 57604;
 inline constexpr int kCmdAbout = 57664;
+inline constexpr int kCmdHelpManual = 57670;  // F1: the manual in a window of its own
 inline constexpr int kCmdNextPane = 57680;
 inline constexpr int kCmdPreviousPane = 57681;
 inline constexpr int kCmdToggleToolbar = 59392;
@@ -120,6 +122,8 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kCommand, kCmdPreferences, QT_TRANSLATE_NOOP("Menu", "設定(&O)...")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ヘルプ(&H)")},
+    {MenuItem::kCommand, kCmdHelpManual, QT_TRANSLATE_NOOP("Menu", "マニュアル(&M)")},
+    {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdAbout, QT_TRANSLATE_NOOP("Menu", "バージョン情報 Mimic(&A)...")},
     {MenuItem::kEnd, 0, nullptr},
 };
@@ -139,6 +143,7 @@ inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdOutputFocused, QT_TRANSLATE_NOOP("Menu", "顔情報を出力(&D)")},
     {MenuItem::kCommand, kCmdExportAs, QT_TRANSLATE_NOOP("Menu", "顔をファイルに書き出す(&E)...")},
+    {MenuItem::kCommand, kCmdPrintPreview, QT_TRANSLATE_NOOP("Menu", "印刷プレビュー(&V)")},
     {MenuItem::kCommand, kCmdPrint, QT_TRANSLATE_NOOP("Menu", "印刷(&P)...")},
     {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdClose, QT_TRANSLATE_NOOP("Menu", "閉じる(&C)")},
@@ -196,6 +201,8 @@ inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kCommand, kCmdWindowList, nullptr},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ヘルプ(&H)")},
+    {MenuItem::kCommand, kCmdHelpManual, QT_TRANSLATE_NOOP("Menu", "マニュアル(&M)")},
+    {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdAbout, QT_TRANSLATE_NOOP("Menu", "バージョン情報 Mimic(&A)...")},
     {MenuItem::kEnd, 0, nullptr},
 };
@@ -311,7 +318,7 @@ inline constexpr Accelerator kAccelerators[] = {
 // above. Ctrl+Q is here because not every desktop's standard keys have one for Quit.
 inline constexpr Accelerator kProgramAccelerators[] = {
     {"Ctrl+E", kCmdOutputFocused}, {"F10", kCmdMenuBar}, {"Ctrl+W", kCmdClose},
-    {"Ctrl+Shift+S", kCmdSaveAs},  {"Ctrl+Q", kCmdExit},
+    {"Ctrl+Shift+S", kCmdSaveAs},  {"Ctrl+Q", kCmdExit}, {"F1", kCmdHelpManual},
 };
 
 // About box, in dialog units (one unit is a quarter of the font's average character width

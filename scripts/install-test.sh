@@ -69,6 +69,7 @@ for side in 16 22 24 32 48 64 128 256; do
 done
 grep -q "<svg" /usr/share/icons/hicolor/scalable/apps/io.mimicfaces.Mimic.svg || fail "no SVG icon"
 [ -f /usr/share/mimic/Data/facedata24/haegiwa.txt ] || fail "starting faces not installed"
+grep -q "Mimic" /usr/share/mimic/manual/index.html || fail "the manual F1 shows is not installed"
 
 # A user with nothing in the current folder and a Pictures folder of their own.
 mkdir -p "$work/empty" "$work/home" "$work/config"

@@ -66,10 +66,6 @@
         <translation>Save As</translation>
     </message>
     <message>
-        <source>印刷 (PDF ファイルに出力)</source>
-        <translation>Print to a PDF File</translation>
-    </message>
-    <message>
         <source>顔の読み込み元: %1
 書き出し先: %2
 系列ファイル: %3</source>
@@ -118,6 +114,14 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>選択した顔: %1</source>
         <translation>Marked: %1</translation>
+    </message>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー</source>
+        <translation>Print Preview</translation>
     </message>
 </context>
 <context>
@@ -196,7 +200,7 @@ The setting here counts when the program starts in a folder without Data and wit
     </message>
     <message>
         <source>「%1」に書き出しました</source>
-        <translation>Written to "%1"</translation>
+        <translation>Written to &quot;%1&quot;</translation>
     </message>
     <message>
         <source>顔情報を %1 に出力しました</source>
@@ -364,6 +368,19 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>上が新しい世代です。実線は親、破線は生え際をもらった顔。顔をクリックするとその世代を表示します。</source>
         <translation>Newer generations are at the top. Solid lines lead to the parents, dashed lines to the face the hairline came from. Click a face to show its generation.</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>マニュアルが見つかりません:
+%1</source>
+        <translation>The manual was not found:
+%1</translation>
+    </message>
+    <message>
+        <source>Mimic マニュアル</source>
+        <translation>Mimic Manual</translation>
     </message>
 </context>
 <context>
@@ -559,6 +576,14 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>次のウィンドウ枠(&amp;A)</source>
         <translation>Next P&amp;ane</translation>
+    </message>
+    <message>
+        <source>マニュアル(&amp;M)</source>
+        <translation>&amp;Manual</translation>
+    </message>
+    <message>
+        <source>印刷プレビュー(&amp;V)</source>
+        <translation>Print Pre&amp;view</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintPreviewWidget>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -110,6 +111,9 @@ void ModalWatcher::Poll() {
     }
   } else if (auto* dialog = qobject_cast<QDialog*>(w)) {
     ++otherDialogs;
+    if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) {
+      previewPages = preview->pageCount();
+    }
     dialog->reject();
   }
 }

@@ -26,7 +26,7 @@ void ClearEndCodes();
 // boxAnswer (OK unless set; a close question takes Save, Discard or Cancel),
 // colour dialogs get pickColor (or are cancelled when it is invalid), file dialogs get
 // fileName (or are cancelled when it is empty; Export As's also gets exportSize when it is set),
-// other dialogs are recorded and closed.
+// other dialogs are recorded and closed (a print preview's page count first).
 class ModalWatcher {
  public:
   ModalWatcher();
@@ -44,6 +44,7 @@ class ModalWatcher {
   QColor colorShown;  // the colour a colour dialog opened with
   int fileDialogs = 0;
   int otherDialogs = 0;
+  int previewPages = -1;  // the pages a print preview dialog showed
 
  private:
   void Poll();

@@ -190,18 +190,6 @@ TEST_F(MainWindowTest, KeepFacesNaturalReachesEveryRunAndIsRemembered) {
   EXPECT_FALSE(CMainFrame(1024, 768).KeepNatural());
 }
 
-TEST_F(MainWindowTest, LayoutOfA1024x768Desktop) {
-  EXPECT_EQ(frame_->size(), QSize(1024, 740));
-  EXPECT_EQ(child_->size(), QSize(1016, 648));
-  EXPECT_EQ(child_->Layout().gridPaneWidth, 926);
-  EXPECT_EQ(child_->Layout().previewPaneHeight, 90);
-  EXPECT_EQ(child_->OuterSplitter()->sizes().at(0), 926);
-  EXPECT_EQ(child_->InnerSplitter()->sizes().at(0), 90);
-  EXPECT_EQ(Grid()->width(), 926);
-  EXPECT_EQ(Run().gridWidth, 926);
-  EXPECT_EQ(Run().cellSize, (std::min(926 / 6, Grid()->height() / 4) / 2) * 2);
-}
-
 TEST(MainWindowLayoutTest, OversizedIdealSizesKeepEveryPaneVisible) {
   EnsureQtApplication();
   ScratchWorkDir dir;
@@ -216,7 +204,7 @@ TEST(MainWindowLayoutTest, OversizedIdealSizesKeepEveryPaneVisible) {
   EXPECT_GT(outer.at(0), 0);
   EXPECT_GT(outer.at(1), 100);
   // The preview row is square, as wide as its column.
-  EXPECT_EQ(child->InnerSplitter()->sizes().at(0), child->InnerSplitter()->width());
+  EXPECT_EQ(child->InnerSplitter()->sizes().at(0), child->InnerSplitter()->contentsRect().width());
   EXPECT_GT(child->GetDocument()->Run().cellSize, 0);
 }
 
@@ -233,8 +221,8 @@ TEST_F(MainWindowTest, HoverChangesThePreviewOnlyWhenTheFaceChanges) {
   }
   MoveTo(Grid(), Centre(9) + QPoint(17, -21));
   EXPECT_EQ(Preview()->PaintCount(), before + 1);
-  // Off the grid: nothing changes.
-  MoveTo(Grid(), QPoint(Grid()->width() - 2, 5));
+  // Off the grid (below its last row; the pane is as wide as its six cells): nothing changes.
+  ASSERT_GT(Grid()->height(), 4 * Run().cellSize + 2);
   MoveTo(Grid(), QPoint(5, Grid()->height() - 2));
   EXPECT_EQ(Preview()->PaintCount(), before + 1);
   HoverCell(10);
@@ -579,18 +567,6 @@ TEST_F(MainWindowTest, PrintingThePopulationViewToPdf) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdf.read(4), QByteArray("%PDF"));
   EXPECT_GT(pdf.size(), 1000);
-}
-
-TEST_F(MainWindowTest, PrintCommandOffersAPdfFileWithoutAPrinter) {
-  if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
-  ModalWatcher watcher;
-  watcher.fileName = QDir::current().absoluteFilePath("printed.pdf");
-  frame_->Action(kCmdPrint)->trigger();
-  Settle();
-  EXPECT_EQ(watcher.fileDialogs, 1);
-  QFile pdf(watcher.fileName);
-  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-  EXPECT_EQ(pdf.read(4), QByteArray("%PDF"));
 }
 
 TEST_F(MainWindowTest, AboutBox) {

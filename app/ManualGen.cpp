@@ -1,0 +1,65 @@
+// manualgen: docs/MANUAL.md made into the HTML page the program's F1 shows (and a browser can
+// open), with the pictures it shows copied beside it. Usage: manualgen MANUAL.md OUTDIR
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <cstdio>
+
+#include "ManualWindow.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: manualgen MANUAL.md OUTDIR\n");
+    return 2;
+  }
+  // Qt's text document needs the application's fonts; no screen is used.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QString source = QString::fromLocal8Bit(argv[1]);
+  const QString outDir = QString::fromLocal8Bit(argv[2]);
+  QFile in(source);
+  if (!in.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "manualgen: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  QTextDocument document;
+  // The page names a generic family, not the fonts of the machine that built it.
+  document.setDefaultFont(QFont(QStringLiteral("sans-serif"), 11));
+  document.setMarkdown(QString::fromUtf8(in.readAll()));
+  const QString title = document.metaInformation(QTextDocument::DocumentTitle);
+  if (title.isEmpty()) {
+    document.setMetaInformation(QTextDocument::DocumentTitle, document.begin().text());
+  }
+
+  // The pictures the manual shows, from beside the Markdown file to beside the page.
+  const QString sourceDir = QFileInfo(source).absolutePath();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (!format.isImageFormat()) continue;
+      const QString name = format.toImageFormat().name();
+      if (name.contains(u':') || name.startsWith(u'/')) continue;  // not a file of ours
+      const QString to = outDir + u'/' + name;
+      QDir().mkpath(QFileInfo(to).absolutePath());
+      QFile::remove(to);
+      if (!QFile::copy(sourceDir + u'/' + name, to)) {
+        std::fprintf(stderr, "manualgen: cannot copy the picture %s\n", qPrintable(name));
+        return 1;
+      }
+    }
+  }
+
+  QFile out(outDir + u'/' + QString::fromLatin1(kManualPage));
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      out.write(document.toHtml().toUtf8()) < 0 || !out.flush()) {
+    std::fprintf(stderr, "manualgen: cannot write %s\n", qPrintable(out.fileName()));
+    return 1;
+  }
+  return 0;
+}
