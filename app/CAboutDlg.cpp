@@ -40,6 +40,13 @@ CAboutDlg::CAboutDlg(const QString& folders, QWidget* parent) : QDialog(parent) 
   // The folders under the box's own lines, as wide as their longest path needs.
   int width = int(kAboutBoxSize.width * ux);
   int height = int(kAboutBoxSize.height * uy);
+  // A translated line may be longer than the Japanese one the box was laid out for: it gets the
+  // width it needs, and the box grows with it.
+  for (QLabel* line : {product, maker}) {
+    if (line->sizeHint().width() > line->width())
+      line->resize(line->sizeHint().width(), line->height());
+    width = std::max(width, line->geometry().right() + 1 + int(kAboutIcon.x * ux));
+  }
   if (!folders.isEmpty()) {
     auto* where = new QLabel(folders, this);
     where->setObjectName(QStringLiteral("folders"));
@@ -50,5 +57,7 @@ CAboutDlg::CAboutDlg(const QString& folders, QWidget* parent) : QDialog(parent) 
     width = std::max(width, left * 2 + text.width());
     height += text.height() + int(kAboutIcon.x * uy);
   }
+  // OK keeps its distance from the right edge of a box that grew.
+  ok->move(ok->x() + width - int(kAboutBoxSize.width * ux), ok->y());
   setFixedSize(width, height);
 }

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "AppMessages.h"
+#include "CAboutDlg.h"
 #include "CChild1View.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
@@ -142,6 +143,12 @@ TEST_F(WindowLanguage, EnglishTexts) {
   EXPECT_EQ(frame_->GenerationPane()->text(),
             QStringLiteral(" Generations bred so far:   0,   generation shown:   0"));
   EXPECT_EQ(ExportMessages(), QStringList({"The face was exported."}));
+  // The about box's English lines, longer than the Japanese ones, are shown whole.
+  CAboutDlg about(frame_->FolderSummary());
+  for (const QLabel* line : about.findChildren<QLabel*>()) {
+    EXPECT_GE(line->width(), line->sizeHint().width()) << line->text().toStdString();
+    EXPECT_LE(line->geometry().right(), about.width()) << line->text().toStdString();
+  }
   // No Japanese is left in the menus.
   const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
   for (QAction* top : frame_->menuBar()->actions()) {
