@@ -3,6 +3,8 @@
 #include "FaceChecker.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "FaceRenderer.h"
 #include "GeometrySurface.h"
@@ -55,6 +57,33 @@ void CheckOutline(const GeometrySurface& s, IntPoint* outline, IntPoint* scratch
   if (check.hullRatio < limits.minHullRatio) check.Add(FaceDefect::kOutlineDented);
 }
 
+// Eight cells of the coverage map at a time, cell x + k in byte k.
+std::uint64_t Load8(const std::uint8_t* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
+
+constexpr std::uint64_t kLowBits = 0x0101010101010101u;
+
+// Bit 0 of byte k set where cell k is hair of any kind: kHair (1) and kHairElement (2) are the
+// kinds whose two lowest bits differ (kEmpty 0, kNeck 3, kHead 4).
+static_assert(static_cast<int>(CoverKind::kEmpty) == 0 && static_cast<int>(CoverKind::kHair) == 1 &&
+              static_cast<int>(CoverKind::kHairElement) == 2 &&
+              static_cast<int>(CoverKind::kNeck) == 3 && static_cast<int>(CoverKind::kHead) == 4);
+std::uint64_t HairCells(std::uint64_t w) {
+  return (w ^ (w >> 1)) & kLowBits;
+}
+// The same for the hairline's own fills, kHair (1) alone.
+std::uint64_t HairlineCells(std::uint64_t w) {
+  return w & ~(w >> 1) & ~(w >> 2) & kLowBits;
+}
+// The bytes of the first n cells (all eight from n = 8 on).
+std::uint64_t CellsBefore(int n) {
+  return n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
+}
+
 int FindRoot(int* parent, int i) {
   while (parent[i] != i) {
     parent[i] = parent[parent[i]];
@@ -72,10 +101,6 @@ void CheckHair(const GeometrySurface& s, FaceChecker::HairScratch& h, const Face
   const int side = s.Side();
   const std::uint8_t* cells = s.Cells();
   const DrawnExtent& box = s.HairCells();
-  // kHair and kHairElement are 1 and 2: one unsigned comparison tells hair from the rest.
-  static_assert(static_cast<int>(CoverKind::kHair) == 1 &&
-                static_cast<int>(CoverKind::kHairElement) == 2);
-  const auto isHair = [](std::uint8_t c) { return static_cast<unsigned>(c - 1) <= 1u; };
 
   int runs = 0;
   int previousFirst = 0;  // runs of the row above: previousFirst..rowFirst-1
@@ -84,12 +109,25 @@ void CheckHair(const GeometrySurface& s, FaceChecker::HairScratch& h, const Face
     const std::uint8_t* row = cells + y * side;
     int x = box.left;
     while (runs < FaceChecker::HairScratch::kMaxRuns) {
-      while (x < box.right && !isHair(row[x])) ++x;
+      // No cell right of the box holds hair; reading on into the next row is masked off.
+      while (x < box.right) {
+        const std::uint64_t m = HairCells(Load8(row + x)) & CellsBefore(box.right - x);
+        if (m != 0) {
+          x += std::countr_zero(m) / 8;
+          break;
+        }
+        x += 8;
+      }
       if (x >= box.right) break;
       const int x0 = x;
       int hairline = 0;
-      for (; x < box.right && isHair(row[x]); ++x) {
-        hairline += row[x] == static_cast<std::uint8_t>(CoverKind::kHair);
+      while (x < box.right) {
+        const std::uint64_t w = Load8(row + x);
+        const std::uint64_t hair = HairCells(w) & CellsBefore(box.right - x);
+        const int n = std::countr_zero(~hair & kLowBits) / 8;  // 8 when all of them are hair
+        hairline += std::popcount(HairlineCells(w) & CellsBefore(n));
+        x += n;
+        if (n < 8) break;
       }
       FaceChecker::HairRun& run = h.runs[runs];
       run = {y, x0, x, hairline, s.HeadNear(y, x0, x)};

@@ -43,7 +43,7 @@ bool DrawnExtent::Overlaps(const DrawnExtent& o) const {
 }
 
 GeometrySurface::GeometrySurface()
-    : cells_(new std::uint8_t[kMaxSide * kMaxSide]),
+    : cells_(new std::uint8_t[kMaxSide * kMaxSide + kCellPadding]()),
       crossings_(new std::int16_t[kCrossingCapacity]),
       rowStart_(new int[kMaxSide + 1]),
       rowPlaced_(new int[kMaxSide]) {
@@ -244,11 +244,18 @@ bool GeometrySurface::EyeLinesCross() const {
       const Box& b = boxes[k2];
       if (a.l > b.r || b.l > a.r || a.t > b.b || b.t > a.b) continue;
       for (int i = eyeStrokeStart_[k1]; i < strokeEnd(k1); ++i) {
+        const EyeSegment& s = eyeSegments_[i];
+        const Box sb{std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y),
+                     std::max(s.from.x, s.to.x), std::max(s.from.y, s.to.y)};
+        if (sb.l > b.r || b.l > sb.r || sb.t > b.b || b.t > sb.b) continue;
         for (int j = eyeStrokeStart_[k2]; j < strokeEnd(k2); ++j) {
-          if (SegmentsCross(eyeSegments_[i].from, eyeSegments_[i].to, eyeSegments_[j].from,
-                            eyeSegments_[j].to)) {
-            return true;
+          const EyeSegment& t = eyeSegments_[j];
+          // Segments that cross share a point, so their boxes meet.
+          if (std::max(t.from.x, t.to.x) < sb.l || std::min(t.from.x, t.to.x) > sb.r ||
+              std::max(t.from.y, t.to.y) < sb.t || std::min(t.from.y, t.to.y) > sb.b) {
+            continue;
           }
+          if (SegmentsCross(s.from, s.to, t.from, t.to)) return true;
         }
       }
     }

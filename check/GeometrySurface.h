@@ -77,8 +77,10 @@ class GeometrySurface final : public DrawSurface {
   // The neck and shoulders outline crosses itself (a shoulder folded back over the neck).
   bool NeckCrossed() const { return neckCrossed_; }
 
-  // The coverage map, row by row, one CoverKind per cell.
+  // The coverage map, row by row, one CoverKind per cell; readable kCellPadding cells past its
+  // end, so that it can be read eight cells at a time.
   const std::uint8_t* Cells() const { return cells_.get(); }
+  static constexpr int kCellPadding = 8;
 
  protected:
   void DrawLine(IntPoint from, IntPoint to) override;
