@@ -26,5 +26,5 @@ run.
 .
 The package holds the Qt program mimic, the command-line tool mimic-cli
 (breeding, drawing and exporting without a window), the 24 starting faces,
-the desktop entry, icons and manual pages.")
+the desktop entry, icons, manual pages and the manual.")
 include(CPack)
