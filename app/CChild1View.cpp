@@ -170,6 +170,17 @@ void CChild1View::ShowFaceMenu(QPoint logical) {
   if (document_ == nullptr) return;
   const QPoint p = DevicePoint(QPointF(logical));
   if (!document_->Run().FaceAt(p.x(), p.y(), &menuFace_)) return;
+  PopupFaceMenu(mapToGlobal(logical));
+}
+
+void CChild1View::ShowFocusCellMenu() {
+  if (document_ == nullptr) return;
+  const RunState& run = document_->Run();
+  menuFace_ = {run.viewedGeneration, run.focusCell + kPageSize * run.page};
+  PopupFaceMenu(mapToGlobal(CellRect(run.focusCell).center()));
+}
+
+void CChild1View::PopupFaceMenu(QPoint global) {
   if (faceMenu_ == nullptr) {
     faceMenu_ = new QMenu(this);
     QAction* exportAs = faceMenu_->addAction(tr("この顔をファイルに書き出す(&E)..."));
@@ -197,7 +208,7 @@ void CChild1View::ShowFaceMenu(QPoint logical) {
                                locks.from[r].generation == menuFace_.generation &&
                                locks.from[r].position == menuFace_.position);
   }
-  faceMenu_->popup(mapToGlobal(logical));
+  faceMenu_->popup(global);
 }
 
 void CChild1View::OnLButtonDblClk(int x, int y) {
@@ -256,6 +267,12 @@ void CChild1View::keyPressEvent(QKeyEvent* event) {
       MoveFocus(k.move);
       handled = true;
     }
+  }
+  // The desktop's keys for a context menu open the focus cell's face menu.
+  const bool shiftOnly = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+  if ((plain && event->key() == Qt::Key_Menu) || (shiftOnly && event->key() == Qt::Key_F10)) {
+    ShowFocusCellMenu();
+    handled = true;
   }
   if (plain && event->key() == Qt::Key_Space) {
     // Holding Space down does not flicker the mark on and off.

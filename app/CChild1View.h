@@ -1,6 +1,7 @@
 // The population view: the 24 faces of the viewed generation in a 6 x 4 grid with the frames
 // of the marked ones. Mouse moves hover, left double clicks mark, Enter breeds, Up and Down
-// browse, a right double click outputs, a right single click opens the face's menu (Export As);
+// browse, a right double click outputs, a right single click opens the face's menu (Export As,
+// family, feature locks; the Menu key and Shift+F10 open it for the focus cell);
 // it also takes the colour commands. For the keyboard it has a focus cell (drawn dotted, on the
 // window only) that Left, Right, Home, End, Tab and Shift+Tab move; Space marks it.
 #pragma once
@@ -60,8 +61,11 @@ class CChild1View : public CMimicView {
   void OnMouseMove(int x, int y);
   void OnLButtonDblClk(int x, int y);
   void OnRButtonDblClk(int x, int y);
-  // The face's menu at a logical point of the view, for the face under it.
+  // The face's menu at a logical point of the view, for the face under it; for the focus cell's
+  // face (the Menu key, Shift+F10), over that cell; both through PopupFaceMenu.
   void ShowFaceMenu(QPoint logical);
+  void ShowFocusCellMenu();
+  void PopupFaceMenu(QPoint global);
   void OnKeyDown(int key, bool shiftHeld);
   bool PictureFits() const;
   // After a mark changed: its frame drawn into the picture and shown.

@@ -226,6 +226,45 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   Settle();
   EXPECT_EQ(Run().viewedGeneration, 0);
   tree->window()->close();
+  Settle();
+
+  // From the keyboard: the Menu key and Shift+F10 open the menu of the focus cell's face.
+  Grid()->setFocus();
+  QTest::keyClick(Grid(), Qt::Key_Home);
+  QTest::keyClick(Grid(), Qt::Key_Right);
+  QTest::keyClick(Grid(), Qt::Key_Right);
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    QTest::keyClick(Grid(), key, modifiers);
+    Settle();
+    ASSERT_TRUE(Grid()->FaceMenu()->isVisible()) << key;
+    Grid()
+        ->FaceMenu()
+        ->actions()
+        .at(2)
+        ->menu()
+        ->actions()
+        .at(static_cast<int>(FaceRegion::kNose))
+        ->trigger();
+    Grid()->FaceMenu()->hide();
+    Settle();
+  }
+  // Locked to face 0:2 by the first key and unlocked by the second, as ticking it twice does.
+  EXPECT_FALSE(Run().locks.Locked(FaceRegion::kNose));
+  QTest::keyClick(Grid(), Qt::Key_Menu);
+  Settle();
+  Grid()
+      ->FaceMenu()
+      ->actions()
+      .at(2)
+      ->menu()
+      ->actions()
+      .at(static_cast<int>(FaceRegion::kNose))
+      ->trigger();
+  Grid()->FaceMenu()->hide();
+  ASSERT_TRUE(Run().locks.Locked(FaceRegion::kNose));
+  EXPECT_EQ(Run().locks.from[static_cast<int>(FaceRegion::kNose)].generation, 0);
+  EXPECT_EQ(Run().locks.from[static_cast<int>(FaceRegion::kNose)].position, 2);
 }
 
 }  // namespace
