@@ -1,8 +1,9 @@
 // Prints the browser edition's figures: the size of the module and scripts, the time from
-// navigation to generation 0 painted, and from an Enter press to the new generation painted
-// (from the keydown event's time to a task run after the next frame's paint), also with the
-// caricature tools in use and on a screen of twice the pixel density, and the preview's paint
-// at the strongest caricature, in headless Chromium over a local server.
+// navigation to generation 0 painted (also on a CPU 4 times slower), and from an Enter press to
+// the new generation painted (from the keydown event's time to a task run after the next
+// frame's paint), also with the caricature tools in use and on a screen of twice the pixel
+// density, and the preview's paint at the strongest caricature, in headless Chromium over a
+// local server.
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -25,21 +26,25 @@ console.log(`load average: ${os.loadavg().map((v) => v.toFixed(1)).join(" ")} on
 const server = await startServer();
 const browser = await launchBrowser();
 try {
-  const steps = { "page parsed": [], "module ready": [], "grid painted": [], "frame": [] };
-  for (let i = 0; i < NAVIGATIONS; ++i) {
-    const { page, close } = await openPage(browser, `${server.origin}/`);
-    const t = await page.evaluate(() => {
-      const mark = (name) => performance.getEntriesByName(name)[0].startTime;
-      return [performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
-              mark("module-ready"), mark("grid-painted"), window.mimic.timings.firstPaint];
-    });
-    Object.values(steps).forEach((list, k) => list.push(t[k]));
-    await close();
+  // Fresh pages, each navigated to the site: on this machine's CPU, then on one 4 times slower.
+  for (const cpuSlowdown of [1, 4]) {
+    const steps = { "page parsed": [], "module ready": [], "grid painted": [], "frame": [] };
+    for (let i = 0; i < NAVIGATIONS; ++i) {
+      const { page, close } = await openPage(browser, `${server.origin}/`, { cpuSlowdown });
+      const t = await page.evaluate(() => {
+        const mark = (name) => performance.getEntriesByName(name)[0].startTime;
+        return [performance.getEntriesByType("navigation")[0].domContentLoadedEventEnd,
+                mark("module-ready"), mark("grid-painted"), window.mimic.timings.firstPaint];
+      });
+      Object.values(steps).forEach((list, k) => list.push(t[k]));
+      await close();
+    }
+    const frames = steps.frame;
+    const slower = cpuSlowdown === 1 ? "" : ` (CPU ${cpuSlowdown} x slower)`;
+    console.log(`generation 0 painted after navigation${slower}: median ${ms(median(frames))}, ` +
+                `max ${ms(Math.max(...frames))} (${NAVIGATIONS} fresh pages); medians of the steps: ` +
+                Object.entries(steps).map(([name, list]) => `${name} ${ms(median(list))}`).join(", "));
   }
-  const frames = steps.frame;
-  console.log(`generation 0 painted after navigation: median ${ms(median(frames))}, ` +
-              `max ${ms(Math.max(...frames))} (${NAVIGATIONS} fresh pages); medians of the steps: ` +
-              Object.entries(steps).map(([name, list]) => `${name} ${ms(median(list))}`).join(", "));
 
   // BREEDINGS Enter presses from where the page stands; the hovered face (whose preview each
   // Enter repaints) is the last marked one.

@@ -53,11 +53,12 @@ export async function launchBrowser() {
   });
 }
 
-// A page of the site in a fresh browser context (its own storage) with the run shown; errors
+// A page of the site in a fresh browser context (its own storage) with the run shown, on a CPU
+// `cpuSlowdown` times slower than this one when asked (for the figures); errors
 // on the page are collected in `errors`; `requests` lists every URL the page asked for.
 export async function openPage(browser, url,
                                { width = 1400, height = 900, deviceScaleFactor = 1, languages,
-                                 downloadPath } = {}) {
+                                 downloadPath, cpuSlowdown = 1 } = {}) {
   const context = await browser.createBrowserContext(
       downloadPath ? { downloadBehavior: { policy: "allow", downloadPath } } : {});
   const page = await context.newPage();
@@ -71,6 +72,7 @@ export async function openPage(browser, url,
     }, languages);
   }
   await page.setViewport({ width, height, deviceScaleFactor });
+  if (cpuSlowdown !== 1) await page.emulateCPUThrottling(cpuSlowdown);
   await page.goto(url, { waitUntil: "load" });
   await waitPainted(page);
   return { page, errors, requests, close: () => context.close() };
