@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "OutlineShape.h"
 
@@ -46,6 +47,7 @@ GeometrySurface::GeometrySurface()
     : cells_(new std::uint8_t[kMaxSide * kMaxSide + kCellPadding]()),
       crossings_(new std::int16_t[kCrossingCapacity]),
       rowStart_(new int[kMaxSide + 1]),
+      rowDelta_(new int[kMaxSide + 1]()),
       rowPlaced_(new int[kMaxSide]) {
   Reset(kMaxSide);
 }
@@ -134,12 +136,15 @@ CoverKind GeometrySurface::KindForStep() const {
   return CoverKind::kHead;
 }
 
+void GeometrySurface::MarkRowsFilled(int top, int bottom) {
+  dirtyTop_ = std::min(dirtyTop_, top);
+  dirtyBottom_ = std::max(dirtyBottom_, bottom);
+}
+
+// Row y must lie within rows a MarkRowsFilled call has covered.
 void GeometrySurface::FillSpan(int y, int x0, int x1, CoverKind kind) {
   if (x0 >= x1) return;
-  dirtyTop_ = std::min(dirtyTop_, y);
-  dirtyBottom_ = std::max(dirtyBottom_, y + 1);
-  std::fill(cells_.get() + y * side_ + x0, cells_.get() + y * side_ + x1,
-            static_cast<std::uint8_t>(kind));
+  std::memset(cells_.get() + y * side_ + x0, static_cast<int>(kind), x1 - x0);
   if (kind == CoverKind::kHead) AddHeadSpan(y, x0, x1);
   if (kind == CoverKind::kHair || kind == CoverKind::kHairElement) {
     hairCells_.Add(x0, y, x1, y + 1);
@@ -317,41 +322,44 @@ void GeometrySurface::DrawFillRect(int, int, int, int, const BrushState&) {
 void GeometrySurface::FillPolygonCells(const IntPoint* points, int count, CoverKind kind) {
   // Alternate (even-odd) rule on cell corners: row y holds the crossings of the edges that
   // span it, a.y <= y < b.y, and cells from the rounded-up crossing on are inside. Crossings
-  // are bucketed by row (count, then place), so each row sorts only its own few.
+  // are bucketed by row (count, then place), so each row sorts only its own few. The edges are
+  // counted per row through the rows where they start and end (rowDelta_ is all zero between
+  // fills), so an edge costs the same whatever its height.
   const auto edgeRows = [&](int i, IntPoint* a, IntPoint* b, int* y0, int* y1) {
     *a = points[i];
     *b = points[i + 1 == count ? 0 : i + 1];
     if (a->y > b->y) std::swap(*a, *b);
-    *y0 = ClampToInt(a->y, 0, side_);
-    *y1 = ClampToInt(b->y, 0, side_);
+    *y0 = std::clamp(a->y, 0, side_);
+    *y1 = std::clamp(b->y, 0, side_);
     return *y0 < *y1;
   };
-  // Only the rows the polygon spans are counted and filled.
+  int* delta = rowDelta_.get();
   int lo = side_, hi = 0;
+  long long total = 0;
   for (int i = 0; i < count; ++i) {
     IntPoint a, b;
     int y0, y1;
     if (!edgeRows(i, &a, &b, &y0, &y1)) continue;
     lo = std::min(lo, y0);
     hi = std::max(hi, y1);
+    ++delta[y0];
+    --delta[y1];
+    total += y1 - y0;
   }
   if (lo >= hi) return;
   int* rowStart = rowStart_.get();
-  std::fill(rowStart + lo, rowStart + hi + 1, 0);
-  int total = 0;
-  for (int i = 0; i < count; ++i) {
-    IntPoint a, b;
-    int y0, y1;
-    if (!edgeRows(i, &a, &b, &y0, &y1)) continue;
-    for (int y = y0; y < y1; ++y) ++rowStart[y + 1];
-    total += y1 - y0;
+  int* placed = rowPlaced_.get();
+  int crossing = 0, start = 0;
+  for (int y = lo; y < hi; ++y) {
+    crossing += delta[y];
+    delta[y] = 0;
+    rowStart[y] = placed[y] = start;
+    start += crossing;
   }
+  delta[hi] = 0;
+  rowStart[hi] = start;
   // A polygon crossing the rows more often than this is no face's: it is left unfilled.
   if (total > kCrossingCapacity) return;
-  rowStart[lo] = 0;
-  for (int y = lo; y < hi; ++y) rowStart[y + 1] += rowStart[y];
-  int* placed = rowPlaced_.get();
-  std::copy(rowStart + lo, rowStart + hi, placed + lo);
   std::int16_t* xs = crossings_.get();
   for (int i = 0; i < count; ++i) {
     IntPoint a, b;
@@ -363,6 +371,7 @@ void GeometrySurface::FillPolygonCells(const IntPoint* points, int count, CoverK
       xs[placed[y]++] = static_cast<std::int16_t>(std::clamp(std::ceil(x), -1.0, side_ + 1.0));
     }
   }
+  MarkRowsFilled(lo, hi);
   for (int y = lo; y < hi; ++y) {
     std::int16_t* row = xs + rowStart[y];
     const int n = rowStart[y + 1] - rowStart[y];
@@ -386,6 +395,7 @@ void GeometrySurface::FillEllipseCells(int left, int top, int right, int bottom,
   if (rx <= 0 || ry <= 0) return;
   const int y0 = ClampToInt(top, 0, side_);
   const int y1 = ClampToInt(bottom, 0, side_);
+  if (y0 < y1) MarkRowsFilled(y0, y1);
   for (int y = y0; y < y1; ++y) {
     // The cells whose centres lie inside: |x + 0.5 - cx| <= rx * sqrt(1 - v^2).
     const double v = (y + 0.5 - cy) / ry;

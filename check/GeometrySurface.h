@@ -99,6 +99,7 @@ class GeometrySurface final : public DrawSurface {
   void NoteEyeSegment(IntPoint from, IntPoint to);
   void FillPolygonCells(const IntPoint* points, int count, CoverKind kind);
   void FillEllipseCells(int left, int top, int right, int bottom, CoverKind kind);
+  void MarkRowsFilled(int top, int bottom);
   void FillSpan(int y, int x0, int x1, CoverKind kind);
   CoverKind KindForStep() const;
 
@@ -161,5 +162,6 @@ class GeometrySurface final : public DrawSurface {
   // Scratch of the polygon fill: crossings bucketed by row.
   std::unique_ptr<std::int16_t[]> crossings_;
   std::unique_ptr<int[]> rowStart_;
+  std::unique_ptr<int[]> rowDelta_;
   std::unique_ptr<int[]> rowPlaced_;
 };
