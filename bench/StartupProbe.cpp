@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
   const QString shot = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
   QApplication qtApp(argc, argv);
   CMimicApp app;
-  if (!app.InitInstance(QApplication::arguments())) return 1;
+  // The probe's own arguments are not the program's: the program would open "20" as a run file.
+  if (!app.InitInstance(QStringList{QApplication::arguments().first()})) return 1;
   CChildFrame* child = app.MainWindow()->ActiveChildFrame();
   if (child == nullptr) return 1;
   CChild1View* grid = child->PopulationView();
@@ -75,7 +76,10 @@ int main(int argc, char** argv) {
     const double after = ResidentMiB();
     std::printf("after %d bred generations: %.1f MiB, %.2f MiB a generation\n", generations, after,
                 (after - atStart) / generations);
-    QApplication::quit();
+    // The bred run is a changed run, and closing it would ask whether to save it: the figures
+    // are out, so the probe ends here.
+    std::fflush(stdout);
+    std::_Exit(0);
   });
   poll.start(1);
   return QApplication::exec();
