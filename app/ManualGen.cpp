@@ -5,13 +5,19 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
 #include <cstdio>
 
 #include "ManualWindow.h"
+
+namespace {
+constexpr int kPictureWidth = 640;
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -45,6 +51,18 @@ int main(int argc, char** argv) {
       if (!format.isImageFormat()) continue;
       const QString name = format.toImageFormat().name();
       if (name.contains(u':') || name.startsWith(u'/')) continue;  // not a file of ours
+      // A screenshot shown at a readable width in the window and in a browser, not its own.
+      const QImage picture(sourceDir + u'/' + name);
+      if (!picture.isNull() && picture.width() > kPictureWidth) {
+        QTextImageFormat sized = format.toImageFormat();
+        sized.setWidth(kPictureWidth);
+        sized.setHeight(double(picture.height()) * kPictureWidth / picture.width());
+        QTextCursor cursor(&document);
+        cursor.setPosition(it.fragment().position());
+        cursor.setPosition(it.fragment().position() + it.fragment().length(),
+                           QTextCursor::KeepAnchor);
+        cursor.setCharFormat(sized);
+      }
       const QString to = outDir + u'/' + name;
       QDir().mkpath(QFileInfo(to).absolutePath());
       QFile::remove(to);
