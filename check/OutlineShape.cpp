@@ -10,6 +10,8 @@ constexpr int kCoordinateLimit = 1 << 20;
 // The longest outline tested for crossings; longer ones are tested on their first this many
 // points (no face draws one that long).
 constexpr int kMaxEdges = 1024;
+// Outlines shorter than this along their longer axis have their edges sorted by counting.
+constexpr int kMaxCountingRange = 1024;
 
 std::int64_t Cross(IntPoint o, IntPoint a, IntPoint b) {
   return static_cast<std::int64_t>(a.x - o.x) * (b.y - o.y) -
@@ -62,15 +64,37 @@ bool OutlineCrossesItself(const IntPoint* p, int count) {
     int acrossLo, acrossHi;
     int edge;
   };
-  Span spans[kMaxEdges];
-  for (int k = 0; k < n; ++k) {
+  const auto spanOf = [&](int k) {
     const IntPoint a = p[k];
     const IntPoint b = p[k + 1 == n ? 0 : k + 1];
     const int u0 = alongX ? a.x : a.y, u1 = alongX ? b.x : b.y;
     const int v0 = alongX ? a.y : a.x, v1 = alongX ? b.y : b.x;
-    spans[k] = Span{std::min(u0, u1), std::max(u0, u1), std::min(v0, v1), std::max(v0, v1), k};
+    return Span{std::min(u0, u1), std::max(u0, u1), std::min(v0, v1), std::max(v0, v1), k};
+  };
+  Span spans[kMaxEdges];
+  // Which of two edges that start at the same place comes first does not matter: each pair
+  // that overlaps along the axis is still met once. A face's outlines span a few hundred
+  // cells, so the edges are sorted by counting where they start.
+  const int first = alongX ? left : top;
+  const std::int64_t extent = alongX ? std::int64_t{right} - left : std::int64_t{bottom} - top;
+  if (extent < kMaxCountingRange) {
+    const int range = static_cast<int>(extent);
+    int starts[kMaxCountingRange + 1];
+    std::fill(starts, starts + range + 2, 0);
+    for (int k = 0; k < n; ++k) {
+      const IntPoint a = p[k];
+      const IntPoint b = p[k + 1 == n ? 0 : k + 1];
+      ++starts[(alongX ? std::min(a.x, b.x) : std::min(a.y, b.y)) - first + 1];
+    }
+    for (int u = 1; u <= range; ++u) starts[u] += starts[u - 1];
+    for (int k = 0; k < n; ++k) {
+      const Span s = spanOf(k);
+      spans[starts[s.lo - first]++] = s;
+    }
+  } else {
+    for (int k = 0; k < n; ++k) spans[k] = spanOf(k);
+    std::sort(spans, spans + n, [](const Span& s, const Span& t) { return s.lo < t.lo; });
   }
-  std::sort(spans, spans + n, [](const Span& s, const Span& t) { return s.lo < t.lo; });
   for (int i = 0; i < n; ++i) {
     const Span& s = spans[i];
     for (int j = i + 1; j < n && spans[j].lo <= s.hi; ++j) {
