@@ -323,6 +323,10 @@ TEST_F(KeyboardAndMenusTest, MenusMnemonicsAndKeys) {
       seen << letter;
     }
   }
+  // "Keep faces natural" is a way of viewing the run's breeding as well as a breeding command.
+  QMenu* view = frame_->menuBar()->actions().at(2)->menu();
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->actions().contains(frame_->Action(kCmdKeepNatural)));
   // No key belongs to two commands: an ambiguous key would do nothing.
   QMap<QKeySequence, QString> owners;
   for (QAction* action : frame_->actions()) {
