@@ -79,6 +79,10 @@ std::uint64_t HairCells(std::uint64_t w) {
 std::uint64_t HairlineCells(std::uint64_t w) {
   return w & ~(w >> 1) & ~(w >> 2) & kLowBits;
 }
+// How many bytes hold 1, in a word whose bytes hold 0 or 1: their sum lands in the top byte.
+int CountCells(std::uint64_t ones) {
+  return static_cast<int>((ones * kLowBits) >> 56);
+}
 // The bytes of the first n cells (all eight from n = 8 on).
 std::uint64_t CellsBefore(int n) {
   return n >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * n)) - 1;
@@ -125,7 +129,7 @@ void CheckHair(const GeometrySurface& s, FaceChecker::HairScratch& h, const Face
         const std::uint64_t w = Load8(row + x);
         const std::uint64_t hair = HairCells(w) & CellsBefore(box.right - x);
         const int n = std::countr_zero(~hair & kLowBits) / 8;  // 8 when all of them are hair
-        hairline += std::popcount(HairlineCells(w) & CellsBefore(n));
+        hairline += CountCells(HairlineCells(w) & CellsBefore(n));
         x += n;
         if (n < 8) break;
       }

@@ -37,6 +37,14 @@ int ClampToInt(std::int64_t v, int lo, int hi) {
   return static_cast<int>(std::clamp<std::int64_t>(v, lo, hi));
 }
 
+// std::clamp(std::ceil(x), -1.0, high) for an integer high: clamping first to the integer
+// bounds and rounding up by truncation gives the same, without the general rounding.
+int CeilWithin(double x, int high) {
+  const double c = std::clamp(x, -1.0, static_cast<double>(high));
+  const int t = static_cast<int>(c);  // towards zero: the ceiling already below zero
+  return t + (t < c);
+}
+
 }  // namespace
 
 bool DrawnExtent::Overlaps(const DrawnExtent& o) const {
@@ -280,7 +288,9 @@ void GeometrySurface::DrawPolygon(const IntPoint* points, int count) {
     t = std::min(t, points[i].y);
     r = std::max(r, points[i].x);
     b = std::max(b, points[i].y);
-    NoteFeaturePoint(points[i].x, points[i].y);
+  }
+  if (featureStep_) {
+    for (int i = 0; i < count; ++i) NoteFeaturePoint(points[i].x, points[i].y);
   }
   AddExtent(l, t, r, b, PenReach());
   if ((featureStep_ || step_ == FaceStep::kNeck) && !SelectedBrush().isNull) {
@@ -368,7 +378,7 @@ void GeometrySurface::FillPolygonCells(const IntPoint* points, int count, CoverK
     const double slope = (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
     for (int y = y0; y < y1; ++y) {
       const double x = a.x + (static_cast<double>(y) - a.y) * slope;
-      xs[placed[y]++] = static_cast<std::int16_t>(std::clamp(std::ceil(x), -1.0, side_ + 1.0));
+      xs[placed[y]++] = static_cast<std::int16_t>(CeilWithin(x, side_ + 1));
     }
   }
   MarkRowsFilled(lo, hi);

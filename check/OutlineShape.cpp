@@ -158,10 +158,25 @@ double SimpleOutlineHullArea(const IntPoint* p, int n, IntPoint* d) {
   }
   for (int i = k + 1; i < n; ++i) {
     const IntPoint v = p[i];
-    if (Cross(d[bottom], d[bottom + 1], v) > 0 && Cross(d[top - 1], d[top], v) > 0) continue;
-    while (top - bottom > 2 && Cross(d[bottom], d[bottom + 1], v) <= 0) ++bottom;
+    // Each turn is measured once: the test that skips a point inside the hull is also the
+    // first step of popping the ends that the point hides.
+    std::int64_t atBottom = Cross(d[bottom], d[bottom + 1], v);
+    std::int64_t atTop = 0;
+    const bool topMeasured = atBottom > 0;
+    if (topMeasured) {
+      atTop = Cross(d[top - 1], d[top], v);
+      if (atTop > 0) continue;
+    }
+    while (top - bottom > 2 && atBottom <= 0) {
+      ++bottom;
+      atBottom = Cross(d[bottom], d[bottom + 1], v);
+    }
     d[--bottom] = v;
-    while (top - bottom > 2 && Cross(d[top - 1], d[top], v) <= 0) --top;
+    if (!topMeasured) atTop = Cross(d[top - 1], d[top], v);
+    while (top - bottom > 2 && atTop <= 0) {
+      --top;
+      atTop = Cross(d[top - 1], d[top], v);
+    }
     d[++top] = v;
   }
   return OutlineArea(d + bottom, top - bottom);
