@@ -47,7 +47,8 @@ CaricaturePanel::CaricaturePanel(CMimicDoc* document, QWidget* parent)
   grid->addWidget(slider_, 1, 0, 1, 2);
   grid->addWidget(used_, 2, 0, 1, 2);
   auto* locksTitle = new QLabel(tr("固定した特徴:"), this);
-  noLocks_ = new QLabel(tr("なし (顔を右クリックして固定できます)"), this);
+  noLocks_ = new QLabel(
+      tr("なし (顔を右クリックするか、選んだ顔で Shift+F10 を押して固定できます)"), this);
   noLocks_->setWordWrap(true);
   noLocks_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   lockRows_ = new QVBoxLayout;

@@ -23,6 +23,8 @@ constexpr const char* kKeptCopyOf =
     QT_TRANSLATE_NOOP("FaceRegion", "%1 のコピー (自然な顔を保つため)");
 constexpr const char* kCrossoverOf =
     QT_TRANSLATE_NOOP("FaceRegion", "%1・%2・%3 の交叉 (生え際は %4)");
+constexpr const char* kCrossoverWithStylesOf =
+    QT_TRANSLATE_NOOP("FaceRegion", "%1・%2・%3 の交叉 (生え際は %4、その髪型の種類は %5)");
 constexpr const char* kWithMutation = QT_TRANSLATE_NOOP("FaceRegion", "、突然変異あり");
 
 }  // namespace
@@ -47,9 +49,13 @@ QString LineageText(const RecordLineage& l) {
     case RecordOrigin::kCrossover:
       break;
   }
-  QString text = Tr(kCrossoverOf)
+  // The hairline's flags come from a parent of their own; named when it is another face.
+  const bool ownStyles = l.hairFlagsFrom.generation != l.hairFrom.generation ||
+                         l.hairFlagsFrom.position != l.hairFrom.position;
+  QString text = Tr(ownStyles ? kCrossoverWithStylesOf : kCrossoverOf)
                      .arg(RecordLabel(l.parents[0]), RecordLabel(l.parents[1]),
                           RecordLabel(l.parents[2]), RecordLabel(l.hairFrom));
+  if (ownStyles) text = text.arg(RecordLabel(l.hairFlagsFrom));
   if (l.mutations != 0) text += Tr(kWithMutation);
   return text;
 }

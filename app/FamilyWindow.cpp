@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "CMimicDoc.h"
@@ -33,8 +34,9 @@ FamilyTreeView::FamilyTreeView(CMimicDoc* document, RecordAddress face, QWidget*
   RunState& run = document_->Run();
   auto family = std::make_unique<Family>();
   FindFamily(run.archive, face, *family);
-  int widest = 0;
+  int widest = 2 * kGap + kFaceSide;
   int y = kGap;
+  std::vector<int> rowEnds;  // members_ index after each row
   for (int g = face.generation; g >= 0; --g) {
     int x = kGap;
     bool any = false;
@@ -50,9 +52,17 @@ FamilyTreeView::FamilyTreeView(CMimicDoc* document, RecordAddress face, QWidget*
     }
     if (!any) continue;
     widest = std::max(widest, x);
+    rowEnds.push_back(static_cast<int>(members_.size()));
     y += kFaceSide + kLabelHeight + kRowGap;
   }
-  size_ = QSize(std::max(widest, 2 * kGap + kFaceSide), y - kRowGap + kGap);
+  // Each row centred under the widest, so that the face sits above its ancestors.
+  int first = 0;
+  for (int end : rowEnds) {
+    const int shift = (widest - members_[end - 1].rect.right() - 1 - kGap) / 2;
+    for (int i = first; i < end; ++i) members_[i].rect.translate(shift, 0);
+    first = end;
+  }
+  size_ = QSize(widest, y - kRowGap + kGap);
   setMinimumSize(size_);
   setMouseTracking(true);
 }
@@ -76,22 +86,37 @@ void FamilyTreeView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().base());
   painter.setRenderHint(QPainter::Antialiasing);
   const RunState& run = document_->Run();
-  // Lines first, so that the faces sit on top of them.
+  // Lines first, so that the faces sit on top of them: one from a face to each ancestor it
+  // took something from, grey for the face's features, brown where the hairline came too,
+  // dashed brown where only the hairline's points or styles did.
   const QPen parentPen(QColor(90, 90, 90), 1.5);
-  QPen hairPen(QColor(150, 90, 30), 1.5, Qt::DashLine);
+  const QPen hairPen(QColor(160, 90, 20), 2.0);
+  const QPen onlyHairPen(QColor(160, 90, 20), 1.5, Qt::DashLine);
   for (const Member& m : members_) {
     const RecordLineage& l = run.archive.Lineage(m.address);
     if (l.origin == RecordOrigin::kStartingFace) continue;
     const QPointF from(m.rect.center().x(), m.rect.bottom() + kLabelHeight);
-    painter.setPen(parentPen);
-    for (int j = 0; j < l.parentCount; ++j) {
-      const QRect to = FaceRect(l.parents[j]);
-      if (!to.isEmpty()) painter.drawLine(from, QPointF(to.center().x(), to.top()));
-    }
-    const QRect hair = FaceRect(l.hairFrom);
-    if (!hair.isEmpty() && l.origin == RecordOrigin::kCrossover) {
-      painter.setPen(hairPen);
-      painter.drawLine(from + QPointF(3, 0), QPointF(hair.center().x() + 3, hair.top()));
+    const bool crossed = l.origin == RecordOrigin::kCrossover;
+    const auto same = [](RecordAddress a, RecordAddress b) {
+      return a.generation == b.generation && a.position == b.position;
+    };
+    RecordAddress drawn[5];
+    int drawnCount = 0;
+    const RecordAddress candidates[5] = {l.parents[0], l.parents[1], l.parents[2], l.hairFrom,
+                                         l.hairFlagsFrom};
+    const int candidateCount = crossed ? 5 : l.parentCount;
+    for (int c = 0; c < candidateCount; ++c) {
+      const RecordAddress a = candidates[c];
+      bool seen = false;
+      for (int d = 0; d < drawnCount; ++d) seen = seen || same(drawn[d], a);
+      const QRect to = FaceRect(a);
+      if (seen || to.isEmpty()) continue;
+      drawn[drawnCount++] = a;
+      bool faceParent = false;
+      for (int j = 0; j < l.parentCount; ++j) faceParent = faceParent || same(l.parents[j], a);
+      const bool hairParent = crossed && (same(l.hairFrom, a) || same(l.hairFlagsFrom, a));
+      painter.setPen(!hairParent ? parentPen : (faceParent ? hairPen : onlyHairPen));
+      painter.drawLine(from, QPointF(to.center().x(), to.top()));
     }
   }
   painter.setRenderHint(QPainter::Antialiasing, false);
@@ -133,20 +158,23 @@ QWidget* ShowFamilyWindow(CMimicDoc* document, RecordAddress face, QWidget* pare
   auto* column = new QVBoxLayout(window);
   auto* hint = new QLabel(
       QCoreApplication::translate("FamilyWindow",
-                                  "上が新しい世代です。実線は親、破線は生え際をもらった顔。"
-                                  "顔をクリックするとその世代を表示します。"),
+                                  "上が新しい世代です。線は顔から親へ、茶色の線は生え際をもらった"
+                                  "親へ (破線は生え際だけをもらった顔へ) 引いてあります。顔に"
+                                  "マウスを置くと作られ方を、クリックするとその世代を表示します。"),
       window);
   hint->setWordWrap(true);
   auto* tree = new FamilyTreeView(document, face, window);
   auto* scroll = new QScrollArea(window);
   scroll->setWidget(tree);
   scroll->setAlignment(Qt::AlignHCenter);
+  scroll->setBackgroundRole(QPalette::Base);  // no grey bands beside a narrow tree
   column->addWidget(hint);
   column->addWidget(scroll, 1);
   QObject::connect(tree, &FamilyTreeView::FaceClicked, document,
                    [document](RecordAddress a) { document->BrowseTo(a.generation); });
-  window->resize(std::min(tree->sizeHint().width() + 40, 900),
-                 std::min(tree->sizeHint().height() + 90, 700));
+  // Wide enough for the hint to keep to a few lines even over a family of one face a row.
+  window->resize(std::clamp(tree->sizeHint().width() + 40, 460, 900),
+                 std::min(tree->sizeHint().height() + 110, 700));
   window->show();
   return window;
 }

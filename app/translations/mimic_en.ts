@@ -249,10 +249,6 @@ The setting here counts when the program starts in a folder without Data and wit
         <translation>Locked features:</translation>
     </message>
     <message>
-        <source>なし (顔を右クリックして固定できます)</source>
-        <translation>None (right-click a face to lock its features)</translation>
-    </message>
-    <message>
         <source>解除</source>
         <translation>Unlock</translation>
     </message>
@@ -263,6 +259,10 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>この顔は %1 % までしか誇張できません (それ以上は顔が崩れます)</source>
         <translation>This face can be exaggerated only up to %1 % (beyond that it breaks)</translation>
+    </message>
+    <message>
+        <source>なし (顔を右クリックするか、選んだ顔で Shift+F10 を押して固定できます)</source>
+        <translation>None (right-click a face, or press Shift+F10 on the focused one, to lock its features)</translation>
     </message>
 </context>
 <context>
@@ -328,7 +328,7 @@ The setting here counts when the program starts in a folder without Data and wit
     </message>
     <message>
         <source>顔の線</source>
-        <translation>Face Outline</translation>
+        <translation>Face Lines</translation>
     </message>
     <message>
         <source>生え際</source>

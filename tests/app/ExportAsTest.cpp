@@ -222,6 +222,7 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   EXPECT_EQ(tree->MemberCount(), 2);
   const QRect parent = tree->FaceRect({0, 3});
   ASSERT_FALSE(parent.isEmpty());
+  EXPECT_EQ(parent.center().x(), tree->FaceRect({1, 7}).center().x());  // rows are centred
   QTest::mouseClick(tree, Qt::LeftButton, Qt::NoModifier, parent.center());
   Settle();
   EXPECT_EQ(Run().viewedGeneration, 0);
