@@ -155,6 +155,14 @@ void CMimicDoc::SetExaggeration(int percent) {
   if (run_->exaggeration == percent) return;
   run_->SetExaggeration(percent);
   InvalidateView(ActiveView::kPreview);
+  SettingChanged();
+}
+
+void CMimicDoc::SettingChanged() {
+  // The strength and the locks are saved with the run but are not steps to undo: the run
+  // counts as changed until it is saved again.
+  run_->MarkUnsaved();
+  RunChanged();
 }
 
 void CMimicDoc::BrowseTo(int g) {
@@ -175,11 +183,13 @@ void CMimicDoc::ToggleLock(FaceRegion region, RecordAddress face) {
     locks.Lock(region, face);
   }
   Q_EMIT LocksChanged();
+  SettingChanged();
 }
 
 void CMimicDoc::Unlock(FaceRegion region) {
   run_->locks.Unlock(region);
   Q_EMIT LocksChanged();
+  SettingChanged();
 }
 
 void CMimicDoc::TellBreedingResult() {

@@ -111,6 +111,8 @@ class CMimicDoc : public QObject {
   void LocksChanged();
 
  private:
+  // After the caricature strength or a lock changed: the run is marked changed.
+  void SettingChanged();
   CMimicDoc(CMainFrame* mainFrame, const char* dataDir);
   CMimicDoc(CMainFrame* mainFrame, std::unique_ptr<RunState> run);
   void ShowChange(RunChange change);

@@ -382,6 +382,8 @@ TEST_F(MainWindowTest, CaricatureControlActsOnThePreviewAndTheExport) {
   panel->StrengthSlider()->setValue(150);
   Settle();
   EXPECT_EQ(Run().exaggeration, 150);
+  // The strength is saved with the run: the run counts as changed.
+  EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1*"));
   // The preview draws a caricature of the hovered face at the strength used, and the panel says
   // so when that is weaker than asked for; the archive's record stays as bred.
   const int used = Run().previewExaggeration.percent;
