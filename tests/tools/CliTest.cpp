@@ -256,7 +256,8 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
       {{"--select", "0:1, 0:2", "dump", "0"}, "not of the form G:P[,G:P...]"},
       {{"--select", "0:1,", "dump", "0"}, "not of the form G:P[,G:P...]"},
       {{"--select", "0;1", "dump", "0"}, "not of the form G:P[,G:P...]"},
-      {{"--exaggerate", "301", "dump", "0"}, "--exaggerate needs a whole percent 0..300, not '301'"},
+      {{"--exaggerate", "301", "dump", "0"},
+       "--exaggerate needs a whole percent 0..300, not '301'"},
       {{"--exaggerate", "-5", "dump", "0"}, "--exaggerate needs a whole percent 0..300, not '-5'"},
       {{"--lock", "ears=0:1", "dump", "0"}, "--lock 'ears=0:1': no region 'ears' (regions: head,"},
       {{"--lock", "eyes", "dump", "0"}, "--lock 'eyes': not of the form REGION=G:P"},
@@ -499,6 +500,27 @@ TEST_F(Cli, CaricaturesLeaveTheFaceAsBredAt100AndMoveItOtherwise) {
     EXPECT_NE(picture({"--exaggerate", "0"}, command, what), bred) << command;
     EXPECT_NE(picture({"--exaggerate", "150"}, command, what), bred) << command;
   }
+  // export and output draw and write the caricature too.
+  const auto exported = [&](const char* percent) {
+    const std::string file = scratch_ / "export.svg";
+    EXPECT_EQ(RunOnData({"--exaggerate", percent, "--select", "0:2", "export", "1:4", file}).status,
+              0);
+    return ReadFileBytes(file);
+  };
+  const std::string bredSvg = exported("100");
+  ASSERT_FALSE(bredSvg.empty());
+  EXPECT_NE(exported("150"), bredSvg);
+  TempDir work;
+  WriteOrdinaryDataFiles(work.Path());
+  std::filesystem::create_directory(work.Path() / "Output");
+  const auto output = [&](const char* percent) {
+    EXPECT_EQ(Run({"-C", work.Path().string(), "--exaggerate", percent, "output", "0:4"}).status,
+              0);
+    return ReadFileBytes((work.Path() / "Output" / "face.txt").string());
+  };
+  const std::string bredFace = output("100");
+  EXPECT_NE(output("200"), bredFace);
+  EXPECT_EQ(output("100"), bredFace);
 }
 
 // The face-rel lines of points first..last of a record's dump.
