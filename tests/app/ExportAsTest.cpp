@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
@@ -266,6 +267,23 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   ASSERT_TRUE(Run().locks.Locked(FaceRegion::kNose));
   EXPECT_EQ(Run().locks.from[static_cast<int>(FaceRegion::kNose)].generation, 0);
   EXPECT_EQ(Run().locks.from[static_cast<int>(FaceRegion::kNose)].position, 2);
+}
+
+// A lock that would break an ordering test spanning regions leaves those groups as bred, and
+// the status bar says so after the Enter.
+TEST_F(ExportAsTest, ALockKeptFromBreakingAFaceIsToldInTheStatusBar) {
+  Run().archive.At(0, 2).face.relative[65].y = -1000;  // a lip top far above the philtrum
+  child_->GetDocument()->ToggleLock(FaceRegion::kMouth, {0, 2});
+  QTest::mouseDClick(Grid(), Qt::LeftButton, Qt::NoModifier, Centre(3));
+  Grid()->setFocus();
+  QTest::keyClick(Grid(), Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(Run().Newest(), 1);
+  EXPECT_GT(Run().lastLock.groupsKept, 0);
+  EXPECT_TRUE(
+      frame_->statusBar()->currentMessage().contains(QString::number(Run().lastLock.groupsKept)))
+      << frame_->statusBar()->currentMessage().toStdString();
+  EXPECT_TRUE(frame_->statusBar()->currentMessage().contains(QStringLiteral("固定した特徴")));
 }
 
 }  // namespace
