@@ -88,8 +88,17 @@ bool OutlineCrossesItself(const IntPoint* p, int count) {
     }
     for (int u = 1; u <= range; ++u) starts[u] += starts[u - 1];
     for (int k = 0; k < n; ++k) {
-      const Span s = spanOf(k);
-      spans[starts[s.lo - first]++] = s;
+      const IntPoint a = p[k];
+      const IntPoint b = p[k + 1 == n ? 0 : k + 1];
+      const int u0 = alongX ? a.x : a.y, u1 = alongX ? b.x : b.y;
+      const int v0 = alongX ? a.y : a.x, v1 = alongX ? b.y : b.x;
+      // Field by field: a whole span built aside and copied in stalls on its own store.
+      Span& s = spans[starts[std::min(u0, u1) - first]++];
+      s.lo = std::min(u0, u1);
+      s.hi = std::max(u0, u1);
+      s.acrossLo = std::min(v0, v1);
+      s.acrossHi = std::max(v0, v1);
+      s.edge = k;
     }
   } else {
     for (int k = 0; k < n; ++k) spans[k] = spanOf(k);

@@ -172,6 +172,39 @@ TEST(FaceChecker, NamesEachDefectOfAHandDrawnFace) {
   }
 }
 
+// Hair pieces are found wherever they lie in the map: against its left edge, across and up to
+// the boundaries of the eight cells read at once, and in its last cells.
+TEST(FaceChecker, FindsHairPiecesAtTheEdgesOfTheMap) {
+  const auto rect = [](DrawSurface& s, int x0, int y0, int x1, int y1) {
+    Poly(s, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+  };
+  struct Case {
+    const char* where;
+    int x0, y0, x1, y1;  // a piece of 90 cells or more, off the head
+  };
+  const Case cases[] = {
+      {"against the left edge", 0, 0, 9, 10},
+      {"across eight cells", 7, 20, 16, 30},
+      {"one cell wide", 40, 0, 41, 100},
+      {"in the last cells", 291, 290, 300, 300},
+  };
+  FaceChecker checker;
+  GeometrySurface s;
+  for (const Case& c : cases) {
+    s.Reset(300);
+    s.BeginStep(FaceStep::kHairMass);
+    rect(s, 90, 60, 210, 101);  // the hair, on the head
+    rect(s, c.x0, c.y0, c.x1, c.y1);
+    s.BeginStep(FaceStep::kHead);
+    rect(s, 100, 100, 200, 200);
+    const FaceCheck check = checker.Evaluate(s);
+    EXPECT_EQ(check.hairPieces, 2) << c.where;
+    EXPECT_EQ(check.hairSlivers, 1) << c.where;
+    EXPECT_EQ(check.detachedHairPieces, 1) << c.where;
+    EXPECT_EQ(s.KindAt(c.x1 - 1, c.y1 - 1), CoverKind::kHair) << c.where;
+  }
+}
+
 TEST(FaceChecker, EveryStartingFaceIsWholeWithAMargin) {
   static Individual faces[kPopulationSize];  // generation 0: 24 faces and their copies
   ASSERT_EQ(LoadStartPopulation(faces, MIMIC_SOURCE_DIR "/Data"), nullptr);

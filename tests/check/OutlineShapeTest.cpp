@@ -76,6 +76,12 @@ TEST(OutlineShape, CrossingsAgreeWithTheTestOfEveryPair) {
     crossed += expected;
     ASSERT_EQ(OutlineCrossesItself(shape.data(), static_cast<int>(shape.size())), expected)
         << "round " << round;
+    // Spread over more than a thousand cells, where the edges are sorted rather than counted,
+    // and moved far off: the enlarged copy crosses exactly when the shape does.
+    std::vector<IntPoint> large = shape;
+    for (IntPoint& p : large) p = {p.x * 64 - 5000, p.y * 64 + 3000};
+    ASSERT_EQ(OutlineCrossesItself(large.data(), static_cast<int>(large.size())), expected)
+        << "round " << round << ", enlarged";
   }
   EXPECT_GT(crossed, 500);  // both answers are well represented
   EXPECT_LT(crossed, 2500);
