@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -196,6 +198,12 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   QTest::keyClick(Grid(), Qt::Key_Return);
   Settle();
   ASSERT_EQ(Run().Newest(), 1);
+  // A face's tool tip tells how it was made: generation 1 was bred from 0:3 alone.
+  QHelpEvent help(QEvent::ToolTip, Centre(7), Grid()->mapToGlobal(Centre(7)));
+  QApplication::sendEvent(Grid(), &help);
+  EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("1:7: ")))
+      << QToolTip::text().toStdString();
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("0:3"))) << QToolTip::text().toStdString();
   const Point* eyes = Run().archive.At(0, 5).face.relative;
   for (int p = 0; p < kPopulationSize; ++p) {
     EXPECT_EQ(std::memcmp(Run().archive.At(1, p).face.relative, eyes, 28 * sizeof(Point)), 0)
