@@ -68,6 +68,8 @@ LockResult ApplyFeatureLocks(const FeatureLocks& locks, GenerationArchive& archi
     std::memcpy(ownFace, child.face.relative, sizeof ownFace);
     std::memcpy(ownHaegiwa, child.hair.haegiwa.relative, sizeof ownHaegiwa);
     bool changed = false;
+    RecordLineage& lineage = archive.LineageToNote(g, p);
+    lineage.lockedRegions = 0;
     for (int r = 0; r < kFaceRegionCount; ++r) {
       const RecordAddress from = locks.from[r];
       if (!locks.locked[r] || from.generation >= g ||
@@ -76,13 +78,15 @@ LockResult ApplyFeatureLocks(const FeatureLocks& locks, GenerationArchive& archi
       }
       CopyRegion(static_cast<FaceRegion>(r), archive.At(from), child);
       changed = true;
+      lineage.lockedRegions |= static_cast<std::uint8_t>(1u << r);
+      lineage.lockedFrom[r] = from;
     }
     if (!changed) continue;
     ++result.childrenChanged;
     const int kept =
         GiveBackBrokenGroups(ownFace, child.face.relative, ownHaegiwa, child.hair.haegiwa.relative);
     // A test that still fails would leave a child no mutation could have made: it keeps all of
-    // its own points then.
+    // its own points then (the locked regions' flags stay the locked face's).
     if (kept < 0) {
       std::memcpy(child.face.relative, ownFace, sizeof ownFace);
       std::memcpy(child.hair.haegiwa.relative, ownHaegiwa, sizeof ownHaegiwa);

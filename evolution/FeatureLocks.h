@@ -18,6 +18,7 @@ enum class FaceRegion : unsigned char {
   kCount,
 };
 inline constexpr int kFaceRegionCount = static_cast<int>(FaceRegion::kCount);
+static_assert(kFaceRegionCount == kLockableRegions);
 
 // Short names for the command line and reports: "head", "eyes", "brows", "nose", "mouth",
 // "lines", "hairline", "hair".
@@ -53,5 +54,6 @@ struct LockResult {
 // generation g, after that generation was bred (no random draw is made, so without locks the
 // breeding stays exactly as it was). Where that breaks a mutation group's ordering test that
 // spans regions, the child keeps its own values for that group. Locks naming a record that does
-// not exist, or generation g itself, are skipped.
+// not exist, or generation g itself, are skipped. Each child's lineage notes the regions it took
+// and from where.
 LockResult ApplyFeatureLocks(const FeatureLocks& locks, GenerationArchive& archive, int g);

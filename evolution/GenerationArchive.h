@@ -52,6 +52,8 @@ class GenerationArchive {
   // How record (g, p) was made; a starting face for generation 0 and for records not bred.
   const RecordLineage& Lineage(int g, int p) const { return lineage_[g * kPopulationSize + p]; }
   const RecordLineage& Lineage(RecordAddress a) const { return Lineage(a.generation, a.position); }
+  // The same, for the feature locks to note what they replaced after the breeding step.
+  RecordLineage& LineageToNote(int g, int p) { return lineage_[g * kPopulationSize + p]; }
 
   // A hint that generations 0..g are about to be made all at once (a saved run being opened):
   // where the system allows it, their room is then backed by large pages, which are many times

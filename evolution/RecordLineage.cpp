@@ -19,6 +19,11 @@ void FindFamily(const GenerationArchive& archive, RecordAddress face, Family& fa
       }
       family.member[l.hairFrom.generation][l.hairFrom.position] = true;
       family.member[l.hairFlagsFrom.generation][l.hairFlagsFrom.position] = true;
+      for (int r = 0; r < kLockableRegions; ++r) {
+        if ((l.lockedRegions >> r) & 1u) {
+          family.member[l.lockedFrom[r].generation][l.lockedFrom[r].position] = true;
+        }
+      }
     }
   }
 }

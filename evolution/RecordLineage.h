@@ -21,6 +21,9 @@ enum MutationPass : std::uint8_t {
   kHairlineFlagsMutated = 8,
 };
 
+// The face regions a feature lock can replace (FaceRegion in FeatureLocks.h).
+inline constexpr int kLockableRegions = 8;
+
 struct RecordLineage {
   RecordOrigin origin = RecordOrigin::kStartingFace;
   std::uint8_t parentCount = 0;    // 1 for a copy, 3 for a crossover
@@ -31,13 +34,16 @@ struct RecordLineage {
   // The record its hairline's flags (styles, side locks, patches) came from: the hair pass draws
   // its own parent for them, maybe one the face pass did not draw.
   RecordAddress hairFlagsFrom{};
+  // Bit r set: after breeding, a feature lock replaced region r with lockedFrom[r]'s.
+  std::uint8_t lockedRegions = 0;
+  RecordAddress lockedFrom[kLockableRegions]{};
 };
 
 class GenerationArchive;
 
 // The records a face descends from, itself included: family[g][p] is set for every record on
-// some line of descent (face parents and the parents of the hairline's points and flags) from
-// (g, p) back to generation 0.
+// some line of descent (face parents, the parents of the hairline's points and flags, and the
+// faces locked regions came from) from (g, p) back to generation 0.
 struct Family {
   bool member[kMaxGenerations][kPopulationSize]{};
 };

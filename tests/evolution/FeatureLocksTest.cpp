@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "FeatureLocks.h"
 #include "MutationGroups.h"
@@ -58,9 +59,20 @@ TEST(FeatureLocks, LockedEyesAndBrowsAreTheSameInEveryChildAndTheRestStillVaries
         EXPECT_TRUE(HaegiwaGroupTestHolds(t, child.hair.haegiwa.relative)) << "hair group " << t;
       }
       if (!SamePoints(child.face.relative, source.face.relative, 61, 90)) ++mouthsDiffering;
+      // The lineage says which regions came from where.
+      const RecordLineage& l = archive->Lineage(g, p);
+      EXPECT_EQ(l.lockedRegions, (1u << static_cast<int>(FaceRegion::kEyes)) |
+                                     (1u << static_cast<int>(FaceRegion::kBrows)) |
+                                     (1u << static_cast<int>(FaceRegion::kHairline)));
+      EXPECT_EQ(l.lockedFrom[static_cast<int>(FaceRegion::kBrows)].position, chosen.position);
     }
   }
   EXPECT_GT(mouthsDiffering, 0);
+  // 0:5 was never marked: it is in a child's family through its locked regions only.
+  auto family = std::make_unique<Family>();
+  FindFamily(*archive, {8, 20}, *family);
+  EXPECT_TRUE(family->member[0][5]);
+  EXPECT_FALSE(family->member[0][6]);
 }
 
 TEST(FeatureLocks, WithoutLocksOrWithALockOfAFaceNotYetBredNothingChanges) {
@@ -76,6 +88,7 @@ TEST(FeatureLocks, WithoutLocksOrWithALockOfAFaceNotYetBredNothingChanges) {
   BreedLocked(*locked, future, 3, &r);
   EXPECT_EQ(r.childrenChanged, 0);
   for (int p = 0; p < kPopulationSize; ++p) {
+    EXPECT_EQ(locked->Lineage(3, p).lockedRegions, 0);
     EXPECT_EQ(std::memcmp(&locked->At(3, p).face, &plain->At(3, p).face, sizeof(FaceFeatures)), 0);
   }
 }

@@ -66,10 +66,10 @@ int DifferentLineages(const RunState& a, const RunState& b) {
     for (int p = 0; p < kPopulationSize; ++p) {
       const RecordLineage& x = a.archive.Lineage(g, p);
       const RecordLineage& y = b.archive.Lineage(g, p);
-      bool same = x.origin == y.origin && x.parentCount == y.parentCount &&
-                  x.mutations == y.mutations && x.guardRebreeds == y.guardRebreeds &&
-                  SameAddress(x.hairFrom, y.hairFrom) &&
-                  SameAddress(x.hairFlagsFrom, y.hairFlagsFrom);
+      bool same =
+          x.origin == y.origin && x.parentCount == y.parentCount && x.mutations == y.mutations &&
+          x.guardRebreeds == y.guardRebreeds && SameAddress(x.hairFrom, y.hairFrom) &&
+          SameAddress(x.hairFlagsFrom, y.hairFlagsFrom) && x.lockedRegions == y.lockedRegions;
       for (int i = 0; i < 3; ++i) same = same && SameAddress(x.parents[i], y.parents[i]);
       different += !same;
     }

@@ -539,6 +539,10 @@ TEST_F(Cli, LockedRegionsComeFromTheChosenFaceInEveryChild) {
   const Result g0 = RunOnData({"dump", "0"});
   const Result locked = RunOnData({"--lock", "eyes=0:5", "--select", "0:3", "dump", "1"});
   ASSERT_EQ(locked.status, 0) << locked.err;
+  // The lineage names the face the eyes came from, and it is in the family.
+  const Result lineage = RunOnData({"--lock", "eyes=0:5", "--select", "0:3", "lineage", "1:7"});
+  EXPECT_NE(lineage.out.find("; locked: eyes from 0:5\n"), std::string::npos) << lineage.out;
+  EXPECT_NE(lineage.out.find("0:5 starting face"), std::string::npos) << lineage.out;
   const std::string eyes = FacePointLines(RecordBody(g0.out, 5), 0, 27);
   ASSERT_FALSE(eyes.empty());
   int mouthsLikeTheSource = 0;

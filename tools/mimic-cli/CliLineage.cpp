@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "FeatureLocks.h"
+
 namespace {
 
 std::string Address(RecordAddress a) {
@@ -21,7 +23,18 @@ constexpr PassName kPassNames[] = {
     {kHairlineFlagsMutated, "hairline flags"},
 };
 
-std::string Describe(const RecordLineage& l) {
+// "; locked: eyes from 2:5, mouth from 1:0", or nothing.
+std::string Locked(const RecordLineage& l) {
+  std::string text;
+  for (int r = 0; r < kFaceRegionCount; ++r) {
+    if (((l.lockedRegions >> r) & 1u) == 0) continue;
+    text += std::string(text.empty() ? "; locked: " : ", ") +
+            FaceRegionName(static_cast<FaceRegion>(r)) + " from " + Address(l.lockedFrom[r]);
+  }
+  return text;
+}
+
+std::string DescribeOrigin(const RecordLineage& l) {
   switch (l.origin) {
     case RecordOrigin::kStartingFace:
       return "starting face";
@@ -51,6 +64,10 @@ std::string Describe(const RecordLineage& l) {
     text += "; bred again " + std::to_string(l.guardRebreeds) + " times (keep faces natural)";
   }
   return text;
+}
+
+std::string Describe(const RecordLineage& l) {
+  return DescribeOrigin(l) + Locked(l);
 }
 
 }  // namespace
