@@ -26,6 +26,7 @@ constexpr const char* kCrossoverOf =
 constexpr const char* kCrossoverWithStylesOf =
     QT_TRANSLATE_NOOP("FaceRegion", "%1・%2・%3 の交叉 (生え際は %4、その髪型の種類は %5)");
 constexpr const char* kWithMutation = QT_TRANSLATE_NOOP("FaceRegion", "、突然変異あり");
+constexpr const char* kLockedFrom = QT_TRANSLATE_NOOP("FaceRegion", "、%1 は %2 から固定");
 
 }  // namespace
 
@@ -38,7 +39,9 @@ QString RecordLabel(RecordAddress a) {
   return QStringLiteral("%1:%2").arg(a.generation).arg(a.position);
 }
 
-QString LineageText(const RecordLineage& l) {
+namespace {
+
+QString OriginText(const RecordLineage& l) {
   switch (l.origin) {
     case RecordOrigin::kStartingFace:
       return Tr(kStartingFace);
@@ -57,5 +60,17 @@ QString LineageText(const RecordLineage& l) {
                           RecordLabel(l.parents[2]), RecordLabel(l.hairFrom));
   if (ownStyles) text = text.arg(RecordLabel(l.hairFlagsFrom));
   if (l.mutations != 0) text += Tr(kWithMutation);
+  return text;
+}
+
+}  // namespace
+
+QString LineageText(const RecordLineage& l) {
+  QString text = OriginText(l);
+  for (int r = 0; r < kFaceRegionCount; ++r) {
+    if (((l.lockedRegions >> r) & 1u) == 0) continue;
+    text += Tr(kLockedFrom)
+                .arg(FaceRegionLabel(static_cast<FaceRegion>(r)), RecordLabel(l.lockedFrom[r]));
+  }
   return text;
 }

@@ -88,10 +88,12 @@ void FamilyTreeView::paintEvent(QPaintEvent*) {
   const RunState& run = document_->Run();
   // Lines first, so that the faces sit on top of them: one from a face to each ancestor it
   // took something from, grey for the face's features, brown where the hairline came too,
-  // dashed brown where only the hairline's points or styles did.
+  // dashed brown where only the hairline's points or styles did, dotted blue where only
+  // locked regions did.
   const QPen parentPen(QColor(90, 90, 90), 1.5);
   const QPen hairPen(QColor(160, 90, 20), 2.0);
   const QPen onlyHairPen(QColor(160, 90, 20), 1.5, Qt::DashLine);
+  const QPen lockPen(QColor(40, 90, 180), 1.5, Qt::DotLine);
   for (const Member& m : members_) {
     const RecordLineage& l = run.archive.Lineage(m.address);
     if (l.origin == RecordOrigin::kStartingFace) continue;
@@ -100,11 +102,15 @@ void FamilyTreeView::paintEvent(QPaintEvent*) {
     const auto same = [](RecordAddress a, RecordAddress b) {
       return a.generation == b.generation && a.position == b.position;
     };
-    RecordAddress drawn[5];
+    constexpr int kMost = 5 + kLockableRegions;
+    RecordAddress drawn[kMost];
     int drawnCount = 0;
-    const RecordAddress candidates[5] = {l.parents[0], l.parents[1], l.parents[2], l.hairFrom,
-                                         l.hairFlagsFrom};
-    const int candidateCount = crossed ? 5 : l.parentCount;
+    RecordAddress candidates[kMost] = {l.parents[0], l.parents[1], l.parents[2], l.hairFrom,
+                                       l.hairFlagsFrom};
+    int candidateCount = crossed ? 5 : l.parentCount;
+    for (int r = 0; r < kLockableRegions; ++r) {
+      if ((l.lockedRegions >> r) & 1u) candidates[candidateCount++] = l.lockedFrom[r];
+    }
     for (int c = 0; c < candidateCount; ++c) {
       const RecordAddress a = candidates[c];
       bool seen = false;
@@ -115,7 +121,11 @@ void FamilyTreeView::paintEvent(QPaintEvent*) {
       bool faceParent = false;
       for (int j = 0; j < l.parentCount; ++j) faceParent = faceParent || same(l.parents[j], a);
       const bool hairParent = crossed && (same(l.hairFrom, a) || same(l.hairFlagsFrom, a));
-      painter.setPen(!hairParent ? parentPen : (faceParent ? hairPen : onlyHairPen));
+      if (hairParent) {
+        painter.setPen(faceParent ? hairPen : onlyHairPen);
+      } else {
+        painter.setPen(faceParent ? parentPen : lockPen);
+      }
       painter.drawLine(from, QPointF(to.center().x(), to.top()));
     }
   }
@@ -159,8 +169,9 @@ QWidget* ShowFamilyWindow(CMimicDoc* document, RecordAddress face, QWidget* pare
   auto* hint = new QLabel(
       QCoreApplication::translate("FamilyWindow",
                                   "上が新しい世代です。線は顔から親へ、茶色の線は生え際をもらった"
-                                  "親へ (破線は生え際だけをもらった顔へ) 引いてあります。顔に"
-                                  "マウスを置くと作られ方を、クリックするとその世代を表示します。"),
+                                  "親へ (破線は生え際だけをもらった顔へ)、青い点線は固定した特徴を"
+                                  "もらった顔へ引いてあります。顔にマウスを置くと作られ方を、"
+                                  "クリックするとその世代を表示します。"),
       window);
   hint->setWordWrap(true);
   auto* tree = new FamilyTreeView(document, face, window);

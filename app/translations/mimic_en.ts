@@ -362,6 +362,10 @@ The setting here counts when the program starts in a folder without Data and wit
         <source>%1・%2・%3 の交叉 (生え際は %4、その髪型の種類は %5)</source>
         <translation>crossover of %1, %2 and %3 (hairline from %4, its styles from %5)</translation>
     </message>
+    <message>
+        <source>、%1 は %2 から固定</source>
+        <translation>, %1 locked to %2</translation>
+    </message>
 </context>
 <context>
     <name>FamilyWindow</name>
@@ -370,8 +374,8 @@ The setting here counts when the program starts in a folder without Data and wit
         <translation>Family of %1</translation>
     </message>
     <message>
-        <source>上が新しい世代です。線は顔から親へ、茶色の線は生え際をもらった親へ (破線は生え際だけをもらった顔へ) 引いてあります。顔にマウスを置くと作られ方を、クリックするとその世代を表示します。</source>
-        <translation>Newer generations are at the top. Lines lead from each face to its parents; brown ones to the parent its hairline came from (dashed: to a face that gave only the hairline). Point at a face to see how it was made; click it to show its generation.</translation>
+        <source>上が新しい世代です。線は顔から親へ、茶色の線は生え際をもらった親へ (破線は生え際だけをもらった顔へ)、青い点線は固定した特徴をもらった顔へ引いてあります。顔にマウスを置くと作られ方を、クリックするとその世代を表示します。</source>
+        <translation>Newer generations are at the top. Lines lead from each face to its parents; brown ones to the parent its hairline came from (dashed: to a face that gave only the hairline), dotted blue ones to the face a locked feature came from. Point at a face to see how it was made; click it to show its generation.</translation>
     </message>
 </context>
 <context>

@@ -227,11 +227,16 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   }
   ASSERT_NE(tree, nullptr);
   EXPECT_TRUE(tree->window()->windowTitle().contains(QStringLiteral("1:7")));
-  // The face, the marked face it was bred from (0:3), nothing else: one mark, one parent.
-  EXPECT_EQ(tree->MemberCount(), 2);
+  // The face, the marked face it was bred from (0:3) and the one its eyes were locked to (0:5),
+  // nothing else.
+  EXPECT_EQ(tree->MemberCount(), 3);
   const QRect parent = tree->FaceRect({0, 3});
+  const QRect eyesFrom = tree->FaceRect({0, 5});
   ASSERT_FALSE(parent.isEmpty());
-  EXPECT_EQ(parent.center().x(), tree->FaceRect({1, 7}).center().x());  // rows are centred
+  ASSERT_FALSE(eyesFrom.isEmpty());
+  // Rows are centred: the face above the middle of its ancestors' row.
+  EXPECT_NEAR((parent.center().x() + eyesFrom.center().x()) / 2.0,
+              tree->FaceRect({1, 7}).center().x(), 1.0);
   QTest::mouseClick(tree, Qt::LeftButton, Qt::NoModifier, parent.center());
   Settle();
   EXPECT_EQ(Run().viewedGeneration, 0);
