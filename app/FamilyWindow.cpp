@@ -108,8 +108,18 @@ void FamilyTreeView::paintEvent(QPaintEvent*) {
     RecordAddress candidates[kMost] = {l.parents[0], l.parents[1], l.parents[2], l.hairFrom,
                                        l.hairFlagsFrom};
     int candidateCount = crossed ? 5 : l.parentCount;
+    // A lock in force over several steps gives every child the region anew; a line is drawn
+    // only where it first reached this line of descent (no parent had it from the same face),
+    // so that one lock is one line, not one from every face below it.
     for (int r = 0; r < kLockableRegions; ++r) {
-      if ((l.lockedRegions >> r) & 1u) candidates[candidateCount++] = l.lockedFrom[r];
+      if (((l.lockedRegions >> r) & 1u) == 0) continue;
+      bool inherited = false;
+      for (int j = 0; j < l.parentCount; ++j) {
+        const RecordLineage& parent = run.archive.Lineage(l.parents[j]);
+        inherited = inherited || (((parent.lockedRegions >> r) & 1u) != 0 &&
+                                  same(parent.lockedFrom[r], l.lockedFrom[r]));
+      }
+      if (!inherited) candidates[candidateCount++] = l.lockedFrom[r];
     }
     for (int c = 0; c < candidateCount; ++c) {
       const RecordAddress a = candidates[c];
