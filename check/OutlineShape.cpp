@@ -32,6 +32,76 @@ bool SegmentsCross(IntPoint a, IntPoint b, IntPoint c, IntPoint d) {
   return d1 * d2 < 0 && d3 * d4 < 0;
 }
 
+namespace {
+
+struct Span {
+  int lo, hi;  // along the sweep axis
+  int acrossLo, acrossHi;
+  int edge;
+};
+
+// An outline going back and forth more often than this is tested by sorting its edges.
+constexpr int kMaxRuns = 8;
+
+bool EdgesCross(const IntPoint* p, int n, const Span& s, const Span& t) {
+  if (t.acrossLo > s.acrossHi || s.acrossLo > t.acrossHi) return false;
+  const int e1 = std::min(s.edge, t.edge), e2 = std::max(s.edge, t.edge);
+  // Neighbours share a corner, also across the closing one.
+  if (e2 == e1 + 1 || (e1 == 0 && e2 == n - 1)) return false;
+  return SegmentsCross(p[e1], p[e1 + 1], p[e2], p[e2 + 1 == n ? 0 : e2 + 1]);
+}
+
+// Along a run both ends of the edges' spans only grow, so the edges of b that overlap an edge
+// of a form a window that moves forward with it.
+bool RunsCross(const IntPoint* p, int n, const Span* a, int aCount, const Span* b, int bCount) {
+  int first = 0;
+  for (int i = 0; i < aCount; ++i) {
+    const Span& s = a[i];
+    while (first < bCount && b[first].hi < s.lo) ++first;
+    for (int j = first; j < bCount && b[j].lo <= s.hi; ++j) {
+      if (EdgesCross(p, n, s, b[j])) return true;
+    }
+  }
+  return false;
+}
+
+// Sort and sweep: the edges sorted by where they start along the sweep axis; an edge is tested
+// against the edges that start before it ends. A face's outlines span a few hundred cells, so
+// the edges are sorted by counting where they start; which of two edges that start at the same
+// place comes first does not matter, each overlapping pair is still met once.
+bool CrossesBySweep(const IntPoint* p, int n, const Span* unsorted) {
+  int left = unsorted[0].lo, right = unsorted[0].hi;
+  for (int k = 1; k < n; ++k) {
+    left = std::min(left, unsorted[k].lo);
+    right = std::max(right, unsorted[k].hi);
+  }
+  Span spans[kMaxEdges];
+  const std::int64_t extent = std::int64_t{right} - left;
+  if (extent < kMaxCountingRange) {
+    const int range = static_cast<int>(extent);
+    int starts[kMaxCountingRange + 1];
+    std::fill(starts, starts + range + 2, 0);
+    for (int k = 0; k < n; ++k) ++starts[unsorted[k].lo - left + 1];
+    for (int u = 1; u <= range; ++u) starts[u] += starts[u - 1];
+    for (int k = 0; k < n; ++k) {
+      Span& s = spans[starts[unsorted[k].lo - left]++];
+      s = unsorted[k];
+    }
+  } else {
+    std::copy(unsorted, unsorted + n, spans);
+    std::sort(spans, spans + n, [](const Span& s, const Span& t) { return s.lo < t.lo; });
+  }
+  for (int i = 0; i < n; ++i) {
+    const Span& s = spans[i];
+    for (int j = i + 1; j < n && spans[j].lo <= s.hi; ++j) {
+      if (EdgesCross(p, n, s, spans[j])) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 int TidyOutline(IntPoint* p, int count) {
   int n = 0;
   for (int i = 0; i < count; ++i) {
@@ -47,10 +117,8 @@ int TidyOutline(IntPoint* p, int count) {
 bool OutlineCrossesItself(const IntPoint* p, int count) {
   const int n = std::min(count, kMaxEdges);
   if (n < 4) return false;
-  // Sort and sweep: the edges sorted by where they start along the outline's longer axis; an
-  // edge is tested only against the edges that start before it ends along that axis and
-  // overlap it across. A face's shapes are long and thin, so few pairs remain of the n^2.
-  // Edge k runs from p[k] to p[k + 1], the last one back to p[0].
+  // Edge k runs from p[k] to p[k + 1], the last one back to p[0]. Two edges are tested only
+  // where they overlap along the outline's longer axis (the sweep axis) and across it.
   int left = p[0].x, right = p[0].x, top = p[0].y, bottom = p[0].y;
   for (int k = 1; k < n; ++k) {
     left = std::min(left, p[k].x);
@@ -59,60 +127,46 @@ bool OutlineCrossesItself(const IntPoint* p, int count) {
     bottom = std::max(bottom, p[k].y);
   }
   const bool alongX = right - left >= bottom - top;
-  struct Span {
-    int lo, hi;  // along the sweep axis
-    int acrossLo, acrossHi;
-    int edge;
-  };
-  const auto spanOf = [&](int k) {
+  // The outline as runs of edges that keep going one way along the sweep axis (or stand
+  // across it). Two edges of one run never cross properly: they overlap along the axis at most
+  // in one place, where one of them ends. So only edges of different runs are tested, and each
+  // run is already in order along the axis (a falling one once turned round): a face's
+  // outlines are two to four runs.
+  Span spans[kMaxEdges];
+  int runStart[kMaxRuns + 1];
+  int runs = 0;
+  int direction = 0;
+  bool manyRuns = false;
+  for (int k = 0; k < n; ++k) {
     const IntPoint a = p[k];
     const IntPoint b = p[k + 1 == n ? 0 : k + 1];
     const int u0 = alongX ? a.x : a.y, u1 = alongX ? b.x : b.y;
     const int v0 = alongX ? a.y : a.x, v1 = alongX ? b.y : b.x;
-    return Span{std::min(u0, u1), std::max(u0, u1), std::min(v0, v1), std::max(v0, v1), k};
-  };
-  Span spans[kMaxEdges];
-  // Which of two edges that start at the same place comes first does not matter: each pair
-  // that overlaps along the axis is still met once. A face's outlines span a few hundred
-  // cells, so the edges are sorted by counting where they start.
-  const int first = alongX ? left : top;
-  const std::int64_t extent = alongX ? std::int64_t{right} - left : std::int64_t{bottom} - top;
-  if (extent < kMaxCountingRange) {
-    const int range = static_cast<int>(extent);
-    int starts[kMaxCountingRange + 1];
-    std::fill(starts, starts + range + 2, 0);
-    for (int k = 0; k < n; ++k) {
-      const IntPoint a = p[k];
-      const IntPoint b = p[k + 1 == n ? 0 : k + 1];
-      ++starts[(alongX ? std::min(a.x, b.x) : std::min(a.y, b.y)) - first + 1];
+    const int d = (u1 > u0) - (u1 < u0);
+    if (k == 0 || (d != 0 && direction != 0 && d != direction)) {
+      if (direction < 0) std::reverse(spans + runStart[runs - 1], spans + k);
+      if (runs == kMaxRuns) manyRuns = true;
+      if (!manyRuns) runStart[runs++] = k;
+      direction = d;
+    } else if (direction == 0) {
+      direction = d;
     }
-    for (int u = 1; u <= range; ++u) starts[u] += starts[u - 1];
-    for (int k = 0; k < n; ++k) {
-      const IntPoint a = p[k];
-      const IntPoint b = p[k + 1 == n ? 0 : k + 1];
-      const int u0 = alongX ? a.x : a.y, u1 = alongX ? b.x : b.y;
-      const int v0 = alongX ? a.y : a.x, v1 = alongX ? b.y : b.x;
-      // Field by field: a whole span built aside and copied in stalls on its own store.
-      Span& s = spans[starts[std::min(u0, u1) - first]++];
-      s.lo = std::min(u0, u1);
-      s.hi = std::max(u0, u1);
-      s.acrossLo = std::min(v0, v1);
-      s.acrossHi = std::max(v0, v1);
-      s.edge = k;
-    }
-  } else {
-    for (int k = 0; k < n; ++k) spans[k] = spanOf(k);
-    std::sort(spans, spans + n, [](const Span& s, const Span& t) { return s.lo < t.lo; });
+    Span& s = spans[k];
+    s.lo = std::min(u0, u1);
+    s.hi = std::max(u0, u1);
+    s.acrossLo = std::min(v0, v1);
+    s.acrossHi = std::max(v0, v1);
+    s.edge = k;
   }
-  for (int i = 0; i < n; ++i) {
-    const Span& s = spans[i];
-    for (int j = i + 1; j < n && spans[j].lo <= s.hi; ++j) {
-      const Span& t = spans[j];
-      if (t.acrossLo > s.acrossHi || s.acrossLo > t.acrossHi) continue;
-      const int e1 = std::min(s.edge, t.edge), e2 = std::max(s.edge, t.edge);
-      // Neighbours share a corner, also across the closing one.
-      if (e2 == e1 + 1 || (e1 == 0 && e2 == n - 1)) continue;
-      if (SegmentsCross(p[e1], p[e1 + 1], p[e2], p[e2 + 1 == n ? 0 : e2 + 1])) return true;
+  if (manyRuns) return CrossesBySweep(p, n, spans);
+  if (direction < 0) std::reverse(spans + runStart[runs - 1], spans + n);
+  runStart[runs] = n;
+  for (int r1 = 0; r1 < runs; ++r1) {
+    for (int r2 = r1 + 1; r2 < runs; ++r2) {
+      if (RunsCross(p, n, spans + runStart[r1], runStart[r1 + 1] - runStart[r1],
+                    spans + runStart[r2], runStart[r2 + 1] - runStart[r2])) {
+        return true;
+      }
     }
   }
   return false;
