@@ -9,10 +9,6 @@
 
 namespace {
 
-// Crossings of one polygon's edges with the map's rows; a face's largest fill crosses a few
-// thousand.
-constexpr int kCrossingCapacity = 16384;
-
 // The hairline's own fills, told apart from the hair elements (strands, discs, the crown
 // block), which may be separate pieces by design.
 bool IsHairlineStep(FaceStep step) {
@@ -56,6 +52,7 @@ GeometrySurface::GeometrySurface()
       crossings_(new std::int16_t[kCrossingCapacity]),
       rowStart_(new int[kMaxSide + 1]),
       rowDelta_(new int[kMaxSide + 1]()),
+      fillEdges_(new FillEdge[kCrossingCapacity + 1]),
       rowPlaced_(new int[kMaxSide]) {
   Reset(kMaxSide);
 }
@@ -344,12 +341,17 @@ void GeometrySurface::FillPolygonCells(const IntPoint* points, int count, CoverK
     return *y0 < *y1;
   };
   int* delta = rowDelta_.get();
+  FillEdge* edges = fillEdges_.get();
+  int spanning = 0;
   int lo = side_, hi = 0;
   long long total = 0;
   for (int i = 0; i < count; ++i) {
     IntPoint a, b;
     int y0, y1;
     if (!edgeRows(i, &a, &b, &y0, &y1)) continue;
+    // Each such edge crosses a row: more of them than crossings allowed fill nothing.
+    if (spanning > kCrossingCapacity) break;
+    edges[spanning++] = FillEdge{a, b, y0, y1};
     lo = std::min(lo, y0);
     hi = std::max(hi, y1);
     ++delta[y0];
@@ -369,14 +371,13 @@ void GeometrySurface::FillPolygonCells(const IntPoint* points, int count, CoverK
   delta[hi] = 0;
   rowStart[hi] = start;
   // A polygon crossing the rows more often than this is no face's: it is left unfilled.
-  if (total > kCrossingCapacity) return;
+  if (total > kCrossingCapacity || spanning > kCrossingCapacity) return;
   std::int16_t* xs = crossings_.get();
-  for (int i = 0; i < count; ++i) {
-    IntPoint a, b;
-    int y0, y1;
-    if (!edgeRows(i, &a, &b, &y0, &y1)) continue;
+  for (int e = 0; e < spanning; ++e) {
+    const FillEdge& edge = edges[e];
+    const IntPoint a = edge.a, b = edge.b;
     const double slope = (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
-    for (int y = y0; y < y1; ++y) {
+    for (int y = edge.y0; y < edge.y1; ++y) {
       const double x = a.x + (static_cast<double>(y) - a.y) * slope;
       xs[placed[y]++] = static_cast<std::int16_t>(CeilWithin(x, side_ + 1));
     }

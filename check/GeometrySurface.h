@@ -40,6 +40,9 @@ class GeometrySurface final : public DrawSurface {
  public:
   static constexpr int kMaxSide = 300;
   static constexpr int kMaxOutline = 1024;
+  // Crossings of one polygon's edges with the map's rows that a fill takes; a face's largest
+  // fill crosses a few thousand.
+  static constexpr int kCrossingCapacity = 16384;
 
   GeometrySurface();
 
@@ -163,5 +166,11 @@ class GeometrySurface final : public DrawSurface {
   std::unique_ptr<std::int16_t[]> crossings_;
   std::unique_ptr<int[]> rowStart_;
   std::unique_ptr<int[]> rowDelta_;
+  // The edges of the polygon being filled that cross a row, ends ordered downwards.
+  struct FillEdge {
+    IntPoint a, b;
+    int y0, y1;  // rows a.y..b.y-1 clamped to the map
+  };
+  std::unique_ptr<FillEdge[]> fillEdges_;
   std::unique_ptr<int[]> rowPlaced_;
 };
