@@ -171,8 +171,14 @@ void GeometrySurface::AddExtent(int left, int top, int right, int bottom, int gr
     p.bottom = std::max(p.bottom, bottom);
     return;
   }
+  StartExtent(left, top, right, bottom, grow);
+}
+
+// Kept out of line, so that the usual case above needs no call and no saved registers.
+[[gnu::noinline]] void GeometrySurface::StartExtent(int left, int top, int right, int bottom,
+                                                    int grow) {
   FlushExtent();
-  p = PendingExtent{left, top, right, bottom, grow, true};
+  pending_ = PendingExtent{left, top, right, bottom, grow, true};
 }
 
 void GeometrySurface::FlushExtent() const {
@@ -223,11 +229,14 @@ void GeometrySurface::NoteEyeSegment(IntPoint from, IntPoint to) {
 void GeometrySurface::DrawLine(IntPoint from, IntPoint to) {
   AddExtent(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x),
             std::max(from.y, to.y), PenReach());
+  // Most lines are hair, head and neck strokes, of which the extent is all that counts.
+  if (featureStep_) NoteFeatureLine(from, to);
+}
+
+[[gnu::noinline]] void GeometrySurface::NoteFeatureLine(IntPoint from, IntPoint to) {
   if (step_ == FaceStep::kEyeLines) NoteEyeSegment(from, to);
-  if (featureStep_) {
-    NoteFeaturePoint(from.x, from.y);
-    NoteFeaturePoint(to.x, to.y);
-  }
+  NoteFeaturePoint(from.x, from.y);
+  NoteFeaturePoint(to.x, to.y);
 }
 
 bool GeometrySurface::EyeLinesCross() const {

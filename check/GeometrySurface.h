@@ -96,10 +96,12 @@ class GeometrySurface final : public DrawSurface {
   // How far the selected pen reaches beyond the path it draws.
   int PenReach() const;
   void AddExtent(int left, int top, int right, int bottom, int grow);
+  void StartExtent(int left, int top, int right, int bottom, int grow);
   void FlushExtent() const;
   bool OffHead(int x, int y) const;
   void NoteFeaturePoint(int x, int y);
   void NoteEyeSegment(IntPoint from, IntPoint to);
+  void NoteFeatureLine(IntPoint from, IntPoint to);
   void FillPolygonCells(const IntPoint* points, int count, CoverKind kind);
   void FillEllipseCells(int left, int top, int right, int bottom, CoverKind kind);
   void MarkRowsFilled(int top, int bottom);
