@@ -60,14 +60,17 @@ void CheckAccepted(const CliOptions& o) {
     const std::vector<RecordAddress>& list = o.selections[k];
     Check(!list.empty() && list.size() <= kPopulationSize);
     for (std::size_t i = 0; i < list.size(); ++i) {
-      Check(list[i].generation >= 0 && list[i].generation <= static_cast<int>(k));
+      // A continued run's generations are known only once it is open (checked then).
+      Check(list[i].generation >= 0 &&
+            (!o.runFile.empty() || list[i].generation <= static_cast<int>(k)));
       Check(list[i].position >= 0 && list[i].position < kPageSize);
       for (std::size_t j = 0; j < i; ++j) {
         Check(list[i].generation != list[j].generation || list[i].position != list[j].position);
       }
     }
   }
-  Check(o.generation >= 0 && o.generation <= static_cast<int>(o.selections.size()));
+  Check(o.generation >= 0 &&
+        (!o.runFile.empty() || o.generation <= static_cast<int>(o.selections.size())));
   Check(o.position >= 0 && o.position < kPopulationSize);
   switch (o.command) {
     case CliCommand::kTrace:
@@ -129,11 +132,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
   if (chdir(scratch.dir.c_str()) != 0) std::abort();
   const int status = RunCli(argc, argv.data());
   if (fchdir(scratch.home) != 0) std::abort();
-  // With -C elsewhere the starting faces are missing (255) or the folder is refused (2).
-  if (options.directory.empty()) {
-    Check(status == 0);
-  } else {
+  // With -C elsewhere the starting faces are missing (255) or the folder is refused (2); so
+  // are they in a --data folder of the fuzzer's choosing; a --run file may be missing or
+  // broken (255) or not hold the generations the command line names (2).
+  if (!options.directory.empty() || !options.runFile.empty()) {
     Check(status == 0 || status == 2 || status == 255);
+  } else if (!options.dataDir.empty()) {
+    Check(status == 0 || status == 255);
+  } else {
+    Check(status == 0);
   }
   return 0;
 }
