@@ -38,26 +38,31 @@ CaricaturePanel::CaricaturePanel(CMimicDoc* document, QWidget* parent)
   }
   used_->setWordWrap(true);
 
-  // Stacked, so that the control fits the narrow column beside the grid: the label and the box,
-  // the slider under them, then the word about the strength used.
+  // Stacked, so that the control fits the narrow column beside the grid whatever the language:
+  // the label on a row of its own (a translation may be longer than the column is wide), the box
+  // and the slider under it, then the word about the strength used.
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(4, 4, 4, 4);
-  grid->addWidget(label, 0, 0);
-  grid->addWidget(box_, 0, 1);
-  grid->addWidget(slider_, 1, 0, 1, 2);
+  grid->addWidget(label, 0, 0, 1, 2);
+  grid->addWidget(box_, 1, 0);
+  grid->addWidget(slider_, 1, 1);
   grid->addWidget(used_, 2, 0, 1, 2);
   auto* locksTitle = new QLabel(tr("固定した特徴:"), this);
   noLocks_ = new QLabel(
       tr("なし (顔を右クリックするか、選んだ顔で Shift+F10 を押して固定できます)"), this);
   noLocks_->setWordWrap(true);
-  noLocks_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // Wrapped texts take the column's width, never widen it, and get the height their lines
+  // need at that width (a size policy set after setWordWrap would drop that).
+  QSizePolicy wrapped(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  wrapped.setHeightForWidth(true);
+  noLocks_->setSizePolicy(wrapped);
   lockRows_ = new QVBoxLayout;
   grid->addWidget(locksTitle, 3, 0, 1, 2);
   grid->addWidget(noLocks_, 4, 0, 1, 2);
   grid->addLayout(lockRows_, 5, 0, 1, 2);
   grid->setColumnStretch(1, 1);
   slider_->setMinimumWidth(0);
-  used_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  used_->setSizePolicy(wrapped);
 
   const int start = document_ != nullptr ? document_->Run().exaggeration : kExaggerationNeutral;
   slider_->setValue(start);
