@@ -40,9 +40,10 @@ CommandLineOutcome ParseProgramArguments(const QStringList& arguments, ProgramOp
   parser.addOption(data);
   parser.addOption(output);
   parser.addOption(language);
-  parser.addPositionalArgument(QStringLiteral("file"),
-                               QStringLiteral("A run file (.mimic) or an exported run log (Rireki.txt) to open."),
-                               QStringLiteral("[file]"));
+  parser.addPositionalArgument(
+      QStringLiteral("file"),
+      QStringLiteral("A run file (.mimic) or an exported run log (Rireki.txt) to open."),
+      QStringLiteral("[file]"));
 
   CommandLineOutcome outcome;
   const QString usageHint =

@@ -99,7 +99,8 @@ int RunCli(int argc, const char* const* argv) {
     run->locks = o.locks;
   } else {
     // A run log is replayed with the guard as --natural says.
-    OpenedRun opened = OpenRunFile(o.runFile.c_str(), folders.data.c_str(), SystemClockSeconds, o.natural);
+    OpenedRun opened =
+        OpenRunFile(o.runFile.c_str(), folders.data.c_str(), SystemClockSeconds, o.natural);
     if (opened.run == nullptr) {
       Complain(opened.message.c_str());
       return kExitFatal;
