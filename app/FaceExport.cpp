@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "AtomicFile.h"
 #include "Layout.h"
 #include "Pictures.h"
 
@@ -36,7 +37,7 @@ QString ExportFaceFile(Individual record, const QString& path, int side) {
   }
   errno = 0;
   if (WriteFaceFile(record, side, LineWidthForSize(side), name.constData())) return QString();
-  return QString::fromLocal8Bit(std::strerror(errno != 0 ? errno : EIO));
+  return QString::fromLocal8Bit(WriteErrorText(errno));
 }
 
 ExportAsDialog::ExportAsDialog(QWidget* parent, const QString& directory, int side)

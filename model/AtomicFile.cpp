@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -26,6 +27,13 @@ std::string TemporaryNameFor(const std::string& target, unsigned attempt) {
 }
 
 }  // namespace
+
+const char* WriteErrorText(int error) {
+  // Nothing else AtomicFile does gives EINVAL: its flags, modes and names are always valid.
+  if (error == EINVAL) return "not a regular file (a FIFO, a device or a socket is never written)";
+  if (error == 0) error = EIO;
+  return std::strerror(error);
+}
 
 AtomicFile::AtomicFile(const char* path) : target_(path) {
   struct stat st;

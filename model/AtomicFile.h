@@ -8,6 +8,11 @@
 // The target is never opened: a link there is replaced (not written through), and a target
 // that exists but is not a regular file or a link (a folder, a FIFO, a device) is refused
 // without blocking. Until Commit succeeds the target keeps what it held.
+// Why a write failed, in words, for an errno value from AtomicFile (or a writer built on it):
+// its refusal of a target that is not a regular file reads as that, not as EINVAL's
+// "Invalid argument".
+const char* WriteErrorText(int error);
+
 class AtomicFile {
  public:
   explicit AtomicFile(const char* path);

@@ -30,7 +30,7 @@ std::string Named(const char* name) {
 }
 
 std::string SaveFailed(const char* name, int error) {
-  return Named(name) + "の保存に失敗しました（" + std::strerror(error) + "）";
+  return Named(name) + "の保存に失敗しました（" + WriteErrorText(error) + "）";
 }
 
 std::string OpenFailed(const char* name, int error) {

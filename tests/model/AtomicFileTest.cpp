@@ -15,9 +15,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool WriteWhole(const std::string& path, const std::string& text) {
+// Whether the text was written; a refusal's reason in words into *reason.
+bool WriteWhole(const std::string& path, const std::string& text, std::string* reason = nullptr) {
   AtomicFile f(path.c_str());
-  if (!f.IsOpen()) return false;
+  if (!f.IsOpen()) {
+    if (reason != nullptr) *reason = WriteErrorText(f.Error());
+    return false;
+  }
   std::fputs(text.c_str(), f.Stream());
   return f.Commit();
 }
@@ -33,28 +37,34 @@ TEST(AtomicFile, EachKindOfTarget) {
     const char* what;
     std::function<void(const fs::path& dir, const fs::path& target)> prepare;
     bool written;
+    const char* reason;  // how a refusal reads, for the messages that name it
   };
   const Case cases[] = {
-      {"nothing there yet", [](const fs::path&, const fs::path&) {}, true},
-      {"an older file", [](const fs::path&, const fs::path& t) { WriteFileBytes(t, "old"); }, true},
+      {"nothing there yet", [](const fs::path&, const fs::path&) {}, true, ""},
+      {"an older file", [](const fs::path&, const fs::path& t) { WriteFileBytes(t, "old"); }, true,
+       ""},
       {"a link to a file elsewhere: the link is replaced, the file kept",
        [](const fs::path& d, const fs::path& t) {
          WriteFileBytes(d / "victim.txt", "precious");
          fs::create_symlink(d / "victim.txt", t);
        },
-       true},
+       true, ""},
       {"a link to /dev/full",
-       [](const fs::path&, const fs::path& t) { fs::create_symlink("/dev/full", t); }, true},
+       [](const fs::path&, const fs::path& t) { fs::create_symlink("/dev/full", t); }, true, ""},
       {"a FIFO: refused at once, nothing blocks",
-       [](const fs::path&, const fs::path& t) { ASSERT_EQ(mkfifo(t.c_str(), 0600), 0); }, false},
-      {"a folder", [](const fs::path&, const fs::path& t) { fs::create_directory(t); }, false},
+       [](const fs::path&, const fs::path& t) { ASSERT_EQ(mkfifo(t.c_str(), 0600), 0); }, false,
+       "not a regular file (a FIFO, a device or a socket is never written)"},
+      {"a folder", [](const fs::path&, const fs::path& t) { fs::create_directory(t); }, false,
+       "Is a directory"},
   };
   for (const Case& c : cases) {
     TempDir dir;
     const fs::path target = dir.Path() / "face.txt";
     c.prepare(dir.Path(), target);
     const int before = EntriesIn(dir.Path());
-    EXPECT_EQ(WriteWhole(target, "new"), c.written) << c.what;
+    std::string reason;
+    EXPECT_EQ(WriteWhole(target, "new", &reason), c.written) << c.what;
+    EXPECT_EQ(reason, c.reason) << c.what;
     if (c.written) {
       EXPECT_FALSE(fs::is_symlink(target)) << c.what;
       EXPECT_EQ(ReadFileBytes(target), "new") << c.what;

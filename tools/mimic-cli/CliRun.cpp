@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "AtomicFile.h"
 #include "CliArguments.h"
 #include "CliLineage.h"
 #include "CliQuality.h"
@@ -180,7 +181,7 @@ int RunCli(int argc, const char* const* argv) {
       Individual copy;
       TellReducedStrength(o, run->Exaggerated(archive.At(g, o.position), copy));
       if (WriteFaceFile(copy, o.size, LineWidthForSize(o.size), o.file.c_str())) return Finish();
-      const std::string text = "cannot write '" + o.file + "': " + std::strerror(errno);
+      const std::string text = "cannot write '" + o.file + "': " + WriteErrorText(errno);
       Complain(text.c_str());
       return kExitWriteFailed;
     }
@@ -198,7 +199,7 @@ int RunCli(int argc, const char* const* argv) {
       // Each file left unwritten, by name and reason; then status 1.
       for (int i = 0; i < result.failureCount; ++i) {
         const std::string text = folders.output + "/" + result.failedFile[i] + ": " +
-                                 std::strerror(result.failedError[i]);
+                                 WriteErrorText(result.failedError[i]);
         Complain(text.c_str());
       }
       const int status = Finish();
