@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FaceChecker.h"
 #include "PageDrawing.h"
 #include "RandomSource.h"
 #include "TestSupport.h"
@@ -283,6 +284,13 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
       {{"quality", "1001"}, "quality: RUNS '1001' is not a whole number from 1 to 1000"},
       {{"--select", "0:1", "quality", "1"}, "quality: breeds its own runs from generation 0"},
       {{"--natural", "quality"}, "usage: mimic-cli [options] quality RUNS"},
+      {{"--defects", "outline-dented,ears", "quality", "1"},
+       "--defects: no defect is called 'ears'"},
+      {{"--defects", "outline-dented,", "quality", "1"}, "--defects: no defect is called ''"},
+      {{"--defects", "hair-detached,hair-detached", "quality", "1"},
+       "--defects: 'hair-detached' named twice"},
+      {{"--defects", "outline-dented", "check", "0"},
+       "--defects: only the quality report counts defects"},
   };
   for (const Case& c : cases) {
     const Result r = RunOnData(c.args);
@@ -320,6 +328,33 @@ TEST_F(Cli, CheckAndQualityReportTheFaceChecker) {
   }
   // The same seeds give the same report.
   EXPECT_EQ(RunOnData({"quality", "1"}).out, report.out);
+
+  // Counting one defect only: "any" is then that defect's own column, row by row, and the
+  // columns are those of the full report.
+  const Result one = RunOnData({"--defects", "proportions-off", "quality", "1"});
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_NE(one.out.find("\"any\" counts only: proportions-off\n"), std::string::npos);
+  std::istringstream lines(one.out);
+  int rows = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    int generation = 0;
+    std::string any, column, last;
+    if (!(fields >> generation >> any) || any.back() != '%') continue;
+    while (fields >> column) last = column;
+    EXPECT_EQ(any, last) << line;
+    EXPECT_NE(report.out.find(line.substr(line.find(any) + any.size())), std::string::npos) << line;
+    ++rows;
+  }
+  EXPECT_EQ(rows, 4 * 7);
+  // Naming every defect counts as the plain report does.
+  std::string all;
+  for (int d = 0; d < kFaceDefectCount; ++d) {
+    if (d > 0) all.push_back(',');
+    all.append(FaceDefectName(static_cast<FaceDefect>(d)));
+  }
+  const Result every = RunOnData({"--defects", all, "quality", "1"});
+  EXPECT_EQ(every.out, report.out);
 }
 
 TEST_F(Cli, MissingDataFilesEndWithTheLoadersMessageAndStatus255) {

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "FaceChecker.h"
+
 const char* const kCliUsage =
     "usage: mimic-cli [-C DIR] [--select G:P[,G:P...]]... COMMAND ARGS...\n"
     "\n"
@@ -35,6 +37,8 @@ const char* const kCliUsage =
     "                          of its distance (0..300, 100 is the face as bred); where\n"
     "                          that would break a face, the strongest whole strength short\n"
     "                          of it (said on stderr)\n"
+    "  --defects NAME[,NAME...] quality counts a face as broken only for these defects\n"
+    "                          (the names its table heads; the columns stay)\n"
     "  --help                  print this text\n"
     "  --version               print the version\n"
     "\n"
@@ -227,7 +231,8 @@ bool OpensARun(int argc, const char* const* argv) {
   for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
     const std::string option = argv[i];
     if (option == "--run") return true;
-    if (option == "-C" || option == "--select" || option == "--exaggerate" || option == "--lock") {
+    if (option == "-C" || option == "--select" || option == "--exaggerate" || option == "--lock" ||
+        option == "--defects") {
       ++i;
     }
   }
@@ -243,6 +248,30 @@ std::string CheckLocks(const CliOptions& o, int newest) {
              std::to_string(newest) + ")";
     }
   }
+  return "";
+}
+
+// "NAME,NAME...": defect kinds by the checker's names, each at most once.
+std::string ReadDefects(const char* text, CliOptions& o) {
+  std::uint32_t mask = 0;
+  const char* start = text;
+  for (;;) {
+    const char* end = std::strchr(start, ',');
+    const size_t length = end == nullptr ? std::strlen(start) : static_cast<size_t>(end - start);
+    int found = -1;
+    for (int d = 0; d < kFaceDefectCount; ++d) {
+      const char* name = FaceDefectName(static_cast<FaceDefect>(d));
+      if (std::strlen(name) == length && std::strncmp(name, start, length) == 0) found = d;
+    }
+    const std::string name(start, length);
+    if (found < 0) return "--defects: no defect is called " + Quoted(name.c_str());
+    if ((mask >> found) & 1u) return "--defects: " + Quoted(name.c_str()) + " named twice";
+    mask |= 1u << found;
+    if (end == nullptr) break;
+    start = end + 1;
+  }
+  o.defects = mask;
+  o.defectsGiven = true;
   return "";
 }
 
@@ -286,7 +315,7 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
       continue;
     }
     if (option != "-C" && option != "--select" && option != "--exaggerate" && option != "--lock" &&
-        option != "--run") {
+        option != "--run" && option != "--defects") {
       return "unknown option " + Quoted(argv[i]);
     }
     if (i + 1 >= argc) return option + " needs a value";
@@ -306,6 +335,11 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
                ", not " + Quoted(argv[i]);
       }
       o.exaggerationGiven = true;
+      continue;
+    }
+    if (option == "--defects") {
+      const std::string error = ReadDefects(argv[i], o);
+      if (!error.empty()) return error;
       continue;
     }
     if (option == "--run") {
@@ -350,6 +384,9 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
     o.file = a[0];
     if (o.file.empty()) return "save: FILE is empty";
     return "";
+  }
+  if (o.defectsGiven && o.command != CliCommand::kQuality) {
+    return "--defects: only the quality report counts defects";
   }
   if (o.command == CliCommand::kQuality) {
     if (!o.selections.empty()) return "quality: breeds its own runs from generation 0; no --select";

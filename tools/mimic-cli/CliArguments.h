@@ -1,6 +1,7 @@
 // The command line of mimic-cli, read and checked completely before anything is loaded or bred.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct CliOptions {
   std::string file;                // FILE of render, sheet, export and save
   int runs = 0;                    // RUNS of quality
   bool natural = false;            // --natural: breed with "keep faces natural"
+  std::uint32_t defects = ~0u;     // --defects: the defect kinds quality counts (bit per kind)
+  bool defectsGiven = false;       // --defects was given
   FeatureLocks locks;              // --lock REGION=G:P, each region once (the last one given holds)
   int exaggeration = 100;          // --exaggerate PCT: caricature strength of pictures and exports
   bool exaggerationGiven = false;  // --exaggerate was given (a run opened keeps its own else)

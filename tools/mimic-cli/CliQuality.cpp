@@ -2,6 +2,7 @@
 // generations, and the listing of one generation's checks.
 #include "CliQuality.h"
 
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -16,15 +17,16 @@
 namespace {
 
 constexpr int kReportRows = static_cast<int>(std::size(kReportGenerations));
+constexpr std::uint32_t kAllDefects = (1u << kFaceDefectCount) - 1u;
 
 struct Tally {
   int faces = 0;
   int defective = 0;
   int kinds[kFaceDefectCount]{};
 
-  void Add(const FaceCheck& c) {
+  void Add(const FaceCheck& c, std::uint32_t counted) {
     ++faces;
-    if (!c.Whole()) ++defective;
+    if ((c.defects & counted) != 0) ++defective;
     for (int d = 0; d < kFaceDefectCount; ++d) kinds[d] += c.Has(static_cast<FaceDefect>(d));
   }
 };
@@ -76,11 +78,19 @@ void PrintTable(std::FILE* out, const char* title, const Tally (&rows)[kReportRo
 
 }  // namespace
 
-bool PrintQualityReport(int runs, bool natural, std::FILE* out) {
+bool PrintQualityReport(int runs, bool natural, std::uint32_t counted, std::FILE* out) {
   std::fprintf(out,
                "quality report: %d seeded runs of each kind, \"keep faces natural\" %s\n"
-               "share of the faces that are broken (any) and that show each defect\n\n",
+               "share of the faces that are broken (any) and that show each defect\n",
                runs, natural ? "on" : "off");
+  if ((counted & kAllDefects) != kAllDefects) {
+    std::fputs("\"any\" counts only:", out);
+    for (int d = 0; d < kFaceDefectCount; ++d) {
+      if ((counted >> d) & 1u) std::fprintf(out, " %s", FaceDefectName(static_cast<FaceDefect>(d)));
+    }
+    std::fputc('\n', out);
+  }
+  std::fputc('\n', out);
   const std::uint32_t savedState = RandomState();
   for (const ScriptKind& kind : kScripts) {
     Tally page[kReportRows];
@@ -103,8 +113,8 @@ bool PrintQualityReport(int runs, bool natural, std::FILE* out) {
         if (g == kReportGenerations[row]) {
           for (int p = 0; p < kPopulationSize; ++p) {
             const FaceCheck c = session->checker.Check(session->archive.At(g, p));
-            all[row].Add(c);
-            if (p < kPageSize) page[row].Add(c);
+            all[row].Add(c, counted);
+            if (p < kPageSize) page[row].Add(c, counted);
           }
           ++row;
         }

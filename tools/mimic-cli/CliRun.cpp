@@ -82,7 +82,7 @@ int RunCli(int argc, const char* const* argv) {
   }
 
   if (o.command == CliCommand::kQuality) {
-    return PrintQualityReport(o.runs, o.natural, stdout) ? Finish() : kExitFatal;
+    return PrintQualityReport(o.runs, o.natural, o.defects, stdout) ? Finish() : kExitFatal;
   }
 
   // Data/ and Output/ of the current directory, or the installed faces and the user's folder.
