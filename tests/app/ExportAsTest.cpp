@@ -244,6 +244,10 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   Settle();
 
   // From the keyboard: the Menu key and Shift+F10 open the menu of the focus cell's face.
+  // The lock submenu is the menu's third entry; its entries follow the regions.
+  auto tickNoseLock = [this] {
+    Grid()->FaceMenu()->actions().at(2)->menu()->actions().at(int(FaceRegion::kNose))->trigger();
+  };
   Grid()->setFocus();
   QTest::keyClick(Grid(), Qt::Key_Home);
   QTest::keyClick(Grid(), Qt::Key_Right);
@@ -253,14 +257,7 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
     QTest::keyClick(Grid(), key, modifiers);
     Settle();
     ASSERT_TRUE(Grid()->FaceMenu()->isVisible()) << key;
-    Grid()
-        ->FaceMenu()
-        ->actions()
-        .at(2)
-        ->menu()
-        ->actions()
-        .at(static_cast<int>(FaceRegion::kNose))
-        ->trigger();
+    tickNoseLock();
     Grid()->FaceMenu()->hide();
     Settle();
   }
@@ -268,14 +265,7 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   EXPECT_FALSE(Run().locks.Locked(FaceRegion::kNose));
   QTest::keyClick(Grid(), Qt::Key_Menu);
   Settle();
-  Grid()
-      ->FaceMenu()
-      ->actions()
-      .at(2)
-      ->menu()
-      ->actions()
-      .at(static_cast<int>(FaceRegion::kNose))
-      ->trigger();
+  tickNoseLock();
   Grid()->FaceMenu()->hide();
   ASSERT_TRUE(Run().locks.Locked(FaceRegion::kNose));
   EXPECT_EQ(Run().locks.from[static_cast<int>(FaceRegion::kNose)].generation, 0);
