@@ -644,6 +644,17 @@ TEST_F(Cli, SaveAndRunContinueARunAsIfItHadNeverStopped) {
   const Result continued = RunOnData({"--run", file, "--select", "2:4,0:1", "dump", "3"});
   ASSERT_EQ(continued.status, 0) << continued.err;
   EXPECT_EQ(continued.out, straight.out);
+  // Options with a value before --run do not hide it from the selections that follow it.
+  const std::string data = (data_->Path() / "Data").string();
+  for (const std::vector<std::string>& order :
+       {std::vector<std::string>{"--data", data, "--run", file},
+        std::vector<std::string>{"--exaggerate", "100", "--output", data, "--run", file}}) {
+    std::vector<std::string> args = order;
+    args.insert(args.end(), {"--select", "2:4,0:1", "dump", "3"});
+    const Result r = RunOnData(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, straight.out);
+  }
   EXPECT_EQ(RunOnData({"--run", file, "dump", "2"}).out,
             RunOnData({"--select", "0:3", "--select", "1:0,1:5,0:7", "dump", "2"}).out);
   // Saved again after more steps, it still opens to the same run.

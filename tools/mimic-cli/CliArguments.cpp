@@ -225,16 +225,25 @@ constexpr CommandInfo kCommands[] = {
     {"save", CliCommand::kSave, 1, 0, "FILE"},
 };
 
+// The options that take the next argument as their value (the folder options also take it
+// after "=").
+constexpr const char* kOptionsWithAValue[] = {"-C",    "--select",  "--exaggerate", "--lock",
+                                              "--run", "--defects", "--data",       "--output"};
+
+bool TakesAValue(const std::string& option) {
+  for (const char* name : kOptionsWithAValue) {
+    if (option == name) return true;
+  }
+  return false;
+}
+
 // True when the options before the command include --run (read before the selections, whose
 // generations then count from the opened run).
 bool OpensARun(int argc, const char* const* argv) {
   for (int i = 1; i < argc && argv[i][0] == '-'; ++i) {
     const std::string option = argv[i];
     if (option == "--run") return true;
-    if (option == "-C" || option == "--select" || option == "--exaggerate" || option == "--lock" ||
-        option == "--defects") {
-      ++i;
-    }
+    if (TakesAValue(option)) ++i;
   }
   return false;
 }
@@ -314,10 +323,7 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
       o.*(folder->field) = value;
       continue;
     }
-    if (option != "-C" && option != "--select" && option != "--exaggerate" && option != "--lock" &&
-        option != "--run" && option != "--defects") {
-      return "unknown option " + Quoted(argv[i]);
-    }
+    if (!TakesAValue(option)) return "unknown option " + Quoted(argv[i]);
     if (i + 1 >= argc) return option + " needs a value";
     ++i;
     if (option == "-C") {
