@@ -326,8 +326,12 @@ TEST_F(Cli, CheckAndQualityReportTheFaceChecker) {
   for (const char* row : {"\n   1 ", "\n  30 ", "\n  99 "}) {
     EXPECT_NE(report.out.find(row), std::string::npos) << row;
   }
-  // The same seeds give the same report.
+  // The same seeds give the same report, also from starting faces named by --data.
   EXPECT_EQ(RunOnData({"quality", "1"}).out, report.out);
+  const Result elsewhere = Run({"-C", scratch_.Path().string(), "--data",
+                                (data_->Path() / "Data").string(), "quality", "1"});
+  EXPECT_EQ(elsewhere.status, 0) << elsewhere.err;
+  EXPECT_EQ(elsewhere.out, report.out);
 
   // Counting one defect only: "any" is then that defect's own column, row by row, and the
   // columns are those of the full report.

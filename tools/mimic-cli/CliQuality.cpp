@@ -78,7 +78,8 @@ void PrintTable(std::FILE* out, const char* title, const Tally (&rows)[kReportRo
 
 }  // namespace
 
-bool PrintQualityReport(int runs, bool natural, std::uint32_t counted, std::FILE* out) {
+bool PrintQualityReport(const char* dataFolder, int runs, bool natural, std::uint32_t counted,
+                        std::FILE* out) {
   std::fprintf(out,
                "quality report: %d seeded runs of each kind, \"keep faces natural\" %s\n"
                "share of the faces that are broken (any) and that show each defect\n",
@@ -97,7 +98,7 @@ bool PrintQualityReport(int runs, bool natural, std::uint32_t counted, std::FILE
     Tally all[kReportRows];
     for (int run = 0; run < runs; ++run) {
       // The archive's room: never on the stack; a fresh run each time.
-      auto session = std::make_unique<RunState>("Data");
+      auto session = std::make_unique<RunState>(dataFolder);
       if (const char* failure = session->LoadError()) {
         Complain(failure);
         return false;

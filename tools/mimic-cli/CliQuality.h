@@ -12,10 +12,11 @@
 inline constexpr int kReportGenerations[] = {1, 5, 10, 20, 30, 60, 99};
 
 // Runs `runs` seeded runs of each kind (one face marked per generation; two to four marked),
-// breeding with the guard when `natural`, and prints the report; a face counts as broken
-// ("any") when it shows a defect whose bit is set in `counted`. Returns false, after saying
-// why on stderr, when the starting faces cannot be loaded.
-bool PrintQualityReport(int runs, bool natural, std::uint32_t counted, std::FILE* out);
+// each from the starting faces in `dataFolder`, breeding with the guard when `natural`, and
+// prints the report; a face counts as broken ("any") when it shows a defect whose bit is set in
+// `counted`. Returns false, after saying why on stderr, when the starting faces cannot be loaded.
+bool PrintQualityReport(const char* dataFolder, int runs, bool natural, std::uint32_t counted,
+                        std::FILE* out);
 
 // One line per record of generation g (proportions held to generation 0's faces): "P whole" or "P"
 // and the names of its defects, with the head's share of its convex hull.

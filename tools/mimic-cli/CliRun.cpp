@@ -81,13 +81,14 @@ int RunCli(int argc, const char* const* argv) {
     return kExitUsage;
   }
 
-  if (o.command == CliCommand::kQuality) {
-    return PrintQualityReport(o.runs, o.natural, o.defects, stdout) ? Finish() : kExitFatal;
-  }
-
   // Data/ and Output/ of the current directory, or the installed faces and the user's folder.
   const WorkingFolders folders = ChooseWorkingFolders(
       {o.dataDir, o.outputDir, "", InstalledDataFolder(ExecutablePath())}, ProcessEnvironment);
+  if (o.command == CliCommand::kQuality) {
+    return PrintQualityReport(folders.data.c_str(), o.runs, o.natural, o.defects, stdout)
+               ? Finish()
+               : kExitFatal;
+  }
   std::unique_ptr<RunState> run;  // the archive's room: never on the stack
   if (o.runFile.empty()) {
     run = std::make_unique<RunState>(folders.data.c_str());
