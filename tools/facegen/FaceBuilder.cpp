@@ -29,6 +29,11 @@ int Flag(double v) {
   return static_cast<int>(std::lround(v));
 }
 
+// How far a test-only value lies beyond what its breeding rule allows: two moves of at most 4
+// units close 8 of it, and the bred children of different faces mix these values, so a wide
+// margin keeps the rule from ever holding.
+constexpr double kHeldBy = 30;
+
 struct FaceBuild {
   const FaceDescription& d;
   Point* p;  // absolute feature points
@@ -69,7 +74,13 @@ void BuildHead(FaceBuild& b) {
   const double jowl = chin + (jaw - chin) * b.v(k_jowl_round);
   p[172] = At(-jowl, (jawY + chinY) / 2 + (chinY - jawY) * 0.11);
   p[152] = At(-chin, chinY);
-  p[173] = p[152];
+  // The drawing puts 167 on the midline and draws 173 as 152, so their stored x only feeds
+  // breeding's rules "174 left of 167" and "172 left of 173". Stored where no try of a group
+  // can meet its rule, the crown (166, 167, 174) and the jaw (170-173) keep their places in
+  // every bred child: an outline whose points random-walk dents within a few generations, and
+  // these two can't walk. The cheeks (168, 169) and the chin still move.
+  p[167].x = p[174].x - kHeldBy;
+  p[173] = At(p[172].x - kHeldBy, p[152].y);
   p[153] = At(-b.v(k_chin_point), chinY + (105 - chinY) * 0.75);
   p[154] = At(0, 105);
   // Start of the short chin creases: inside the jaw line, level with the jowl point.
@@ -99,7 +110,11 @@ void BuildNeck(FaceBuild& b) {
   p[161] = At(-shoulder, sy + span * 0.39);
   p[162] = At(-(x159 + 0.67 * dx), sy + span * 0.56);
   p[163] = At(-x159, bottom - 1);
-  p[164] = At(-(x159 - 6), bottom);
+  // The bottom edge runs straight in from 163 past 164, so 164 can sit anywhere along it. It
+  // sits well inward of point 170, where the rule "164 outside 170" never holds: that rule's
+  // group moves only the anchor 161, which so keeps its place in every bred child, and the
+  // shoulders don't wander out of the cell.
+  p[164] = At(p[170].x + kHeldBy + 10, bottom);
 }
 
 void BuildEyes(FaceBuild& b) {

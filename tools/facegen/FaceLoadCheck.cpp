@@ -16,7 +16,11 @@ std::vector<std::string> CheckStartingFaces(const std::string& dataDir) {
   for (int n = 0; n < 24; ++n) {
     const Individual& r = records[n];
     for (int g = 1; g <= kFaceGroupCount; ++g) {
-      if (!FaceGroupTestHolds(g, r.face.relative)) {
+      const bool holds = FaceGroupTestHolds(g, r.face.relative);
+      if (IsHeldFaceGroup(g) && holds) {
+        problems.push_back("face " + std::to_string(n + 1) + ": held face group " +
+                           std::to_string(g) + " can move");
+      } else if (!IsHeldFaceGroup(g) && !holds) {
         problems.push_back("face " + std::to_string(n + 1) + ": face group " + std::to_string(g));
       }
     }

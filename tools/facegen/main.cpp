@@ -5,7 +5,8 @@
 //
 // DESCRIPTIONS defaults to tools/facegen/faces.txt and DATA_DIR to Data, both under the
 // current directory. Problems that would draw badly are printed as warnings; mutation groups
-// whose ordering test a face breaks after loading are printed and give exit status 1.
+// whose ordering test a face breaks after loading (or, for a held group, meets) are printed
+// and give exit status 1.
 #include <cstdio>
 #include <string>
 
@@ -62,7 +63,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("wrote %zu faces into %s\n", book.faces.size(), dataDir.c_str());
-  // Every mutation group must be able to move from every starting face.
+  // Every mutation group must be able to move from every starting face, but for the held ones.
   const auto broken = CheckStartingFaces(dataDir);
   for (const std::string& line : broken) std::fprintf(stderr, "breaks: %s\n", line.c_str());
   return broken.empty() ? 0 : 1;

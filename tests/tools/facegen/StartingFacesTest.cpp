@@ -1,7 +1,7 @@
 // The committed starting faces: they are exactly what the generator makes from their
-// descriptions, every mutation group can move from each of them, they leave bred children room
-// to drift, and together they show every variant of the eyes, brows, nose, mouth, lines and
-// hairline.
+// descriptions, every mutation group but the held ones can move from each of them, the held
+// ones never do, they leave bred children room to drift, and together they show every variant
+// of the eyes, brows, nose, mouth, lines and hairline.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <tuple>
@@ -17,9 +18,12 @@
 #include "FaceDataReader.h"
 #include "FaceDescription.h"
 #include "FaceFiles.h"
+#include "FaceLoadCheck.h"
 #include "FaceRenderer.h"
+#include "GenerationArchive.h"
 #include "GeometrySurface.h"
 #include "MutationGroups.h"
+#include "RandomSource.h"
 #include "TestFiles.h"
 
 namespace {
@@ -101,11 +105,12 @@ TEST(StartingFaceFiles, DescriptionsDrawWithoutKnownProblems) {
   }
 }
 
-TEST_F(StartingFaces, EveryMutationGroupCanMoveFromEveryFace) {
+TEST_F(StartingFaces, EveryMutationGroupButTheHeldOnesCanMoveFromEveryFace) {
   ASSERT_EQ(loadError_, nullptr) << loadError_;
   for (int n = 1; n <= 24; ++n) {
     for (int g = 1; g <= kFaceGroupCount; ++g) {
-      EXPECT_TRUE(FaceGroupTestHolds(g, Face(n).face.relative)) << "face " << n << " group " << g;
+      EXPECT_EQ(FaceGroupTestHolds(g, Face(n).face.relative), !IsHeldFaceGroup(g))
+          << "face " << n << " group " << g;
     }
     for (int g = 1; g <= kHaegiwaGroupCount; ++g) {
       EXPECT_TRUE(HaegiwaGroupTestHolds(g, Face(n).hair.haegiwa.relative))
@@ -162,8 +167,6 @@ TEST_F(StartingFaces, LeaveRoomInTheRulesThatTieAPointToItsNeighbours) {
       {"cheek 169 outside the temple 166", [](const Point* p) { return p[166].x - p[169].x; }, 8},
       {"shoulder corner 159 outside the cheek 169",
        [](const Point* p) { return p[169].x - p[159].x; }, 12},
-      {"shoulder bottom 164 outside point 170", [](const Point* p) { return p[170].x - p[164].x; },
-       8},
       {"eye points 0, 6, 10, 14, 18 left of the midline",
        [](const Point* p) {
          return -std::max({p[0].x, p[6].x, p[10].x, p[14].x, p[18].x});
@@ -179,6 +182,59 @@ TEST_F(StartingFaces, LeaveRoomInTheRulesThatTieAPointToItsNeighbours) {
     const Point* p = Face(n).face.absolute;
     for (const Rule& rule : rules) {
       EXPECT_GE(rule.room(p), rule.least) << "face " << n << ": " << rule.what;
+    }
+  }
+}
+
+TEST_F(StartingFaces, HoldTheCrownJawAndShouldersBeyondAnyTry) {
+  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  // Each held group's rule must stay broken whatever a try moves (4 units a point, 8 between
+  // two) and however bred children mix the faces: the shoulders' offsets come from one parent
+  // and their anchor, like every head point, from another.
+  constexpr double kBeyondAnyTry = 8 + 8;
+  for (int a = 1; a <= 24; ++a) {
+    const Point* r = Face(a).face.relative;  // lone points: relative is absolute
+    EXPECT_GE(r[174].x - r[167].x, kBeyondAnyTry) << "face " << a << ": 174 left of 167";
+    EXPECT_GE(r[172].x - r[173].x, kBeyondAnyTry) << "face " << a << ": 172 left of 173";
+    for (int b = 1; b <= 24; ++b) {
+      const Point* base = Face(b).face.relative;
+      EXPECT_GE(base[161].x + r[164].x - base[170].x, kBeyondAnyTry)
+          << "shoulders of face " << a << " on face " << b << ": 164 outside 170";
+    }
+  }
+}
+
+TEST_F(StartingFaces, BreedingLeavesTheHeldPointsWhereOneStartingFaceHasThem) {
+  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  auto archive = std::make_unique<GenerationArchive>();
+  ASSERT_EQ(archive->LoadGenerationZero((kSource + "/Data").c_str()), nullptr);
+  constexpr int kHeld[] = {161, 166, 167, 170, 171, 172, 173, 174};
+  const auto fromOneFace = [&](const Individual& child) {
+    for (int n = 1; n <= 24; ++n) {
+      bool same = true;
+      for (int k : kHeld) {
+        same = same && child.face.relative[k].x == Face(n).face.relative[k].x &&
+               child.face.relative[k].y == Face(n).face.relative[k].y;
+      }
+      if (same) return true;
+    }
+    return false;
+  };
+  // One face marked, then two to four, 30 generations each: mutation moves nothing held, and
+  // crossover takes the held points together from one face.
+  SetRandomState(11);
+  std::mt19937 script(5);
+  for (int g = 0; g < 60; ++g) {
+    SelectionList list;
+    const int marks = g < 30 ? 1 : 2 + static_cast<int>(script() % 3);
+    for (int m = 0; m < marks; ++m) {
+      list.generation[m] = g < 30 ? g : static_cast<int>(script() % (g + 1));
+      list.position[m] = static_cast<int>((script() % 6) * 4 + m);
+    }
+    list.count = marks;
+    ASSERT_EQ(archive->BreedNextGeneration(list, {}, {}), BreedResult::kBred);
+    for (int p = 0; p < kPopulationSize; ++p) {
+      EXPECT_TRUE(fromOneFace(archive->At(g + 1, p))) << "record " << g + 1 << ":" << p;
     }
   }
 }
