@@ -31,8 +31,10 @@ int Flag(double v) {
 
 // How far a test-only value lies beyond what its breeding rule allows: two moves of at most 4
 // units close 8 of it, and the bred children of different faces mix these values, so a wide
-// margin keeps the rule from ever holding.
+// margin keeps the rule from ever holding. A drawn point placed to hold a group lies beyond its
+// rule by kHeldDrawnBy, twice what two moves of 2 close, so that it still looks its part.
 constexpr double kHeldBy = 30;
+constexpr double kHeldDrawnBy = 8;
 
 struct FaceBuild {
   const FaceDescription& d;
@@ -83,8 +85,11 @@ void BuildHead(FaceBuild& b) {
   p[173] = At(p[172].x - kHeldBy, p[152].y);
   p[153] = At(-b.v(k_chin_point), chinY + (105 - chinY) * 0.75);
   p[154] = At(0, 105);
-  // Start of the short chin creases: inside the jaw line, level with the jowl point.
-  p[151] = At(-(chin + (jowl - chin) * 0.33), p[172].y);
+  // Start of the short chin creases: inside the jaw line, level with the jowl point, and far
+  // enough in from 152 that the chin's rule "151 not inward of 152" never holds. With its
+  // anchor 154 held as well (148 in BuildLines), the chin keeps its shape and place in every
+  // bred child, like the jaw it closes: a chin that drifts while the jaw stays dents the head.
+  p[151] = At(p[152].x + kHeldDrawnBy, p[172].y);
 }
 
 void BuildNeck(FaceBuild& b) {
@@ -200,9 +205,11 @@ void BuildNose(FaceBuild& b) {
   const Point a = At(0, b.v(k_nose_y));
   auto r = [&](double dx, double dy) { return Offset(a, dx, dy); };
   p[58] = a;
-  // 42-45 are never drawn; they follow the bridge and stay below the forehead lines.
+  // 42-45 are never drawn; they follow the bridge. 42 lies far above the forehead lines, where
+  // their rule "42 below 92" never holds, so the forehead lines keep their place in every bred
+  // child instead of being pushed up whenever the nose drifts up.
   const double top = std::max(len + 4, 8.0);
-  p[42] = r(-(bridge - 1), -top);
+  p[42] = At(-(bridge - 1), -140);
   p[43] = r(-bridge, -0.7 * top);
   p[44] = r(-(bridge + 1), -0.4 * top);
   p[45] = r(-(bridge + 2), -0.15 * top);
@@ -213,9 +220,12 @@ void BuildNose(FaceBuild& b) {
   p[50] = r(-w, 0);
   p[51] = r(-0.87 * w, 0.83 * bottom);
   p[55] = r(-0.6 * w, 0.5 * bottom);
-  p[52] = p[55];
   p[53] = r(-0.93 * w, 0.83 * bottom);
   p[54] = r(-0.87 * w, 1.5 * bottom);
+  // The drawing puts 52 on 55; stored below 53, it breaks the rule "52 above 53" of its own
+  // group, so the flare line 52-54 and the nostril corner 53 keep their shape in every bred
+  // child instead of stretching downward towards the mouth.
+  p[52] = At(p[55].x, p[53].y + kHeldDrawnBy);
   p[56] = r(-0.33 * w, 0.83 * bottom);
   p[57] = r(0, bottom);
 }
@@ -239,16 +249,23 @@ void BuildMouth(FaceBuild& b) {
   p[72] = r(0, bottom);
   p[73] = r(-0.5 * w, 0.9 * bottom);
   p[74] = r(-0.72 * w, 0.75 * bottom - 0.5 * smile);
-  // Inner edge of the lower lip: only breeding's rules read it (a drawing puts its ends on the
-  // mouth line), and they keep it between the mouth line and the lower lip.
-  p[82] = At(-0.41 * w, std::round((p[78].y + p[73].y) / 2));
   p[81] = r(0, gap);
   for (int k = 0; k < 4; ++k) p[61 + k] = Mirror(p[69 - k]);
   p[70] = Mirror(p[74]);
   p[71] = Mirror(p[73]);
+  // 75 and 76 only feed breeding's rules too (the drawing mirrors 79 and 78 there). 76 stored
+  // left of the midline breaks the mouth line's rule "76 right of the midline": the mouth line
+  // keeps its width and its curve in every bred child, so the corners can't wander up or down
+  // into a V, and only crossover gives a child another face's mouth.
   p[75] = Mirror(p[79]);
-  p[76] = Mirror(p[78]);
-  p[80] = Mirror(p[82]);
+  p[76] = At(-kHeldDrawnBy, p[78].y);
+  // The ends 80 and 82 of the inner edge only feed breeding's rules (the drawing puts them on
+  // the mouth line and 71 on the mirror of 73). Stored right of the midline and below 71, they
+  // break the rules "82 left of the midline" and "80 above 71", so the inner edge and the lower
+  // lip keep their shape in every bred child: those rules keep each line below the one above,
+  // and with every point drifting that pushes the lower lip down a little each generation.
+  p[82] = At(kHeldDrawnBy, std::round((p[78].y + p[73].y) / 2));
+  p[80] = At(-kHeldDrawnBy, p[71].y + kHeldDrawnBy);
 }
 
 void BuildLines(FaceBuild& b) {
@@ -306,9 +323,11 @@ void BuildLines(FaceBuild& b) {
   for (int k = 0; k < 4; ++k) p[131 + k] = Mirror(p[127 + k]);
   for (int k = 0; k < 3; ++k) p[138 + k] = Mirror(p[135 + k]);
 
-  // Under the lower lip: 147-148 (never drawn) and the sagging chin line 149-150.
-  p[148] = At(0, b.v(k_lip_guard));
-  p[147] = At(-10, b.v(k_lip_guard) + 1);
+  // Under the lower lip: 147-148 (never drawn) and the sagging chin line 149-150. 148 lies far
+  // above the lip, where the chin's rule "148 below the lower lip" never holds: the chin's
+  // anchor 154 keeps its place in every bred child (see BuildHead).
+  p[148] = At(0, -140);
+  p[147] = At(-10, -139);
   const double chinLineY = std::round((lipBottom + 105) / 2) - 2;
   p[150] = At(0, chinLineY);
   p[149] = At(-std::max(8.0, 0.7 * b.v(k_chin_point)), chinLineY - 2);

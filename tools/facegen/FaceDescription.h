@@ -101,8 +101,6 @@
   X(cheek_folds, 0, "f61: 1 lines from the nose wings to beside the mouth")                        \
   X(philtrum, 0, "f62: 0 none, 1 a U under the nose, 2 two short lines, 3 one midline line")       \
   X(chin_line, 0, "f79: 1 a curve across the chin under the lip")                                  \
-  X(lip_guard, 86,                                                                                 \
-    "height of hidden point 148: breeding pushes the chin down when the lower lip reaches it")     \
   X(chin_creases, 0, "f81: 1 short lines from the jaw to the chin")                                \
   /* hairline */                                                                                   \
   X(hair, 1, "h0: 1 draws the hairline fill and the hair mass")                                    \

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-// The face groups that the starting faces hold still on purpose: their test-only values lie
-// where no try meets the group's test, so the group never moves (the crown 166, 167, 174; the
-// jaw 170-173; the shoulders' anchor 161). See BuildHead and BuildNeck.
-inline constexpr int kHeldFaceGroups[] = {44, 46, 49};
+// The face groups that the starting faces hold still on purpose: values the drawing never
+// shows lie where no try meets the group's test, so the group never moves. Their drift only
+// ever broke faces: the nose's flare line (15), the mouth line (29), the lower lip and its
+// inner edge (30, 31), the forehead lines (34), the chin (42, 43), the crown (44), the jaw (46)
+// and the shoulders' anchor (49). See tools/facegen/FaceBuilder.cpp.
+inline constexpr int kHeldFaceGroups[] = {15, 29, 30, 31, 34, 42, 43, 44, 46, 49};
 inline bool IsHeldFaceGroup(int group) {
   return std::find(std::begin(kHeldFaceGroups), std::end(kHeldFaceGroups), group) !=
          std::end(kHeldFaceGroups);

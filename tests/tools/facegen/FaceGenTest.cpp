@@ -75,14 +75,15 @@ TEST(FaceBuilder, WritesMirrorPointsAsExactMirrors) {
   HaegiwaData hair;
   BuildFace(DefaultFace(), face, hair);
   const Point* p = face.absolute;
-  const int pairs[][2] = {{61, 69}, {62, 68}, {63, 67}, {64, 66},  {70, 74},   {71, 73},
-                          {75, 79}, {76, 78}, {80, 82}, {101, 98}, {117, 114}, {131, 127}};
+  const int pairs[][2] = {{61, 69}, {62, 68}, {63, 67},  {64, 66},   {70, 74},
+                          {71, 73}, {75, 79}, {101, 98}, {117, 114}, {131, 127}};
   for (const auto& pair : pairs) {
     EXPECT_EQ(p[pair[0]].x, -p[pair[1]].x) << pair[0];
     EXPECT_EQ(p[pair[0]].y, p[pair[1]].y) << pair[0];
   }
   EXPECT_EQ(p[52].x, p[55].x);
-  // 173 is drawn as 152; only its stored x lies apart, where it holds the jaw still.
+  // 173 is drawn as 152, 76, 80 and 82 on the mouth line: their stored values lie apart,
+  // where they hold the jaw and the mouth still.
   EXPECT_EQ(p[173].y, p[152].y);
   const Point* h = hair.absolute;
   for (int k = 0; k < 4; ++k) EXPECT_EQ(h[14 + k].x, -h[10 + k].x) << 14 + k;
