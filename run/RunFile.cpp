@@ -351,6 +351,9 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
   run->SetExaggeration(static_cast<int>(exaggeration));
   run->colors = colorSet;
   run->viewedGeneration = static_cast<int>(viewed);
+  // The preview shows the focus cell of the generation the run opens at, as after an Enter
+  // (nothing is hovered yet; the replay left it on generation 0).
+  run->HoverFocusCell();
   run->MarkOutput({static_cast<int>(outG), static_cast<int>(outP)});
   run->clock.Restore(newest, spent);
   SetRandomState(static_cast<std::uint32_t>(random));

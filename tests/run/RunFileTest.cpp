@@ -138,6 +138,9 @@ TEST_F(RunFileTest, SavedAndOpenedRunIsTheSameRun) {
   EXPECT_EQ(back.selection.fresh, 0);
   EXPECT_EQ(back.colors, run->colors);
   EXPECT_EQ(back.viewedGeneration, 2);
+  // The preview shows a face of that generation (its focus cell), not one of generation 0.
+  EXPECT_EQ(back.PreviewTarget().generation, 2);
+  EXPECT_EQ(back.PreviewTarget().position, back.focusCell);
   EXPECT_TRUE(back.KeepNatural());
   EXPECT_EQ(back.exaggeration, 140);
   EXPECT_TRUE(back.locks.Locked(FaceRegion::kHairline));
