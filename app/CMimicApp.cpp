@@ -3,9 +3,11 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cstdio>
 
 #include "CMainFrame.h"
 #include "Resource.h"
+#include "SettingsFiles.h"
 
 CMimicApp::CMimicApp() = default;
 CMimicApp::~CMimicApp() = default;
@@ -27,6 +29,15 @@ bool CMimicApp::InitInstance(const QStringList& arguments) {
 
 bool CMimicApp::InitInstanceFrom(const ProgramOptions& options) {
   SetApplicationNames();
+  // Before anything reads a setting: a settings file that would block or never end is passed
+  // over, said once on stderr.
+  for (const QString& file : GuardSettingsFiles()) {
+    const QString text = QCoreApplication::translate(
+        "CMimicApp",
+        "設定ファイル「%1」は通常のファイルでないか大きすぎるため、読みません。"
+        "今回の設定は保存されません\n");
+    std::fputs(("mimic: " + text.arg(file)).toLocal8Bit().constData(), stderr);
+  }
   mainFrame_ = std::make_unique<CMainFrame>();
   mainFrame_->SetFolderRequest({options.data.toStdString(), options.output.toStdString(), "",
                                 InstalledDataFolder(ExecutablePath())});

@@ -2,8 +2,6 @@
 // start-up population of generation 0 and its normalisation.
 #include "FaceDataReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +12,7 @@
 #include "AnchorGroups.h"
 #include "CNumbers.h"
 #include "FaceValueLimits.h"
+#include "RegularFile.h"
 
 namespace {
 
@@ -140,29 +139,15 @@ bool ReadToken(ByteSource& in, char (&token)[kTokenCapacity + 1]) {
   return true;
 }
 
-// Opens path for reading. Only regular files are data files: a directory, a FIFO or a device
-// counts as a file that cannot be opened (so nothing blocks or reads endlessly). Returns -1 on
-// failure.
-int OpenDataFile(const char* path) {
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return -1;
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return -1;
-  }
-  const int fl = fcntl(fd, F_GETFL);
-  if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
-  return fd;
-}
-
 // Reads pointCount points (x then y each) and then flagCount flags from path.
 const char* ReadBlock(const char* path, Point* points, int pointCount, int* flags, int flagCount,
                       const SectionMessages& messages) {
   for (int i = 0; i < pointCount; ++i) points[i] = Point{};
   for (int i = 0; i < flagCount; ++i) flags[i] = 0;
 
-  const int fd = OpenDataFile(path);
+  // Only regular files are data files: a folder, a FIFO or a device counts as a file that
+  // cannot be opened (so nothing blocks or reads endlessly).
+  const int fd = OpenRegularFile(path);
   if (fd < 0) return messages.open;
   ByteSource in(fd);
   char token[kTokenCapacity + 1];

@@ -7,8 +7,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
+
+#include "RegularFile.h"
 
 namespace {
 
@@ -39,11 +40,12 @@ std::string ConfigFolder(const EnvironmentFn& env, const std::string& home) {
   return !config.empty() && config[0] == '/' ? config : home + "/.config";
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+// The user-folder list as any file from outside: a FIFO, a device or an oversized file there
+// counts as no list (the folders fall back to the environment and the usual names).
+std::string ReadUserDirsFile(const std::string& path) {
+  std::string text;
+  ReadRegularFile(path.c_str(), kMaxUserDirsBytes, &text);
+  return text;
 }
 
 }  // namespace
@@ -90,7 +92,7 @@ std::string UserFolder(const char* kind, const char* fallbackName, const Environ
   const std::string home = HomeFolder(env);
   const std::string key = std::string("XDG_") + kind + "_DIR";
   const std::string file = ConfigFolder(env, home) + "/user-dirs.dirs";
-  std::string folder = UserDirsEntry(ReadWholeFile(file), key, home);
+  std::string folder = UserDirsEntry(ReadUserDirsFile(file), key, home);
   if (!folder.empty()) return folder;
   folder = Variable(env, key.c_str());
   if (!folder.empty() && folder[0] == '/') return folder;

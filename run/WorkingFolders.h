@@ -4,6 +4,7 @@
 // mimic-cli agree for the same environment.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -38,6 +39,10 @@ struct WorkingFolders {
 // - --data and --output replace the faces' and the exports' folder in both cases; a folder
 //   named by an option or the setting must exist, like Output/.
 WorkingFolders ChooseWorkingFolders(const FolderRequest& request, const EnvironmentFn& env);
+
+// The largest user-dirs.dirs read (a real one is under 1 kB); a larger one, or one that is not a
+// regular file, counts as missing.
+inline constexpr std::size_t kMaxUserDirsBytes = 64 * 1024;
 
 // The user's folder of an XDG kind ("PICTURES", "DOCUMENTS"): the XDG_<KIND>_DIR line of
 // user-dirs.dirs under XDG_CONFIG_HOME (or ~/.config), else the variable XDG_<KIND>_DIR itself

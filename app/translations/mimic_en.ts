@@ -125,6 +125,15 @@ The setting here counts when the program starts in a folder without Data and wit
     </message>
 </context>
 <context>
+    <name>CMimicApp</name>
+    <message>
+        <source>設定ファイル「%1」は通常のファイルでないか大きすぎるため、読みません。今回の設定は保存されません
+</source>
+        <translation>The settings file &quot;%1&quot; is not an ordinary file or is too large, so it is not read; this session&apos;s settings will not be kept
+</translation>
+    </message>
+</context>
+<context>
     <name>CMimicDoc</name>
     <message>
         <source> 現在までにかかった世代数：%1世代，&#x3000;現在閲覧している世代：%2世代目</source>

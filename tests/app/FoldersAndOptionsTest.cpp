@@ -3,15 +3,19 @@
 // folder's Mimic/ made on the first export, the settings dialog's folder, the about box's lines.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -27,6 +31,7 @@
 #include "OrdinaryFace.h"
 #include "ProgramOptions.h"
 #include "Resource.h"
+#include "SettingsFiles.h"
 #include "TestFiles.h"
 
 void PrintTo(const QString& s, std::ostream* os) {
@@ -198,6 +203,49 @@ TEST_F(UserFolders, TheSettingsDialogsFolderTakesTheNextExportAndIsRemembered) {
   // --output still wins.
   again.SetFolderRequest({"", "/given", "", "/nowhere"});
   EXPECT_EQ(again.Folders().output, "/given");
+}
+
+}  // namespace
+
+namespace {
+
+// A settings file that would block the start (a FIFO), be read endlessly (a link to /dev/zero)
+// or is far too large is passed over: the program starts with its defaults, keeps this session's
+// settings elsewhere and leaves the file as it was.
+TEST_F(UserFolders, ASettingsFileThatIsNotAnOrdinarySmallFileIsPassedOver) {
+  // Qt's own folder for the settings (the test support moved it; the program never does).
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  const QString file = SettingsFilePaths().front();
+  const std::string name = QFile::encodeName(file).toStdString();
+  EXPECT_EQ(QSettings().fileName(), file);
+  EXPECT_TRUE(GuardSettingsFiles().isEmpty());  // the ordinary file of the fixture
+  fs::create_directories(fs::path(name).parent_path());
+  const auto fifo = [&] { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); };
+  const auto zero = [&] { fs::create_symlink("/dev/zero", name); };
+  const auto huge = [&] {
+    ASSERT_TRUE(WriteFileBytes(name, std::string(kMaxSettingsBytes + 1, '#')));
+  };
+  for (const auto& make :
+       {std::function<void()>(fifo), std::function<void()>(zero), std::function<void()>(huge)}) {
+    fs::remove(name);
+    make();
+    EXPECT_EQ(GuardSettingsFiles(), QStringList{file});
+    QSettings settings;
+    EXPECT_NE(settings.fileName(), file);
+    // The session's settings work, from their defaults.
+    settings.remove(QStringLiteral("anything"));
+    EXPECT_EQ(settings.value(QStringLiteral("anything"), 7).toInt(), 7);
+    settings.setValue(QStringLiteral("anything"), 8);
+    settings.sync();
+    EXPECT_EQ(QSettings().value(QStringLiteral("anything")).toInt(), 8);
+    // Back to the usual folder for the next case.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  }
+  struct stat st {};
+  ASSERT_EQ(stat(name.c_str(), &st), 0);
+  EXPECT_EQ(st.st_size, kMaxSettingsBytes + 1);  // the last one, untouched
+  fs::remove(name);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -145,6 +146,31 @@ TEST(WorkingFolders, UserFolderFallsBackToTheVariableThenToHome) {
   EXPECT_EQ(UserFolder("PICTURES", "Pictures", world.Env()), "/cfg");
   world.Set("XDG_CONFIG_HOME", "cfg");
   EXPECT_EQ(UserFolder("PICTURES", "Pictures", world.Env()), world.Home() + "/Bilder");
+}
+
+// A user-dirs.dirs that would block (a FIFO), never end (a link to /dev/zero) or is far larger
+// than any real one counts as missing: the variable and then the usual name are used, at once.
+TEST(WorkingFolders, AUserDirsFileThatIsNotAnOrdinarySmallFileCountsAsMissing) {
+  FolderWorld world(false);
+  world.Set("XDG_PICTURES_DIR", "/env/pics");
+  const std::string file = world.Home() + "/.config/user-dirs.dirs";
+  const auto fifo = [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); };
+  const auto zero = [&] { fs::create_symlink("/dev/zero", file); };
+  const auto folder = [&] { fs::create_directory(file); };
+  const auto huge = [&] {
+    world.WriteUserDirs(std::string(kMaxUserDirsBytes, '#') + "\nXDG_PICTURES_DIR=\"/big\"\n");
+  };
+  for (const auto& make : {std::function<void()>(fifo), std::function<void()>(zero),
+                           std::function<void()>(folder), std::function<void()>(huge)}) {
+    fs::remove_all(file);
+    make();
+    EXPECT_EQ(UserFolder("PICTURES", "Pictures", world.Env()), "/env/pics");
+  }
+  // Just within the cap, the file still counts.
+  fs::remove_all(file);
+  const std::string line = "XDG_PICTURES_DIR=\"/big\"\n";
+  world.WriteUserDirs(std::string(kMaxUserDirsBytes - line.size() - 1, '#') + "\n" + line);
+  EXPECT_EQ(UserFolder("PICTURES", "Pictures", world.Env()), "/big");
 }
 
 TEST(WorkingFolders, ThePerUserExportFolderIsMadeOnlyWhenTheChoiceSaysSo) {
