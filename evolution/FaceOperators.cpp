@@ -91,7 +91,6 @@ static_assert(kCrossStepCount == 49);
 
 // ---- Point mutation -------------------------------------------------------------------------
 
-using P = const Point*;
 #define X(k) v[k].x
 #define Y(k) v[k].y
 
@@ -99,55 +98,55 @@ using P = const Point*;
 // a sum such as X(9) + X(0) is the absolute x of point 0 and keeps it left of the midline.
 // clang-format off
 constexpr MutationGroup kFaceGroups[kFaceGroupCount] = {
-    Group({0, 1, 2, 3, 4, 5}, 2, kNoZeroX, [](P v) { return Descending(X(0), X(1), X(2), X(3), X(4), X(5)); }),  // 1
-    Group({6, 7, 8}, 2, kNoZeroX, [](P v) { return Descending(X(6), X(7), X(8)) && Y(1) <= Y(6) && Y(4) <= Y(8); }),  // 2
-    Group({24}, 2, kNoZeroX, [](P v) { return 3 < X(24) && X(24) < 12; }),  // 3
-    Group({10, 11, 12, 13}, 2, kNoZeroX, [](P v) { return Descending(X(10), X(11), X(12), X(13)); }),  // 4
-    Group({14, 15, 16, 17}, 2, kNoZeroX, [](P v) { return Descending(X(14), X(15), X(16), X(17)); }),  // 5
-    Group({18, 19, 20, 21, 22, 23}, 2, kNoZeroX, [](P v) { return X(18) > X(19) && X(20) > X(21) && X(22) > X(23); }),  // 6
-    Group({9}, 4, kNoZeroX, [](P v) { return X(9) + X(0) < 0 && X(9) + X(6) < 0 && X(9) + X(10) < 0 && X(9) + X(14) < 0 && X(9) + X(18) < 0; }),  // 7
-    Group({28, 29, 30, 31}, 2, kNoZeroX, [](P v) { return Descending(0, X(29), X(30), X(31)); }),  // 8
-    Group({32, 33, 34}, 2, kNoZeroX, [](P v) { return Descending(X(32), X(33), X(34)) && 0 <= Y(32) && Y(31) <= Y(34); }),  // 9
-    Group({35, 36, 37, 38}, 2, kNoZeroX, [](P v) { return Ascending(Y(35), Y(36), Y(37), Y(38)); }),  // 10
-    Group({28}, 4, kNoZeroX, [](P v) { return X(35) + X(28) < 0 && X(36) + X(28) < 0 && X(37) + X(28) < 0 && X(38) + X(28) < 0; }),  // 11
-    Group({42, 43, 44, 45}, 2, kNoZeroX, [](P v) { return Ascending(Y(42), Y(43), Y(44), Y(45)) && X(42) < 0 && X(43) < 0 && X(44) < 0 && X(45) < 0; }),  // 12
-    Group({46, 47, 48}, 2, kNoZeroX, [](P v) { return Ascending(Y(46), Y(47), Y(48)) && X(46) < 0 && X(47) < 0 && X(48) < 0; }),  // 13
-    Group({55, 56, 57}, 2, 57, [](P v) { return Ascending(X(55), X(56), 0); }),  // 14
-    Group({52, 53, 54}, 2, kNoZeroX, [](P v) { return Ascending(Y(52), Y(53), Y(54)) && X(52) <= X(55) && X(53) < X(52); }),  // 15
-    Group({49, 50, 51}, 2, kNoZeroX, [](P v) { return Ascending(Y(49), Y(50), Y(51)) && X(51) <= X(54); }),  // 16
+    Group({0, 1, 2, 3, 4, 5}, 2, kNoZeroX, [](const auto& v) { return Descending(X(0), X(1), X(2), X(3), X(4), X(5)); }),  // 1
+    Group({6, 7, 8}, 2, kNoZeroX, [](const auto& v) { return Descending(X(6), X(7), X(8)) && Y(1) <= Y(6) && Y(4) <= Y(8); }),  // 2
+    Group({24}, 2, kNoZeroX, [](const auto& v) { return 3 < X(24) && X(24) < 12; }),  // 3
+    Group({10, 11, 12, 13}, 2, kNoZeroX, [](const auto& v) { return Descending(X(10), X(11), X(12), X(13)); }),  // 4
+    Group({14, 15, 16, 17}, 2, kNoZeroX, [](const auto& v) { return Descending(X(14), X(15), X(16), X(17)); }),  // 5
+    Group({18, 19, 20, 21, 22, 23}, 2, kNoZeroX, [](const auto& v) { return X(18) > X(19) && X(20) > X(21) && X(22) > X(23); }),  // 6
+    Group({9}, 4, kNoZeroX, [](const auto& v) { return X(9) + X(0) < 0 && X(9) + X(6) < 0 && X(9) + X(10) < 0 && X(9) + X(14) < 0 && X(9) + X(18) < 0; }),  // 7
+    Group({28, 29, 30, 31}, 2, kNoZeroX, [](const auto& v) { return Descending(0, X(29), X(30), X(31)); }),  // 8
+    Group({32, 33, 34}, 2, kNoZeroX, [](const auto& v) { return Descending(X(32), X(33), X(34)) && 0 <= Y(32) && Y(31) <= Y(34); }),  // 9
+    Group({35, 36, 37, 38}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(35), Y(36), Y(37), Y(38)); }),  // 10
+    Group({28}, 4, kNoZeroX, [](const auto& v) { return X(35) + X(28) < 0 && X(36) + X(28) < 0 && X(37) + X(28) < 0 && X(38) + X(28) < 0; }),  // 11
+    Group({42, 43, 44, 45}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(42), Y(43), Y(44), Y(45)) && X(42) < 0 && X(43) < 0 && X(44) < 0 && X(45) < 0; }),  // 12
+    Group({46, 47, 48}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(46), Y(47), Y(48)) && X(46) < 0 && X(47) < 0 && X(48) < 0; }),  // 13
+    Group({55, 56, 57}, 2, 57, [](const auto& v) { return Ascending(X(55), X(56), 0); }),  // 14
+    Group({52, 53, 54}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(52), Y(53), Y(54)) && X(52) <= X(55) && X(53) < X(52); }),  // 15
+    Group({49, 50, 51}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(49), Y(50), Y(51)) && X(51) <= X(54); }),  // 16
     Group({58}, 4, 58, nullptr, /*yOnly=*/true),  // 17
-    Group({98, 99, 100}, 2, kNoZeroX, [](P v) { return Ascending(0, Y(99), Y(100)) && AscendingOrEqual(X(100), X(99), 0); }),  // 18
-    Group({101, 102, 103}, 2, kNoZeroX, [](P v) { return Ascending(Y(101), Y(102), Y(103)) && AscendingOrEqual(X(101), X(102), X(103)); }),  // 19
-    Group({104, 105, 106}, 2, kNoZeroX, [](P v) { return Ascending(Y(104), Y(105), Y(106)) && AscendingOrEqual(X(104), X(105), X(106)) && X(106) < X(100); }),  // 20
-    Group({107, 108, 109}, 2, kNoZeroX, [](P v) { return Ascending(Y(107), Y(108), Y(109)) && AscendingOrEqual(X(109), X(108), X(107)) && X(103) < X(109); }),  // 21
-    Group({98}, 4, kNoZeroX, [](P v) { return X(50) + X(58) >= X(98); }),  // 22
-    Group({114, 115, 116}, 2, kNoZeroX, [](P v) { return Ascending(Y(114), Y(115), Y(116)); }),  // 23
-    Group({117, 118, 119}, 2, kNoZeroX, [](P v) { return Ascending(Y(117), Y(118), Y(119)); }),  // 24
-    Group({120, 121, 122}, 2, kNoZeroX, [](P v) { return Y(120) < Y(121) && Y(121) <= 0 && X(121) < 0; }),  // 25
-    Group({122}, 4, 122, [](P v) { return Y(122) + Y(120) >= Y(57) + Y(58); }),  // 26
-    Group({61, 62, 63, 64}, 2, kNoZeroX, [](P v) { return Ascending(0, X(64), X(63), X(62), X(61)); }),  // 27
-    Group({65, 66, 67, 68, 69}, 2, 65, [](P v) { return Ascending(X(69), X(68), X(67), X(66), 0) && Y(65) < 0; }),  // 28
-    Group({75, 76, 77, 78, 79}, 2, kNoZeroX, [](P v) { return Ascending(X(79), X(78), 0, X(76), X(75)); }),  // 29
-    Group({80, 81, 82}, 2, 81, [](P v) { return Ascending(X(82), 0, X(80)) && Y(78) < Y(82) && Y(76) < Y(80) && 0 < Y(81); }),  // 30
-    Group({70, 71, 72, 73, 74}, 2, 72, [](P v) { return Ascending(X(74), X(73), 0, X(71), X(70)) && Y(82) < Y(73) && Y(81) < Y(72) && Y(80) < Y(71); }),  // 31
-    Group({77}, 4, 77, [](P v) { return Y(77) + Y(65) > Y(122); }),  // 32
-    Group({91, 92, 93, 94, 95}, 2, 95, [](P v) { return X(91) < 0 && X(94) < 0 && X(93) < X(94); }),  // 33
-    Group({92}, 4, 92, [](P v) { return Y(58) + Y(42) > Y(92); }),  // 34
-    Group({127, 128, 129, 130}, 2, kNoZeroX, [](P v) { return Ascending(Y(127), 0, Y(129), Y(130)); }),  // 35
-    Group({131, 132, 133, 134}, 2, kNoZeroX, [](P v) { return Ascending(Y(131), Y(132), Y(133), Y(134)); }),  // 36
-    Group({135, 136, 137}, 2, kNoZeroX, [](P v) { return Ascending(Y(135), Y(136), Y(137)); }),  // 37
-    Group({138, 139, 140}, 2, kNoZeroX, [](P v) { return Ascending(Y(138), Y(139), Y(140)); }),  // 38
-    Group({128}, 4, kNoZeroX, [](P v) { return X(77) + X(69) >= X(128); }),  // 39
-    Group({147, 148}, 2, 148, [](P v) { return X(147) < 0 && Y(148) <= Y(147); }),  // 40
-    Group({149, 150}, 2, 150, [](P v) { return X(149) < 0 && Y(149) <= Y(150); }),  // 41
-    Group({151, 152, 153, 154}, 2, kNoZeroX, [](P v) { return X(151) <= X(152) && Ascending(X(152), X(153), 0) && Y(151) < Y(152) && Y(152) <= Y(153) && Y(152) < 0; }),  // 42
-    Group({154}, 4, kNoZeroX, [](P v) { return Y(154) + Y(148) >= Y(77) + Y(72); }),  // 43
-    Group({166, 167, 174}, 4, kNoZeroX, [](P v) { return Ascending(X(166), X(174), X(167)) && Ascending(Y(167), Y(174), Y(166)); }),  // 44
-    Group({168, 169}, 4, kNoZeroX, [](P v) { return X(169) < X(166) && Ascending(Y(166), Y(168), Y(169)); }),  // 45
-    Group({170, 171, 172, 173}, 4, kNoZeroX, [](P v) { return X(172) < X(173) && Ascending(Y(169), Y(170), Y(171), Y(172), Y(173)); }),  // 46
-    Group({158, 159, 160}, 2, kNoZeroX, [](P v) { return Ascending(X(160), X(159), X(158)) && Ascending(Y(159), Y(160), 0); }),  // 47
-    Group({162, 163, 164}, 2, kNoZeroX, [](P v) { return Ascending(X(162), X(163), X(164)) && Ascending(0, Y(162), Y(163)); }),  // 48
-    Group({161}, 4, kNoZeroX, [](P v) { return X(161) + X(159) < X(169) && X(161) + X(164) < X(170); }),  // 49
+    Group({98, 99, 100}, 2, kNoZeroX, [](const auto& v) { return Ascending(0, Y(99), Y(100)) && AscendingOrEqual(X(100), X(99), 0); }),  // 18
+    Group({101, 102, 103}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(101), Y(102), Y(103)) && AscendingOrEqual(X(101), X(102), X(103)); }),  // 19
+    Group({104, 105, 106}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(104), Y(105), Y(106)) && AscendingOrEqual(X(104), X(105), X(106)) && X(106) < X(100); }),  // 20
+    Group({107, 108, 109}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(107), Y(108), Y(109)) && AscendingOrEqual(X(109), X(108), X(107)) && X(103) < X(109); }),  // 21
+    Group({98}, 4, kNoZeroX, [](const auto& v) { return X(50) + X(58) >= X(98); }),  // 22
+    Group({114, 115, 116}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(114), Y(115), Y(116)); }),  // 23
+    Group({117, 118, 119}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(117), Y(118), Y(119)); }),  // 24
+    Group({120, 121, 122}, 2, kNoZeroX, [](const auto& v) { return Y(120) < Y(121) && Y(121) <= 0 && X(121) < 0; }),  // 25
+    Group({122}, 4, 122, [](const auto& v) { return Y(122) + Y(120) >= Y(57) + Y(58); }),  // 26
+    Group({61, 62, 63, 64}, 2, kNoZeroX, [](const auto& v) { return Ascending(0, X(64), X(63), X(62), X(61)); }),  // 27
+    Group({65, 66, 67, 68, 69}, 2, 65, [](const auto& v) { return Ascending(X(69), X(68), X(67), X(66), 0) && Y(65) < 0; }),  // 28
+    Group({75, 76, 77, 78, 79}, 2, kNoZeroX, [](const auto& v) { return Ascending(X(79), X(78), 0, X(76), X(75)); }),  // 29
+    Group({80, 81, 82}, 2, 81, [](const auto& v) { return Ascending(X(82), 0, X(80)) && Y(78) < Y(82) && Y(76) < Y(80) && 0 < Y(81); }),  // 30
+    Group({70, 71, 72, 73, 74}, 2, 72, [](const auto& v) { return Ascending(X(74), X(73), 0, X(71), X(70)) && Y(82) < Y(73) && Y(81) < Y(72) && Y(80) < Y(71); }),  // 31
+    Group({77}, 4, 77, [](const auto& v) { return Y(77) + Y(65) > Y(122); }),  // 32
+    Group({91, 92, 93, 94, 95}, 2, 95, [](const auto& v) { return X(91) < 0 && X(94) < 0 && X(93) < X(94); }),  // 33
+    Group({92}, 4, 92, [](const auto& v) { return Y(58) + Y(42) > Y(92); }),  // 34
+    Group({127, 128, 129, 130}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(127), 0, Y(129), Y(130)); }),  // 35
+    Group({131, 132, 133, 134}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(131), Y(132), Y(133), Y(134)); }),  // 36
+    Group({135, 136, 137}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(135), Y(136), Y(137)); }),  // 37
+    Group({138, 139, 140}, 2, kNoZeroX, [](const auto& v) { return Ascending(Y(138), Y(139), Y(140)); }),  // 38
+    Group({128}, 4, kNoZeroX, [](const auto& v) { return X(77) + X(69) >= X(128); }),  // 39
+    Group({147, 148}, 2, 148, [](const auto& v) { return X(147) < 0 && Y(148) <= Y(147); }),  // 40
+    Group({149, 150}, 2, 150, [](const auto& v) { return X(149) < 0 && Y(149) <= Y(150); }),  // 41
+    Group({151, 152, 153, 154}, 2, kNoZeroX, [](const auto& v) { return X(151) <= X(152) && Ascending(X(152), X(153), 0) && Y(151) < Y(152) && Y(152) <= Y(153) && Y(152) < 0; }),  // 42
+    Group({154}, 4, kNoZeroX, [](const auto& v) { return Y(154) + Y(148) >= Y(77) + Y(72); }),  // 43
+    Group({166, 167, 174}, 4, kNoZeroX, [](const auto& v) { return Ascending(X(166), X(174), X(167)) && Ascending(Y(167), Y(174), Y(166)); }),  // 44
+    Group({168, 169}, 4, kNoZeroX, [](const auto& v) { return X(169) < X(166) && Ascending(Y(166), Y(168), Y(169)); }),  // 45
+    Group({170, 171, 172, 173}, 4, kNoZeroX, [](const auto& v) { return X(172) < X(173) && Ascending(Y(169), Y(170), Y(171), Y(172), Y(173)); }),  // 46
+    Group({158, 159, 160}, 2, kNoZeroX, [](const auto& v) { return Ascending(X(160), X(159), X(158)) && Ascending(Y(159), Y(160), 0); }),  // 47
+    Group({162, 163, 164}, 2, kNoZeroX, [](const auto& v) { return Ascending(X(162), X(163), X(164)) && Ascending(0, Y(162), Y(163)); }),  // 48
+    Group({161}, 4, kNoZeroX, [](const auto& v) { return X(161) + X(159) < X(169) && X(161) + X(164) < X(170); }),  // 49
 };
 
 // clang-format on

@@ -14,26 +14,25 @@ constexpr int kCopiedRanges[][2] = {{0, 16}, {24, 35}, {40, 48}};
 // Draws the hairline crossover makes and does not use.
 constexpr int kUnusedCrossDraws = 14;
 
-using P = const Point*;
 #define X(k) v[k].x
 #define Y(k) v[k].y
 
 // clang-format off
 constexpr MutationGroup kHaegiwaGroups[kHaegiwaGroupCount] = {
-    Group({1, 2, 3, 4}, 1, kNoZeroX, [](P v) { return Ascending(0, X(1), X(2), X(3), X(4)); }),  // 1
-    Group({5, 6, 7, 8, 9}, 1, kNoZeroX, [](P v) { return Y(5) < 0 && Ascending(X(5), X(6), X(7), X(8), X(9)); }),  // 2
-    Group({10, 11}, 1, kNoZeroX, [](P v) { return Ascending(0, Y(10), Y(11)); }),  // 3
-    Group({12, 13}, 1, kNoZeroX, [](P v) { return Ascending(Y(5), Y(12), Y(13)); }),  // 4
-    Group({14, 15}, 1, kNoZeroX, [](P v) { return Ascending(0, Y(14), Y(15)); }),  // 5
-    Group({16, 17}, 1, kNoZeroX, [](P v) { return Ascending(Y(9), Y(16), Y(17)); }),  // 6
-    Group({0}, 2, kNoZeroX, [](P v) { return X(0) + X(1) < 0 && X(0) + X(6) < 0; }),  // 7
-    Group({25, 26}, 1, kNoZeroX, [](P v) { return Ascending(0, Y(25), Y(26)); }),  // 8
-    Group({27, 28, 29}, 1, kNoZeroX, [](P v) { return Ascending(Y(27), Y(28), Y(29)) && X(27) < 0 && X(29) < X(26); }),  // 9
-    Group({30, 31, 32}, 1, kNoZeroX, [](P v) { return Ascending(Y(30), Y(31), Y(32)); }),  // 10
-    Group({33, 34, 35}, 1, kNoZeroX, [](P v) { return Ascending(Y(33), Y(34), Y(35)) && X(30) < X(33) && X(32) < X(35); }),  // 11
-    Group({24}, 2, kNoZeroX, [](P v) { return X(24) + X(25) < 0 && X(24) + X(26) < 0; }),  // 12
-    Group({41, 42, 43, 44, 45, 46, 47, 48}, 1, kNoZeroX, [](P v) { return Ascending(0, Y(41), Y(42)) && Ascending(Y(43), Y(44), Y(45)) && Ascending(X(42), X(46), X(47), X(48), X(45)); }),  // 13
-    Group({40}, 2, kNoZeroX, [](P v) { return X(40) + X(46) < 0 && X(40) + X(48) > 0; }),  // 14
+    Group({1, 2, 3, 4}, 1, kNoZeroX, [](const auto& v) { return Ascending(0, X(1), X(2), X(3), X(4)); }),  // 1
+    Group({5, 6, 7, 8, 9}, 1, kNoZeroX, [](const auto& v) { return Y(5) < 0 && Ascending(X(5), X(6), X(7), X(8), X(9)); }),  // 2
+    Group({10, 11}, 1, kNoZeroX, [](const auto& v) { return Ascending(0, Y(10), Y(11)); }),  // 3
+    Group({12, 13}, 1, kNoZeroX, [](const auto& v) { return Ascending(Y(5), Y(12), Y(13)); }),  // 4
+    Group({14, 15}, 1, kNoZeroX, [](const auto& v) { return Ascending(0, Y(14), Y(15)); }),  // 5
+    Group({16, 17}, 1, kNoZeroX, [](const auto& v) { return Ascending(Y(9), Y(16), Y(17)); }),  // 6
+    Group({0}, 2, kNoZeroX, [](const auto& v) { return X(0) + X(1) < 0 && X(0) + X(6) < 0; }),  // 7
+    Group({25, 26}, 1, kNoZeroX, [](const auto& v) { return Ascending(0, Y(25), Y(26)); }),  // 8
+    Group({27, 28, 29}, 1, kNoZeroX, [](const auto& v) { return Ascending(Y(27), Y(28), Y(29)) && X(27) < 0 && X(29) < X(26); }),  // 9
+    Group({30, 31, 32}, 1, kNoZeroX, [](const auto& v) { return Ascending(Y(30), Y(31), Y(32)); }),  // 10
+    Group({33, 34, 35}, 1, kNoZeroX, [](const auto& v) { return Ascending(Y(33), Y(34), Y(35)) && X(30) < X(33) && X(32) < X(35); }),  // 11
+    Group({24}, 2, kNoZeroX, [](const auto& v) { return X(24) + X(25) < 0 && X(24) + X(26) < 0; }),  // 12
+    Group({41, 42, 43, 44, 45, 46, 47, 48}, 1, kNoZeroX, [](const auto& v) { return Ascending(0, Y(41), Y(42)) && Ascending(Y(43), Y(44), Y(45)) && Ascending(X(42), X(46), X(47), X(48), X(45)); }),  // 13
+    Group({40}, 2, kNoZeroX, [](const auto& v) { return X(40) + X(46) < 0 && X(40) + X(48) > 0; }),  // 14
 };
 // clang-format on
 

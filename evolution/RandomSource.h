@@ -10,11 +10,19 @@ namespace random_source_detail {
 inline std::uint32_t state = 1;
 }
 
+// The state after s, and the draw a state gives: for code that walks many draws in a register.
+constexpr std::uint32_t NextRandomState(std::uint32_t s) {
+  return s * 214013u + 2531011u;
+}
+constexpr int DrawOfState(std::uint32_t s) {
+  return static_cast<int>((s >> 16) & 0x7FFF);
+}
+
 // One draw: a whole number 0..32767.
 inline int NextRandom() {
   std::uint32_t& s = random_source_detail::state;
-  s = s * 214013u + 2531011u;
-  return static_cast<int>((s >> 16) & 0x7FFF);
+  s = NextRandomState(s);
+  return DrawOfState(s);
 }
 inline std::uint32_t RandomState() {
   return random_source_detail::state;

@@ -259,3 +259,90 @@ TEST(GroupMutation, BoundsMirrorMovesBackIntoTheRange) {
   EXPECT_TRUE(reachedEdge);
   EXPECT_TRUE(movedFreely);
 }
+
+// Every try spelled out, as the mutation is defined: what MutateGroup must give, with the same
+// draws, however it saves work on a group that cannot pass.
+void MutateGroupTryByTry(const MutationGroup& group, const Point* old, Point* buffer, double p,
+                         PointBounds bounds) {
+  auto reflect = [](double v, double low, double high) {
+    if (v < low) v = 2 * low - v;
+    if (v > high) v = 2 * high - v;
+    return v < low ? low : v;
+  };
+  for (int tries = 0; tries < kMaxGroupTries; ++tries) {
+    for (int i = 0; i < group.pointCount; ++i) {
+      const int k = group.points[i];
+      if (!group.yOnly) buffer[k].x = old[k].x + RandomDelta(group.amplitude, p);
+      buffer[k].y = old[k].y + RandomDelta(group.amplitude, p);
+      if (bounds.low != nullptr) {
+        if (!group.yOnly) buffer[k].x = reflect(buffer[k].x, bounds.low[2 * k], bounds.high[2 * k]);
+        buffer[k].y = reflect(buffer[k].y, bounds.low[2 * k + 1], bounds.high[2 * k + 1]);
+      }
+    }
+    if (group.zeroX >= 0) buffer[group.zeroX].x = 0.0;
+    if (group.test == nullptr || group.test(buffer)) return;
+  }
+  for (int i = 0; i < group.pointCount; ++i) buffer[group.points[i]] = old[group.points[i]];
+}
+
+// Faces pushed around so that many groups cannot pass (some by far, some by a hair), every
+// group at probabilities that take the second draw never, sometimes and always, plain, in
+// bounds around the points and in bounds that hold some coordinates still.
+TEST(GroupMutation, GroupsThatCannotPassMakeTheDrawsAndKeepTheValuesOfEveryTry) {
+  const double probabilities[] = {0.0, 0.05, 0.3, 0.8, 0.999, 1.0};
+  int cannotPass = 0;
+  int passed = 0;
+  std::uint32_t seed = 7;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) & 0x7FFF);
+  };
+  for (int face = 0; face < 24; ++face) {
+    for (bool hairline : {false, true}) {
+      const int count = hairline ? kHaegiwaPointCount : kFacePointCount;
+      const Individual r = OrdinaryFace(face);
+      Point old[kFacePointCount];
+      std::memcpy(old, hairline ? r.hair.haegiwa.relative : r.face.relative, count * sizeof(Point));
+      for (int k = 0; k < count; ++k) {
+        if (next() % 4 == 0) old[k].x += (next() % 41 - 20) / 2.0;
+        if (next() % 4 == 0) old[k].y += (next() % 41 - 20) / 2.0;
+      }
+      double low[2 * kFacePointCount], high[2 * kFacePointCount];
+      double heldLow[2 * kFacePointCount], heldHigh[2 * kFacePointCount];
+      for (int v = 0; v < 2 * count; ++v) {
+        const double value = v % 2 == 0 ? old[v / 2].x : old[v / 2].y;
+        low[v] = value - next() % 3;
+        high[v] = value + next() % 3;
+        const bool held = next() % 3 == 0;
+        heldLow[v] = held ? value : -HUGE_VAL;
+        heldHigh[v] = held ? value : HUGE_VAL;
+      }
+      const PointBounds boundsKinds[] = {{}, {low, high}, {heldLow, heldHigh}};
+      const int groups = hairline ? kHaegiwaGroupCount : kFaceGroupCount;
+      for (int g = 1; g <= groups; ++g) {
+        const MutationGroup& group = hairline ? HaegiwaGroup(g) : FaceGroup(g);
+        for (double p : probabilities) {
+          for (const PointBounds& bounds : boundsKinds) {
+            Point fast[kFacePointCount], slow[kFacePointCount];
+            std::memcpy(fast, old, sizeof fast);
+            std::memcpy(slow, old, sizeof slow);
+            const std::uint32_t start = static_cast<std::uint32_t>(next() * 32768 + next());
+            SetRandomState(start);
+            MutateGroupTryByTry(group, old, slow, p, bounds);
+            const std::uint32_t end = RandomState();
+            SetRandomState(start);
+            MutateGroup(group, old, fast, p, bounds);
+            ASSERT_EQ(RandomState(), end) << "group " << g << " p " << p;
+            ASSERT_EQ(std::memcmp(fast, slow, count * sizeof(Point)), 0) << "group " << g;
+            const bool kept = std::memcmp(fast, old, count * sizeof(Point)) == 0;
+            cannotPass += kept && group.test != nullptr && !group.test(old);
+            passed += !kept;
+          }
+        }
+      }
+    }
+  }
+  // Both kinds were met often.
+  EXPECT_GT(cannotPass, 1000);
+  EXPECT_GT(passed, 1000);
+}
