@@ -21,6 +21,8 @@ class RasterSurface final : public DrawSurface {
   // Pixels of row y start at Pixels() + y * Stride(); null for an empty picture.
   const std::uint32_t* Pixels() const { return pixels_.get(); }
   std::ptrdiff_t Stride() const { return target_.stride; }
+  // The same pixels for a writer that computes them itself (SmoothSurface's mean of samples).
+  std::uint32_t* MutablePixels() { return pixels_.get(); }
 
   // Paints every pixel with the colour.
   void Clear(ColorRef color);
