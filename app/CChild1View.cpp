@@ -20,6 +20,8 @@
 #include "FamilyWindow.h"
 #include "RasterImage.h"
 #include "Resource.h"
+#include "SmoothSurface.h"
+#include "ViewOptions.h"
 #include "ViewPrinting.h"
 
 CChild1View::CChild1View(CMimicDoc* document, QWidget* parent)
@@ -32,10 +34,14 @@ CChild1View::CChild1View(CMimicDoc* document, QWidget* parent)
 
 CChild1View::~CChild1View() = default;
 
+const RasterSurface* CChild1View::Picture() {
+  return picture_ != nullptr ? &picture_->Picture() : nullptr;
+}
+
 bool CChild1View::PictureFits() const {
   const QSize device = DeviceSize();
   return picture_ != nullptr && picture_->Width() == device.width() &&
-         picture_->Height() == device.height();
+         picture_->Height() == device.height() && picture_->Factor() == FaceSamplingFactor();
 }
 
 void CChild1View::paintEvent(QPaintEvent* event) {
@@ -46,7 +52,7 @@ void CChild1View::paintEvent(QPaintEvent* event) {
   pictureRegion_ = QRegion();
   if (!pictureOnly) OnDraw(DeviceSize());
   document_->UpdateStatusText();
-  if (picture_ != nullptr) BlitRaster(painter, *picture_, 0, 0, devicePixelRatioF());
+  if (picture_ != nullptr) BlitRaster(painter, picture_->Picture(), 0, 0, devicePixelRatioF());
   DrawFocusCell(painter);
 }
 
@@ -91,7 +97,9 @@ void CChild1View::UpdateFromPicture(const QRect& rect) {
 void CChild1View::OnDraw(QSize deviceSize) {
   RunState& run = document_->Run();
   run.SetGridGeometry(ComputeGridGeometry(deviceSize.width(), deviceSize.height()));
-  if (!PictureFits()) picture_ = std::make_unique<RasterSurface>(run.gridWidth, run.gridHeight);
+  if (!PictureFits()) {
+    picture_ = std::make_unique<SmoothSurface>(run.gridWidth, run.gridHeight, FaceSamplingFactor());
+  }
   run.DrawGrid(*picture_);
   ++facePaints_;
 }
@@ -187,13 +195,19 @@ void CChild1View::PopupFaceMenu(QPoint global) {
     connect(exportAs, &QAction::triggered, this, [this] {
       if (document_ != nullptr) document_->ExportFaceAs(menuFace_);
     });
+    QAction* copy = faceMenu_->addAction(tr("この顔をコピー(&C)"));
+    connect(copy, &QAction::triggered, this, [this] {
+      if (document_ != nullptr) document_->CopyFace(menuFace_);
+    });
     QAction* family = faceMenu_->addAction(tr("この顔の家系を見る(&F)..."));
     connect(family, &QAction::triggered, this, [this] {
       if (document_ != nullptr) ShowFamilyWindow(document_, menuFace_, this);
     });
     lockMenu_ = faceMenu_->addMenu(tr("この顔の特徴を固定(&L)"));
     for (int r = 0; r < kFaceRegionCount; ++r) {
-      QAction* lock = lockMenu_->addAction(FaceRegionLabel(static_cast<FaceRegion>(r)));
+      // Digits as access keys: the same in every language and never taken twice.
+      QAction* lock = lockMenu_->addAction(
+          QStringLiteral("&%1 %2").arg(r + 1).arg(FaceRegionLabel(static_cast<FaceRegion>(r))));
       lock->setCheckable(true);
       connect(lock, &QAction::triggered, this, [this, r] {
         if (document_ != nullptr) document_->ToggleLock(static_cast<FaceRegion>(r), menuFace_);

@@ -15,6 +15,7 @@
 class QMenu;
 class QPainter;
 class RasterSurface;
+class SmoothSurface;
 
 class CChild1View : public CMimicView {
   Q_OBJECT
@@ -38,7 +39,8 @@ class CChild1View : public CMimicView {
   int FacePaintCount() const { return facePaints_; }
   // The picture of the last paint, with the frames drawn since; null before the first paint.
   // Its pixels are device pixels.
-  const RasterSurface* Picture() const { return picture_.get(); }
+  // The picture the view shows (smooth or exact, as View > Smooth Faces says).
+  const RasterSurface* Picture();
   // The context menu of a face, made at the first right single click; null before.
   QMenu* FaceMenu() const { return faceMenu_; }
 
@@ -84,7 +86,7 @@ class CChild1View : public CMimicView {
   // double click draws its frame into it and asks for a repaint of that cell only
   // (pictureRegion_, logical pixels), which copies the picture without drawing the faces again;
   // the focus cell's moves repaint the same way.
-  std::unique_ptr<RasterSurface> picture_;
+  std::unique_ptr<SmoothSurface> picture_;
   QRegion pictureRegion_;
   int drawnFocusCell_ = -1;  // where the focus rectangle was last painted
   int facePaints_ = 0;

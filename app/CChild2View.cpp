@@ -7,6 +7,8 @@
 
 #include "CMimicDoc.h"
 #include "RasterImage.h"
+#include "SmoothSurface.h"
+#include "ViewOptions.h"
 #include "ViewPrinting.h"
 
 CChild2View::CChild2View(CMimicDoc* document, QWidget* parent)
@@ -22,12 +24,13 @@ void CChild2View::paintEvent(QPaintEvent*) {
   const QSize device = DeviceSize();
   run.SetPreviewGeometry(ComputePreviewGeometry(device.width(), device.height()));
   if (picture_ == nullptr || picture_->Width() != run.previewWidth ||
-      picture_->Height() != run.previewHeight) {
-    picture_ = std::make_unique<RasterSurface>(run.previewWidth, run.previewHeight);
+      picture_->Height() != run.previewHeight || picture_->Factor() != FaceSamplingFactor()) {
+    picture_ =
+        std::make_unique<SmoothSurface>(run.previewWidth, run.previewHeight, FaceSamplingFactor());
   }
   run.DrawPreview(*picture_);
   QPainter painter(this);
-  BlitRaster(painter, *picture_, 0, 0, devicePixelRatioF());
+  BlitRaster(painter, picture_->Picture(), 0, 0, devicePixelRatioF());
   ++paints_;
   document_->PreviewDrawn();
 }

@@ -6,7 +6,7 @@
 
 #include "CMimicView.h"
 
-class RasterSurface;
+class SmoothSurface;
 
 class CChild2View : public CMimicView {
   Q_OBJECT
@@ -24,6 +24,6 @@ class CChild2View : public CMimicView {
 
  private:
   // The off-screen picture of the client area at device pixels, kept while the size stays.
-  std::unique_ptr<RasterSurface> picture_;
+  std::unique_ptr<SmoothSurface> picture_;
   int paints_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -23,6 +24,12 @@ CChildFrame::CChildFrame(std::unique_ptr<CMimicDoc> document, int desktopWidth, 
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(QStringLiteral(":/icons/mimicdoc.xpm")));
   OnCreateClient();
+  // The window menu of the frame's title bar keeps its entries but not their keys: its Close
+  // took Ctrl+W (and its other entries their keys) from the main frame's commands, and a key
+  // that two actions hold does nothing at all.
+  if (QMenu* menu = systemMenu()) {
+    for (QAction* action : menu->actions()) action->setShortcuts({});
+  }
   // The frame's outer size, decorations included.
   resize(layout_.childWidth, layout_.childHeight);
 }

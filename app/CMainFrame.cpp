@@ -38,6 +38,7 @@
 #include "ProgramIcon.h"
 #include "Resource.h"
 #include "RunFile.h"
+#include "ViewOptions.h"
 #include "WindowFit.h"
 
 namespace {
@@ -87,7 +88,7 @@ struct CommandContext {
   int runs = 0;                   // open runs
 };
 // Commands that do not apply are disabled rather than doing nothing. Commands not listed are
-// always enabled (cut, copy and paste have no handler and stay disabled).
+// always enabled.
 struct CommandRule {
   int id;
   bool (*applies)(const CommandContext&);
@@ -101,6 +102,7 @@ constexpr CommandRule kCommandRules[] = {
     {kCmdPrint, HasRun},
     {kCmdPrintPreview, HasRun},
     {kCmdExportAs, HasRun},
+    {kCmdCopy, HasRun},
     {kCmdClose, HasRun},
     {kCmdTile, HasRun},
     {kCmdCascade, HasRun},
@@ -270,8 +272,6 @@ void CMainFrame::CreateActions() {
   add(kCmdNextPane, tr("次のウィンドウ枠"));
   add(kCmdPreviousPane, tr("前のウィンドウ枠"));
   add(kCmdMenuBar, tr("メニュー バー"));
-  // Nothing handles editing of a selection: copy, cut and paste stay disabled.
-  for (int id : {kCmdCut, kCmdCopy, kCmdPaste}) actions_.value(id)->setEnabled(false);
 
   // Menu commands not on the toolbar; the menus' texts win over the toolbar tips.
   auto addMenuCommands = [this, &add](std::span<const MenuItem> table) {
@@ -300,6 +300,8 @@ void CMainFrame::CreateActions() {
                     QKeySequence(QString::fromLatin1(k.key)).toString(QKeySequence::NativeText));
   }
   keepNatural_ = QSettings().value(QString::fromUtf8(kKeepNaturalSetting), false).toBool();
+  actions_.value(kCmdSmoothFaces)->setCheckable(true);
+  actions_.value(kCmdSmoothFaces)->setChecked(SmoothFaces());
   actions_.value(kCmdKeepNatural)->setCheckable(true);
   actions_.value(kCmdKeepNatural)->setChecked(keepNatural_);
 
@@ -737,6 +739,21 @@ void CMainFrame::OnCommand(int commandId) {
       break;
     case kCmdExportAs:
       OnFileExportAs();
+      break;
+    case kCmdCopy:
+      if (CChildFrame* frame = ActiveChildFrame(); frame != nullptr && frame->GetDocument()) {
+        frame->GetDocument()->CopyFace(frame->GetDocument()->Run().PreviewTarget());
+      }
+      break;
+    case kCmdSmoothFaces:
+      SetSmoothFaces(actions_.value(kCmdSmoothFaces)->isChecked());
+      // Every run's views draw again, at the new sampling.
+      for (CChildFrame* frame : ChildFrames()) {
+        if (CMimicDoc* doc = frame->GetDocument()) {
+          for (ActiveView v : {ActiveView::kPopulation, ActiveView::kPreview})
+            doc->InvalidateView(v);
+        }
+      }
       break;
     case kCmdAbout:
       OnAppAbout();

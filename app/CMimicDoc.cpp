@@ -1,10 +1,12 @@
 // The document: its run, views, status text, colour commands, output command and Export As.
 #include "CMimicDoc.h"
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QSettings>
 #include <QStatusBar>
 
@@ -14,6 +16,7 @@
 #include "FaceExport.h"
 #include "Resource.h"
 #include "RunFile.h"
+#include "ViewOptions.h"
 
 namespace {
 
@@ -173,6 +176,19 @@ void CMimicDoc::BrowseTo(int g) {
   UpdateStatusText();
 }
 
+void CMimicDoc::ShowFace(RecordAddress face) {
+  BrowseTo(face.generation);
+  if (face.generation != run_->viewedGeneration || face.position < 0 ||
+      face.position >= kPageSize) {
+    return;
+  }
+  run_->focusCell = face.position;
+  run_->HoverFocusCell();
+  InvalidateView(ActiveView::kPopulation);
+  InvalidateView(ActiveView::kPreview);
+  UpdateStatusText();
+}
+
 void CMimicDoc::ToggleLock(FaceRegion region, RecordAddress face) {
   FeatureLocks& locks = run_->locks;
   const int r = static_cast<int>(region);
@@ -255,6 +271,17 @@ bool CMimicDoc::ExportFaceAs(RecordAddress face) {
   settings.setValue(QString::fromUtf8(kExportFolderSetting), QFileInfo(path).absolutePath());
   settings.setValue(QString::fromUtf8(kExportSizeSetting), dialog.Side());
   return ExportFaceTo(face, path, dialog.Side());
+}
+
+void CMimicDoc::CopyFace(RecordAddress face) {
+  Individual shown;
+  run_->Exaggerated(run_->archive.At(face), shown);
+  QGuiApplication::clipboard()->setMimeData(
+      FaceClipboardData(shown, kExportDefaultSize, SmoothFaces()));
+  if (mainFrame_ != nullptr) {
+    mainFrame_->statusBar()->showMessage(tr("顔をクリップボードにコピーしました"),
+                                         kStatusMessageMs);
+  }
 }
 
 bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side) {

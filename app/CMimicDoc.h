@@ -74,6 +74,9 @@ class CMimicDoc : public QObject {
   void SetExaggeration(int percent);
   // Shows generation g in the population view (as Up and Down do), with its status text.
   void BrowseTo(int g);
+  // Browses to the face's generation and makes it the grid's focus cell, shown in the preview
+  // (the family window's click).
+  void ShowFace(RecordAddress face);
 
   // Feature locks: region of every bred child taken from `face` (locking it again to another
   // face moves the lock; locking it to the same face removes it).
@@ -99,6 +102,8 @@ class CMimicDoc : public QObject {
   // Export As: asks for a file and a size (ExportAsDialog), then writes the face there in the
   // working colours. Nothing of the run changes. False when cancelled or not written.
   bool ExportFaceAs(RecordAddress face);
+  // Edit > Copy Face: the face as the preview shows it onto the clipboard (picture and SVG).
+  void CopyFace(RecordAddress face);
   // Writes the face to path at side x side; a failure is shown in a message box naming the file.
   bool ExportFaceTo(RecordAddress face, const QString& path, int side);
 

@@ -4,13 +4,17 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMimeData>
 #include <QSpinBox>
 #include <cerrno>
 #include <cstring>
 
 #include "AtomicFile.h"
 #include "Layout.h"
+#include "PageDrawing.h"
 #include "Pictures.h"
+#include "RasterImage.h"
+#include "SmoothSurface.h"
 
 namespace {
 
@@ -38,6 +42,19 @@ QString ExportFaceFile(Individual record, const QString& path, int side) {
   errno = 0;
   if (WriteFaceFile(record, side, LineWidthForSize(side), name.constData())) return QString();
   return QString::fromLocal8Bit(WriteErrorText(errno));
+}
+
+QMimeData* FaceClipboardData(const Individual& record, int side, bool smooth) {
+  // Each drawing rewrites the record's absolute sets: both start from the same copy.
+  Individual drawn = record;
+  SmoothSurface picture(side, side, smooth ? SmoothSurface::kDefaultFactor : 1);
+  DrawFaceAlone(drawn, picture, side, LineWidthForSize(side));
+  drawn = record;
+  const std::string svg = FaceSvgDocument(drawn, side, LineWidthForSize(side));
+  auto* data = new QMimeData;
+  data->setImageData(ImageOf(picture.Picture()).copy());
+  data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(svg));
+  return data;
 }
 
 ExportAsDialog::ExportAsDialog(QWidget* parent, const QString& directory, int side)

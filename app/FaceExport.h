@@ -14,6 +14,12 @@ class QSpinBox;
 // same file). Empty when written, otherwise why not (the file keeps what it held).
 QString ExportFaceFile(Individual record, const QString& path, int side);
 
+// The face as a clipboard's contents: a side x side picture with smooth edges (or aliased, as
+// the grid draws, when `smooth` is false) and the same face as an SVG drawing ("image/svg+xml"),
+// so that a drawing program takes the lines and any other program the picture.
+class QMimeData;
+QMimeData* FaceClipboardData(const Individual& record, int side, bool smooth);
+
 // The save dialog of Export As: a file name with the formats as filters, and the picture's size.
 // A name typed without an extension gets the selected filter's.
 class ExportAsDialog : public QFileDialog {

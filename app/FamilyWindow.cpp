@@ -20,6 +20,8 @@
 #include "PageDrawing.h"
 #include "RasterImage.h"
 #include "RecordLineage.h"
+#include "SmoothSurface.h"
+#include "ViewOptions.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ FamilyTreeView::FamilyTreeView(CMimicDoc* document, RecordAddress face, QWidget*
   RunState& run = document_->Run();
   auto family = std::make_unique<Family>();
   FindFamily(run.archive, face, *family);
+  const double ratio = parent != nullptr ? parent->devicePixelRatioF() : devicePixelRatioF();
+  const int side = static_cast<int>(kFaceSide * ratio + 0.5);
+  selected_ = face;
   int widest = 2 * kGap + kFaceSide;
   int y = kGap;
   std::vector<int> rowEnds;  // members_ index after each row
@@ -43,11 +48,14 @@ FamilyTreeView::FamilyTreeView(CMimicDoc* document, RecordAddress face, QWidget*
     for (int p = 0; p < kPopulationSize; ++p) {
       if (!family->member[g][p]) continue;
       any = true;
-      RasterSurface surface(kFaceSide, kFaceSide);
+      // Drawn in device pixels, so that the faces are as sharp on a scaled screen as the grid's.
+      SmoothSurface surface(side, side, FaceSamplingFactor());
       Individual copy = run.archive.At(g, p);
       copy.colors = &run.colors;
-      DrawFaceAlone(copy, surface, kFaceSide, LineWidthForSize(kFaceSide));
-      members_.push_back({{g, p}, QRect(x, y, kFaceSide, kFaceSide), ImageOf(surface).copy()});
+      DrawFaceAlone(copy, surface, side, LineWidthForSize(side));
+      QImage picture = ImageOf(surface.Picture()).copy();
+      picture.setDevicePixelRatio(ratio);
+      members_.push_back({{g, p}, QRect(x, y, kFaceSide, kFaceSide), picture});
       x += kFaceSide + kGap;
     }
     if (!any) continue;
@@ -143,14 +151,28 @@ void FamilyTreeView::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::Text));
   for (const Member& m : members_) {
     painter.drawImage(m.rect.topLeft(), m.picture);
-    painter.drawRect(m.rect.adjusted(0, 0, -1, -1));
+    const bool chosen =
+        m.address.generation == selected_.generation && m.address.position == selected_.position;
+    if (chosen) {
+      // The face last clicked (at first the face the window is about), framed in the
+      // selection colour.
+      painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+      painter.drawRect(m.rect.adjusted(-2, -2, 1, 1));
+      painter.setPen(palette().color(QPalette::Text));
+    } else {
+      painter.drawRect(m.rect.adjusted(0, 0, -1, -1));
+    }
     painter.drawText(QRect(m.rect.left(), m.rect.bottom() + 1, m.rect.width(), kLabelHeight),
                      Qt::AlignCenter, RecordLabel(m.address));
   }
 }
 
 void FamilyTreeView::mousePressEvent(QMouseEvent* event) {
-  if (const Member* m = MemberAt(event->position().toPoint())) Q_EMIT FaceClicked(m->address);
+  if (const Member* m = MemberAt(event->position().toPoint())) {
+    selected_ = m->address;
+    update();
+    Q_EMIT FaceClicked(m->address);
+  }
   QWidget::mousePressEvent(event);
 }
 
@@ -192,7 +214,7 @@ QWidget* ShowFamilyWindow(CMimicDoc* document, RecordAddress face, QWidget* pare
   column->addWidget(hint);
   column->addWidget(scroll, 1);
   QObject::connect(tree, &FamilyTreeView::FaceClicked, document,
-                   [document](RecordAddress a) { document->BrowseTo(a.generation); });
+                   [document](RecordAddress a) { document->ShowFace(a); });
   // Wide enough for the hint to keep to a few lines even over a family of one face a row.
   window->resize(std::clamp(tree->sizeHint().width() + 40, 460, 900),
                  std::min(tree->sizeHint().height() + 110, 700));

@@ -22,6 +22,8 @@ class FamilyTreeView : public QWidget {
   int MemberCount() const { return static_cast<int>(members_.size()); }
   // Where a member's face is drawn, or an empty rectangle.
   QRect FaceRect(RecordAddress a) const;
+  // The face framed as chosen: the last one clicked, at first the window's own face.
+  RecordAddress Selected() const { return selected_; }
   QSize sizeHint() const override { return size_; }
 
  Q_SIGNALS:
@@ -43,6 +45,7 @@ class FamilyTreeView : public QWidget {
   CMimicDoc* document_ = nullptr;
   std::vector<Member> members_;
   QSize size_;
+  RecordAddress selected_;
 };
 
 // Opens (non-modal) the family window of `face` of the document's run.

@@ -74,6 +74,9 @@ inline constexpr int kCmdWindowList = 32872;
 // Opens the menu bar's first menu (F10).
 inline constexpr int kCmdMenuBar = 32873;
 
+// View: faces drawn with smooth edges on the screen (checkable, remembered).
+inline constexpr int kCmdSmoothFaces = 32880;
+
 // String table (UTF-8). The program's name, the settings key and the indicators are never
 // translated.
 inline constexpr const char* kAppTitle = "Mimic";
@@ -115,6 +118,7 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kCommand, kCmdToggleToolbar, QT_TRANSLATE_NOOP("Menu", "ツール バー(&T)")},
     {MenuItem::kCommand, kCmdToggleStatusBar, QT_TRANSLATE_NOOP("Menu", "ステータス バー(&S)")},
     {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdSmoothFaces, QT_TRANSLATE_NOOP("Menu", "顔をなめらかに描く(&M)")},
     {MenuItem::kCommand, kCmdKeepNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ(&K)")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "育成(&B)")},
@@ -155,6 +159,8 @@ inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kCommand, kCmdUndo, QT_TRANSLATE_NOOP("Menu", "元に戻す(&U)")},
     {MenuItem::kCommand, kCmdRedo, QT_TRANSLATE_NOOP("Menu", "やり直し(&R)")},
     {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdCopy, QT_TRANSLATE_NOOP("Menu", "顔をコピー(&C)")},
+    {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdMarkFocused, QT_TRANSLATE_NOOP("Menu", "選択/選択解除(&M)")},
     {MenuItem::kCommand, kCmdClearMarks, QT_TRANSLATE_NOOP("Menu", "選択をすべて解除(&L)")},
     {MenuItem::kEnd, 0, nullptr},
@@ -167,25 +173,26 @@ inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kCommand, kCmdNewerGeneration,
      QT_TRANSLATE_NOOP("Menu", "ひとつ後の世代を表示(&N)")},
     {MenuItem::kSeparator, 0, nullptr},
+    {MenuItem::kCommand, kCmdSmoothFaces, QT_TRANSLATE_NOOP("Menu", "顔をなめらかに描く(&M)")},
     {MenuItem::kCommand, kCmdKeepNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ(&K)")},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kCommand, kCmdColorLine, QT_TRANSLATE_NOOP("Menu", "線の色変更")},
-    {MenuItem::kCommand, kCmdColorHair, QT_TRANSLATE_NOOP("Menu", "髪の色変更")},
-    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "顔内部の色変更")},
-    {MenuItem::kCommand, kCmdColorSkin, QT_TRANSLATE_NOOP("Menu", "肌")},
-    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "目")},
-    {MenuItem::kCommand, kCmdColorIris, QT_TRANSLATE_NOOP("Menu", "黒目")},
-    {MenuItem::kCommand, kCmdColorHighlight, QT_TRANSLATE_NOOP("Menu", "目の光")},
-    {MenuItem::kCommand, kCmdColorEyeWhite, QT_TRANSLATE_NOOP("Menu", "白目")},
+    {MenuItem::kCommand, kCmdColorLine, QT_TRANSLATE_NOOP("Menu", "線の色変更(&L)")},
+    {MenuItem::kCommand, kCmdColorHair, QT_TRANSLATE_NOOP("Menu", "髪の色変更(&I)")},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "顔内部の色変更(&A)")},
+    {MenuItem::kCommand, kCmdColorSkin, QT_TRANSLATE_NOOP("Menu", "肌(&S)")},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "目(&E)")},
+    {MenuItem::kCommand, kCmdColorIris, QT_TRANSLATE_NOOP("Menu", "黒目(&I)")},
+    {MenuItem::kCommand, kCmdColorHighlight, QT_TRANSLATE_NOOP("Menu", "目の光(&H)")},
+    {MenuItem::kCommand, kCmdColorEyeWhite, QT_TRANSLATE_NOOP("Menu", "白目(&W)")},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kCommand, kCmdColorBrow, QT_TRANSLATE_NOOP("Menu", "眉")},
-    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "口")},
-    {MenuItem::kCommand, kCmdColorLips, QT_TRANSLATE_NOOP("Menu", "唇")},
-    {MenuItem::kCommand, kCmdColorMouthInside, QT_TRANSLATE_NOOP("Menu", "口の中")},
+    {MenuItem::kCommand, kCmdColorBrow, QT_TRANSLATE_NOOP("Menu", "眉(&B)")},
+    {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "口(&M)")},
+    {MenuItem::kCommand, kCmdColorLips, QT_TRANSLATE_NOOP("Menu", "唇(&L)")},
+    {MenuItem::kCommand, kCmdColorMouthInside, QT_TRANSLATE_NOOP("Menu", "口の中(&I)")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kEnd, 0, nullptr},
-    {MenuItem::kCommand, kCmdColorBackground, QT_TRANSLATE_NOOP("Menu", "背景の色変更")},
-    {MenuItem::kCommand, kCmdColorReset, QT_TRANSLATE_NOOP("Menu", "最初の色に戻す")},
+    {MenuItem::kCommand, kCmdColorBackground, QT_TRANSLATE_NOOP("Menu", "背景の色変更(&G)")},
+    {MenuItem::kCommand, kCmdColorReset, QT_TRANSLATE_NOOP("Menu", "最初の色に戻す(&R)")},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "育成(&B)")},
     {MenuItem::kCommand, kCmdBreed, QT_TRANSLATE_NOOP("Menu", "次の世代を作る(&G)")},
     {MenuItem::kSeparator, 0, nullptr},
@@ -268,12 +275,8 @@ inline constexpr ToolbarButton kToolbar[] = {
     {kCmdSave, "save", QT_TRANSLATE_NOOP("Toolbar", "上書き保存"),
      QT_TRANSLATE_NOOP("Toolbar", "文書を保存します")},
     {0, nullptr, nullptr, nullptr},
-    {kCmdCut, "cut", QT_TRANSLATE_NOOP("Toolbar", "切り取り"),
-     QT_TRANSLATE_NOOP("Toolbar", "選択範囲を切り取ります")},
-    {kCmdCopy, "copy", QT_TRANSLATE_NOOP("Toolbar", "コピー"),
-     QT_TRANSLATE_NOOP("Toolbar", "選択範囲をコピーします")},
-    {kCmdPaste, "paste", QT_TRANSLATE_NOOP("Toolbar", "貼り付け"),
-     QT_TRANSLATE_NOOP("Toolbar", "クリップボードの内容を貼り付けます")},
+    {kCmdCopy, "copy", QT_TRANSLATE_NOOP("Toolbar", "顔をコピー"),
+     QT_TRANSLATE_NOOP("Toolbar", "プレビューの顔を画像と SVG でクリップボードにコピーします")},
     {0, nullptr, nullptr, nullptr},
     {kCmdPrint, "print", QT_TRANSLATE_NOOP("Toolbar", "印刷"),
      QT_TRANSLATE_NOOP("Toolbar", "表示されている顔を印刷します")},
@@ -281,12 +284,14 @@ inline constexpr ToolbarButton kToolbar[] = {
     {kCmdKeepNatural, "natural", QT_TRANSLATE_NOOP("Toolbar", "顔を自然に保つ"),
      QT_TRANSLATE_NOOP("Toolbar", "オンのとき、崩れた顔は次の世代に入れずに交配し直します")},
     {0, nullptr, nullptr, nullptr},
-    {kCmdAbout, "about", QT_TRANSLATE_NOOP("Toolbar", "バージョン情報"),
-     QT_TRANSLATE_NOOP("Toolbar", "プログラムの情報を表示します")},
+    {kCmdHelpManual, "about", QT_TRANSLATE_NOOP("Toolbar", "マニュアル"),
+     QT_TRANSLATE_NOOP("Toolbar", "使い方の説明を表示します")},
 };
 
 // Settings remembered across starts (QSettings keys).
 inline constexpr const char* kKeepNaturalSetting = "breeding/keepFacesNatural";
+// Faces on the screen with smooth edges; missing: on.
+inline constexpr const char* kSmoothFacesSetting = "view/smoothFaces";
 inline constexpr const char* kExportFolderSetting = "export/folder";  // where Export As last wrote
 inline constexpr const char* kExportSizeSetting = "export/size";      // the size it last used
 // The output folder chosen in the settings dialog; empty or missing: the Pictures folder's Mimic/.
@@ -310,19 +315,25 @@ struct Accelerator {
   int id;
 };
 inline constexpr Accelerator kAccelerators[] = {
-    {"Ctrl+C", kCmdCopy},        {"Ctrl+Ins", kCmdCopy},         {"Shift+Del", kCmdCut},
-    {"Ctrl+X", kCmdCut},         {"Ctrl+V", kCmdPaste},          {"Shift+Ins", kCmdPaste},
-    {"Alt+Backspace", kCmdUndo}, {"Ctrl+Z", kCmdUndo},           {"Ctrl+Y", kCmdRedo},
-    {"Ctrl+N", kCmdNew},         {"Ctrl+O", kCmdOpen},           {"Ctrl+P", kCmdPrint},
-    {"F6", kCmdNextPane},        {"Shift+F6", kCmdPreviousPane},
+    {"Ctrl+C", kCmdCopy},           {"Ctrl+Ins", kCmdCopy}, {"Alt+Backspace", kCmdUndo},
+    {"Ctrl+Z", kCmdUndo},           {"Ctrl+Y", kCmdRedo},   {"Ctrl+N", kCmdNew},
+    {"Ctrl+O", kCmdOpen},           {"Ctrl+P", kCmdPrint},  {"F6", kCmdNextPane},
+    {"Shift+F6", kCmdPreviousPane},
 };
 // The program's own keys beside them; the desktop's standard keys (Save, Close, Quit, Redo, the
 // next window...) are added from QKeySequence's standard keys by the main frame. A command's
 // first key is the one its menu item shows: these first, then the standard keys, then the table
 // above. Ctrl+Q is here because not every desktop's standard keys have one for Quit.
 inline constexpr Accelerator kProgramAccelerators[] = {
-    {"Ctrl+E", kCmdOutputFocused}, {"F10", kCmdMenuBar}, {"Ctrl+W", kCmdClose},
-    {"Ctrl+Shift+S", kCmdSaveAs},  {"Ctrl+Q", kCmdExit}, {"F1", kCmdHelpManual},
+    {"Ctrl+E", kCmdOutputFocused},
+    {"F10", kCmdMenuBar},
+    {"Ctrl+W", kCmdClose},
+    {"Ctrl+Shift+S", kCmdSaveAs},
+    {"Ctrl+Q", kCmdExit},
+    {"F1", kCmdHelpManual},
+    // Shown in the Window menu in place of the desktop's "Ctrl+Shift+Backtab".
+    {"Ctrl+Tab", kCmdNextWindow},
+    {"Ctrl+Shift+Tab", kCmdPreviousWindow},
 };
 
 // About box, in dialog units (one unit is a quarter of the font's average character width

@@ -15,6 +15,10 @@
         <source>この顔の特徴を固定(&amp;L)</source>
         <translation>&amp;Lock This Face&apos;s Features</translation>
     </message>
+    <message>
+        <source>この顔をコピー(&amp;C)</source>
+        <translation>&amp;Copy This Face</translation>
+    </message>
 </context>
 <context>
     <name>CChildFrame</name>
@@ -214,6 +218,10 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>顔情報を %1 に出力しました</source>
         <translation>Face information written to %1</translation>
+    </message>
+    <message>
+        <source>顔をクリップボードにコピーしました</source>
+        <translation>Face copied to the clipboard</translation>
     </message>
 </context>
 <context>
@@ -483,59 +491,59 @@ The setting here counts when the program starts in a folder without Data and wit
         <translation>&amp;Redo</translation>
     </message>
     <message>
-        <source>線の色変更</source>
+        <source>線の色変更(&amp;L)</source>
         <translation>&amp;Line Colour</translation>
     </message>
     <message>
-        <source>髪の色変更</source>
-        <translation>&amp;Hair Colour</translation>
+        <source>髪の色変更(&amp;I)</source>
+        <translation>Ha&amp;ir Colour</translation>
     </message>
     <message>
-        <source>顔内部の色変更</source>
+        <source>顔内部の色変更(&amp;A)</source>
         <translation>F&amp;ace Colours</translation>
     </message>
     <message>
-        <source>肌</source>
+        <source>肌(&amp;S)</source>
         <translation>&amp;Skin</translation>
     </message>
     <message>
-        <source>目</source>
+        <source>目(&amp;E)</source>
         <translation>&amp;Eyes</translation>
     </message>
     <message>
-        <source>黒目</source>
+        <source>黒目(&amp;I)</source>
         <translation>&amp;Iris</translation>
     </message>
     <message>
-        <source>目の光</source>
+        <source>目の光(&amp;H)</source>
         <translation>&amp;Highlight</translation>
     </message>
     <message>
-        <source>白目</source>
+        <source>白目(&amp;W)</source>
         <translation>&amp;White</translation>
     </message>
     <message>
-        <source>眉</source>
+        <source>眉(&amp;B)</source>
         <translation>&amp;Brows</translation>
     </message>
     <message>
-        <source>口</source>
+        <source>口(&amp;M)</source>
         <translation>&amp;Mouth</translation>
     </message>
     <message>
-        <source>唇</source>
+        <source>唇(&amp;L)</source>
         <translation>&amp;Lips</translation>
     </message>
     <message>
-        <source>口の中</source>
+        <source>口の中(&amp;I)</source>
         <translation>&amp;Inside</translation>
     </message>
     <message>
-        <source>背景の色変更</source>
+        <source>背景の色変更(&amp;G)</source>
         <translation>Back&amp;ground Colour</translation>
     </message>
     <message>
-        <source>最初の色に戻す</source>
+        <source>最初の色に戻す(&amp;R)</source>
         <translation>&amp;Reset Colours</translation>
     </message>
     <message>
@@ -601,6 +609,14 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>印刷プレビュー(&amp;V)</source>
         <translation>Print Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>顔をなめらかに描く(&amp;M)</source>
+        <translation>S&amp;mooth Faces</translation>
+    </message>
+    <message>
+        <source>顔をコピー(&amp;C)</source>
+        <translation>&amp;Copy Face</translation>
     </message>
 </context>
 <context>
@@ -776,30 +792,6 @@ The setting here counts when the program starts in a folder without Data and wit
         <translation>Saves the run</translation>
     </message>
     <message>
-        <source>切り取り</source>
-        <translation>Cut</translation>
-    </message>
-    <message>
-        <source>選択範囲を切り取ります</source>
-        <translation>Cuts the selection</translation>
-    </message>
-    <message>
-        <source>コピー</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>選択範囲をコピーします</source>
-        <translation>Copies the selection</translation>
-    </message>
-    <message>
-        <source>貼り付け</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
-        <source>クリップボードの内容を貼り付けます</source>
-        <translation>Pastes the clipboard&apos;s contents</translation>
-    </message>
-    <message>
         <source>印刷</source>
         <translation>Print</translation>
     </message>
@@ -816,12 +808,20 @@ The setting here counts when the program starts in a folder without Data and wit
         <translation>When on, faces that come out broken are bred again instead of entering the next generation</translation>
     </message>
     <message>
-        <source>バージョン情報</source>
-        <translation>About</translation>
+        <source>顔をコピー</source>
+        <translation>Copy Face</translation>
     </message>
     <message>
-        <source>プログラムの情報を表示します</source>
-        <translation>Shows the program&apos;s version and folders</translation>
+        <source>プレビューの顔を画像と SVG でクリップボードにコピーします</source>
+        <translation>Copies the preview&apos;s face to the clipboard as a picture and as SVG</translation>
+    </message>
+    <message>
+        <source>マニュアル</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>使い方の説明を表示します</source>
+        <translation>Shows how to use the program</translation>
     </message>
 </context>
 </TS>

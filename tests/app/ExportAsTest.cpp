@@ -162,7 +162,7 @@ TEST_F(ExportAsTest, ContextMenuExportsTheClickedFaceAndDoubleClicksStillOutput)
   QMenu* menu = Grid()->FaceMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_TRUE(menu->isVisible());
-  ASSERT_EQ(menu->actions().size(), 3);  // export, family, locks
+  ASSERT_EQ(menu->actions().size(), 4);  // export, copy, family, locks
   ModalWatcher watcher;
   watcher.fileName = PathOf("clicked.bmp");
   watcher.exportSize = 64;
@@ -184,7 +184,7 @@ TEST_F(ExportAsTest, ContextMenuExportsTheClickedFaceAndDoubleClicksStillOutput)
 // shows the face's ancestors and a click on one browses to its generation.
 TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   RightClick(5);
-  QMenu* locks = Grid()->FaceMenu()->actions().at(2)->menu();
+  QMenu* locks = Grid()->FaceMenu()->actions().at(3)->menu();
   ASSERT_NE(locks, nullptr);
   ASSERT_EQ(locks->actions().size(), kFaceRegionCount);
   locks->actions().at(static_cast<int>(FaceRegion::kEyes))->trigger();
@@ -218,7 +218,7 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   EXPECT_TRUE(panel->LockLines().isEmpty());
 
   RightClick(7);
-  Grid()->FaceMenu()->actions().at(1)->trigger();
+  Grid()->FaceMenu()->actions().at(2)->trigger();
   Grid()->FaceMenu()->hide();
   Settle();
   FamilyTreeView* tree = nullptr;
@@ -237,16 +237,24 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   // Rows are centred: the face above the middle of its ancestors' row.
   EXPECT_NEAR((parent.center().x() + eyesFrom.center().x()) / 2.0,
               tree->FaceRect({1, 7}).center().x(), 1.0);
+  EXPECT_EQ(tree->Selected().position, 7);  // the window's own face is framed first
   QTest::mouseClick(tree, Qt::LeftButton, Qt::NoModifier, parent.center());
   Settle();
+  // The click browses to the face's generation and selects the face itself: framed in the
+  // tree, the grid's focus cell, shown in the preview.
   EXPECT_EQ(Run().viewedGeneration, 0);
+  EXPECT_EQ(tree->Selected().generation, 0);
+  EXPECT_EQ(tree->Selected().position, 3);
+  EXPECT_EQ(Run().focusCell, 3);
+  EXPECT_EQ(Run().PreviewTarget().generation, 0);
+  EXPECT_EQ(Run().PreviewTarget().position, 3);
   tree->window()->close();
   Settle();
 
   // From the keyboard: the Menu key and Shift+F10 open the menu of the focus cell's face.
-  // The lock submenu is the menu's third entry; its entries follow the regions.
+  // The lock submenu is the menu's fourth entry; its entries follow the regions.
   auto tickNoseLock = [this] {
-    Grid()->FaceMenu()->actions().at(2)->menu()->actions().at(int(FaceRegion::kNose))->trigger();
+    Grid()->FaceMenu()->actions().at(3)->menu()->actions().at(int(FaceRegion::kNose))->trigger();
   };
   Grid()->setFocus();
   QTest::keyClick(Grid(), Qt::Key_Home);

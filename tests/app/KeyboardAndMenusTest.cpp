@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,9 +27,11 @@
 #include "CMimicDoc.h"
 #include "FixtureData.h"
 #include "GuiTestSupport.h"
+#include "Language.h"
 #include "RandomSource.h"
 #include "RasterSurface.h"
 #include "Resource.h"
+#include "ViewOptions.h"
 
 void PrintTo(const QString& s, std::ostream* os);
 
@@ -168,6 +171,12 @@ TEST_F(KeyboardAndMenusTest, AKeyboardOnlySessionWritesWhatTheSameMouseSessionWr
 }
 
 TEST_F(KeyboardAndMenusTest, TheFocusCellIsDrawnOnTheWindowOnly) {
+  // The exact pixels, to compare with a drawing of the same page.
+  struct ExactPixels {
+    ExactPixels() { SetSmoothFaces(false); }
+    ~ExactPixels() { SetSmoothFaces(true); }
+  } exact;
+  Grid()->repaint();
   ASSERT_EQ(QApplication::focusWidget(), Grid());
   Press(Qt::Key_Right, Qt::NoModifier, 8);
   ASSERT_EQ(Run().focusCell, 8);
@@ -307,36 +316,14 @@ TEST_F(KeyboardAndMenusTest, CommandsThatDoNotApplyAreDisabled) {
 TEST_F(KeyboardAndMenusTest, MenusMnemonicsAndKeys) {
   QStringList titles;
   for (QAction* a : frame_->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "線の色変更", "髪の色変更",
-                                 "顔内部の色変更", "背景の色変更", "最初の色に戻す", "育成(&B)",
-                                 "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
-  // Within each menu every entry has its own mnemonic.
-  for (QAction* top : frame_->menuBar()->actions()) {
-    if (top->menu() == nullptr || !top->text().contains(QLatin1Char('&'))) continue;
-    QList<QChar> seen;
-    for (QAction* item : top->menu()->actions()) {
-      if (item->isSeparator()) continue;
-      const QKeySequence mnemonic = QKeySequence::mnemonic(item->text());
-      EXPECT_FALSE(mnemonic.isEmpty()) << item->text().toStdString();
-      const QChar letter = item->text().at(item->text().indexOf(QLatin1Char('&')) + 1).toUpper();
-      EXPECT_FALSE(seen.contains(letter)) << item->text().toStdString();
-      seen << letter;
-    }
-  }
+  EXPECT_EQ(titles,
+            QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "線の色変更(&L)", "髪の色変更(&I)",
+                         "顔内部の色変更(&A)", "背景の色変更(&G)", "最初の色に戻す(&R)", "育成(&B)",
+                         "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
   // "Keep faces natural" is a way of viewing the run's breeding as well as a breeding command.
   QMenu* view = frame_->menuBar()->actions().at(2)->menu();
   ASSERT_NE(view, nullptr);
   EXPECT_TRUE(view->actions().contains(frame_->Action(kCmdKeepNatural)));
-  // No key belongs to two commands: an ambiguous key would do nothing.
-  QMap<QKeySequence, QString> owners;
-  for (QAction* action : frame_->actions()) {
-    for (const QKeySequence& key : action->shortcuts()) {
-      EXPECT_FALSE(owners.contains(key))
-          << key.toString().toStdString() << ": " << action->text().toStdString() << " and "
-          << owners.value(key).toStdString();
-      owners.insert(key, action->text());
-    }
-  }
   for (const auto& [id, key] : std::vector<std::pair<int, QKeySequence>>{
            {kCmdSave, QKeySequence::Save},
            {kCmdClose, QKeySequence::Close},
@@ -362,6 +349,58 @@ TEST_F(KeyboardAndMenusTest, MenusMnemonicsAndKeys) {
   EXPECT_TRUE(frame_->menuBar()->hasFocus());
   QTest::keyClick(frame_->menuBar(), Qt::Key_Escape);
   Settle();
+}
+
+// Every entry of every menu, submenus and the face menu included, has an access key of its own
+// within its menu, and no key belongs to two actions of the window (an ambiguous key does
+// nothing): in Japanese and in English, with two runs open so that their frames' own window
+// menus are there too.
+TEST_F(KeyboardAndMenusTest, AccessKeysAndKeysAreUniqueInBothLanguages) {
+  std::function<void(QMenu*, const QString&)> checkMenu = [&](QMenu* menu, const QString& path) {
+    QList<QChar> seen;
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator() || !item->isVisible()) continue;
+      const QString text = item->text();
+      const int amp = text.indexOf(QLatin1Char('&'));
+      EXPECT_TRUE(amp >= 0 && amp + 1 < text.size()) << (path + " > " + text).toStdString();
+      if (amp < 0 || amp + 1 >= text.size()) continue;
+      const QChar letter = text.at(amp + 1).toUpper();
+      EXPECT_FALSE(seen.contains(letter)) << (path + " > " + text).toStdString();
+      seen << letter;
+      if (item->menu() != nullptr) checkMenu(item->menu(), path + " > " + text);
+    }
+  };
+  for (UiLanguage language : {UiLanguage::kJapanese, UiLanguage::kEnglish}) {
+    SCOPED_TRACE(language == UiLanguage::kEnglish ? "English" : "Japanese");
+    if (language == UiLanguage::kEnglish) ASSERT_TRUE(InstallTranslations(language));
+    Start();
+    ASSERT_NE(frame_->OnFileNew(), nullptr);
+    // The menu bar is a menu of its own: its entries' access keys are unique too.
+    QMenu bar;
+    for (QAction* top : frame_->menuBar()->actions()) bar.addAction(top);
+    checkMenu(&bar, QStringLiteral("menu bar"));
+    // The face menu, opened on the focus cell as the Menu key opens it.
+    Grid()->setFocus();
+    Press(Qt::Key_Menu);
+    QMenu* faceMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(faceMenu, nullptr);
+    checkMenu(faceMenu, QStringLiteral("face menu"));
+    faceMenu->close();
+    QMap<QKeySequence, QString> owners;
+    for (QAction* action : frame_->findChildren<QAction*>()) {
+      for (const QKeySequence& key : action->shortcuts()) {
+        EXPECT_FALSE(owners.contains(key))
+            << key.toString().toStdString() << ": " << action->text().toStdString() << " and "
+            << owners.value(key).toStdString();
+        owners.insert(key, action->text());
+      }
+    }
+    // Ctrl+W closes the active run, and only it.
+    const int runs = static_cast<int>(frame_->ChildFrames().size());
+    Press(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(frame_->ChildFrames().size(), runs - 1);
+    RemoveTranslations();
+  }
 }
 
 TEST_F(KeyboardAndMenusTest, TheWindowMenuListsTheRunsAndSwitchesBetweenThem) {

@@ -131,8 +131,8 @@ TEST_F(MainWindowTest, StartsWithOneDocumentAtGenerationZero) {
   EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - Mimic1"));
   EXPECT_EQ(child_->windowTitle(), QStringLiteral("Mimic1"));
   EXPECT_EQ(MenuTitles(frame_.get()),
-            QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "線の色変更", "髪の色変更",
-                         "顔内部の色変更", "背景の色変更", "最初の色に戻す", "育成(&B)",
+            QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "線の色変更(&L)", "髪の色変更(&I)",
+                         "顔内部の色変更(&A)", "背景の色変更(&G)", "最初の色に戻す(&R)", "育成(&B)",
                          "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
   // The keyboard is with the population view.
   EXPECT_EQ(QApplication::focusWidget(), Grid());
@@ -143,7 +143,7 @@ TEST_F(MainWindowTest, StartsWithOneDocumentAtGenerationZero) {
 
 TEST_F(MainWindowTest, ToolbarAndAccelerators) {
   const QList<QAction*> buttons = frame_->ToolBar()->actions();
-  ASSERT_EQ(buttons.size(), 13);
+  ASSERT_EQ(buttons.size(), 11);
   int separators = 0;
   for (QAction* a : buttons) {
     if (a->isSeparator()) {
@@ -155,11 +155,12 @@ TEST_F(MainWindowTest, ToolbarAndAccelerators) {
   }
   EXPECT_EQ(separators, 4);
   EXPECT_EQ(buttons[0], frame_->Action(kCmdNew));
-  EXPECT_EQ(buttons[10], frame_->Action(kCmdKeepNatural));
-  EXPECT_EQ(buttons[12], frame_->Action(kCmdAbout));
-  for (int id : {kCmdCut, kCmdCopy, kCmdPaste, kCmdUndo}) {
-    EXPECT_FALSE(frame_->Action(id)->isEnabled()) << id;
-  }
+  EXPECT_EQ(buttons[4], frame_->Action(kCmdCopy));  // Copy Face: the only editing command
+  EXPECT_TRUE(frame_->Action(kCmdCopy)->isEnabled());
+  EXPECT_EQ(buttons[8], frame_->Action(kCmdKeepNatural));
+  // The "?" button opens the manual; the about box stays in the Help menu.
+  EXPECT_EQ(buttons[10], frame_->Action(kCmdHelpManual));
+  EXPECT_FALSE(frame_->Action(kCmdUndo)->isEnabled());
   EXPECT_TRUE(frame_->Action(kCmdPrint)->shortcuts().contains(QKeySequence("Ctrl+P")));
   EXPECT_EQ(frame_->Action(kCmdCopy)->shortcuts().size(), 2);
   EXPECT_TRUE(frame_->Action(kCmdNextPane)->shortcuts().contains(QKeySequence("F6")));
