@@ -1,20 +1,19 @@
 // Writing a run as JSON and rebuilding a run from it by replaying its breeding steps.
 #include "RunFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <vector>
 
 #include "AtomicFile.h"
+#include "JsonShape.h"
 #include "RandomSource.h"
+#include "RegularFile.h"
 #include "RunLogImport.h"
 #include "ScriptedRun.h"
 
@@ -34,7 +33,11 @@ std::string SaveFailed(const char* name, int error) {
 }
 
 std::string OpenFailed(const char* name, int error) {
-  return Named(name) + "を開けませんでした（" + std::strerror(error) + "）";
+  if (error == EFBIG) {
+    return Named(name) + "は大きすぎて開けません（" + std::to_string(kMaxRunFileBytes >> 20) +
+           " MB を超えるファイルは系列ファイルでも履歴ファイルでもありません）";
+  }
+  return Named(name) + "を開けませんでした（" + ReadErrorText(error) + "）";
 }
 
 std::string Foreign(const char* name) {
@@ -194,8 +197,8 @@ class Reader {
                  kKamiyousoFlagCount);
   }
 
-  // Locked regions, each named once, from records that may exist (the locks skip those that
-  // do not).
+  // Locked regions, each named once, from cells of the grid (as every front end locks them) of
+  // records that may exist (the locks skip those that do not).
   bool Locks(const json& object, const char* key, FeatureLocks& locks) {
     locks = FeatureLocks{};
     const json* list = Member(object, key);
@@ -209,7 +212,7 @@ class Reader {
       if (region == nullptr || !region->is_string() ||
           !FaceRegionNamed(region->get_ref<const std::string&>().c_str(), r) || locks.Locked(r) ||
           from == nullptr || !IntIn((*from)[0], 0, kLastGeneration, g) ||
-          !IntIn((*from)[1], 0, kPopulationSize - 1, p)) {
+          !IntIn((*from)[1], 0, kPageSize - 1, p)) {
         return Fail(BadEntry(key));
       }
       locks.Lock(r, {static_cast<int>(g), static_cast<int>(p)});
@@ -364,7 +367,22 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
   return opened;
 }
 
-// Tells empty, foreign, newer and run files apart and makes the run.
+// The shape of every run file the program writes, with room to spare: the starting faces'
+// points are the longest array (356 numbers), the document's keys the most of one object (13),
+// and a run of 99 generations with every mark and lock holds about 40 000 values. A text
+// beyond these is refused before a document is built of it, so opening stays linear in time
+// and memory stays a small multiple of the text.
+constexpr JsonLimits kRunFileShape = {8, 200000, 1024, 64};
+
+// True when the text's start names it a run file, as our own writer puts it there.
+bool SaysItIsARunFile(const std::string& bytes) {
+  const std::string mark = std::string("\"") + kRunFileFormat + "\"";
+  return std::string_view(bytes).substr(0, 64 + mark.size()).find(mark) < 64;
+}
+
+// Tells empty, foreign, newer and run files apart and makes the run. Keys the format does not
+// name are passed over (a later version may add some); a key given twice in one object makes
+// the file damaged, as which of the two was meant cannot be told.
 OpenedRun OpenBytes(const std::string& bytes, const char* name, const char* dataDir,
                     ClockSource clockSource) {
   if (IsBlank(bytes)) {
@@ -373,13 +391,21 @@ OpenedRun OpenBytes(const std::string& bytes, const char* name, const char* data
     if (const char* failure = opened.run->LoadError()) return Fail(failure);
     return opened;
   }
-  const json doc = json::parse(bytes, nullptr, false);
+  std::string twice;
+  const JsonShape shape = CheckJsonShape(bytes, kRunFileShape, &twice);
+  const json doc = shape == JsonShape::kFits ? json::parse(bytes, nullptr, false)
+                                             : json(json::value_t::discarded);
   const auto format = doc.is_object() ? doc.find("format") : doc.end();
   if (format == doc.end() || !format->is_string() || *format != kRunFileFormat) {
-    // Our own file cut short or garbled still says what it is near its start.
-    if (doc.is_discarded() && bytes.find(std::string("\"") + kRunFileFormat + "\"") < 64) {
-      return Fail(Damaged(name, "途中で切れているか、書式が崩れています"));
+    // Our own file cut short, garbled or blown up still says what it is near its start.
+    if (!SaysItIsARunFile(bytes)) return Fail(Foreign(name));
+    if (shape == JsonShape::kTooLarge) {
+      return Fail(Damaged(name, "系列ファイルが持つより多くの値や深い入れ子があります"));
     }
+    if (shape == JsonShape::kDuplicateKey) {
+      return Fail(Damaged(name, "項目「" + twice + "」が二度あります"));
+    }
+    if (doc.is_discarded()) return Fail(Damaged(name, "途中で切れているか、書式が崩れています"));
     return Fail(Foreign(name));
   }
   std::int64_t version = 0;
@@ -448,33 +474,18 @@ bool SaveRunFile(RunState& run, const char* path, std::string* message) {
 
 OpenedRun OpenRunFile(const char* path, const char* dataDir, ClockSource clockSource,
                       bool logKeepsNatural) {
-  // Only a regular file is read: a folder, a FIFO or a device is refused without blocking.
-  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Fail(OpenFailed(path, errno));
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    const int error = S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
-    close(fd);
+  // Only a regular file is read: a folder, a FIFO or a device is refused without blocking, and
+  // a file above the cap before a byte of it is read.
+  std::string bytes;
+  if (const int error = ReadRegularFile(path, kMaxRunFileBytes, &bytes)) {
     return Fail(OpenFailed(path, error));
   }
-  std::string bytes;
-  char buffer[65536];
-  ssize_t got = 0;
-  while ((got = read(fd, buffer, sizeof buffer)) != 0) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      close(fd);
-      return Fail(OpenFailed(path, error));
-    }
-    bytes.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(fd);
   return RunFromBytes(bytes, path, dataDir, clockSource, logKeepsNatural);
 }
 
 OpenedRun RunFromBytes(const std::string& bytes, const char* name, const char* dataDir,
                        ClockSource clockSource, bool logKeepsNatural) {
+  if (bytes.size() > kMaxRunFileBytes) return Fail(OpenFailed(name, EFBIG));
   // Replaying moves the program's random state; a file refused half way must not have.
   const std::uint32_t random = RandomState();
   OpenedRun opened = LooksLikeRunLog(bytes)

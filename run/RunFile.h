@@ -10,6 +10,7 @@
 // so that breeding goes on exactly where the saved run stopped.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@
 inline constexpr const char* kRunFileFormat = "mimic-run";
 inline constexpr int kRunFileVersion = 1;
 inline constexpr const char* kRunFileExtension = ".mimic";
+// The largest run file or run log opened, told from its size before it is read: over 25 times a
+// run of 99 generations with every mark and lock (about 150 kB).
+inline constexpr std::size_t kMaxRunFileBytes = 4 * 1024 * 1024;
 
 // The run as the text of a run file. Counts the clock up to now first (the file holds the time
 // spent on the current generation so far).
@@ -44,6 +48,7 @@ struct OpenedRun {
 OpenedRun OpenRunFile(const char* path, const char* dataDir = "Data",
                       ClockSource clockSource = SystemClockSeconds, bool logKeepsNatural = false);
 
-// The same on the file's bytes; `name` is what messages call the file.
+// The same on the file's bytes; `name` is what messages call the file. More than
+// kMaxRunFileBytes are refused as a file that large is.
 OpenedRun RunFromBytes(const std::string& bytes, const char* name, const char* dataDir = "Data",
                        ClockSource clockSource = SystemClockSeconds, bool logKeepsNatural = false);

@@ -1,9 +1,9 @@
 // Reading the run log back (the layout GenerationClock::WriteRunLog writes) and replaying it.
 #include "RunLogImport.h"
 
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "RandomSource.h"
@@ -24,27 +24,74 @@ OpenedRun Refused(const char* name, const std::string& what) {
   return opened;
 }
 
-// The log's lines without their line ends, blank lines left out.
-std::vector<std::string> TextLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) lines.push_back(std::move(line));
-    start = end + 1;
+// The log's lines one after another, without their line ends, blank lines left out; each a
+// view into the text, so a log of many lines costs no more memory than its text.
+class LogLines {
+ public:
+  explicit LogLines(const std::string& text) : text_(text) {}
+  std::string_view Next() {
+    while (at_ < text_.size()) {
+      std::size_t end = text_.find('\n', at_);
+      if (end == std::string_view::npos) end = text_.size();
+      std::string_view line = text_.substr(at_, end - at_);
+      at_ = end + 1;
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (!line.empty()) return line;
+    }
+    return {};
   }
-  return lines;
+  bool AtEnd() {
+    const std::size_t at = at_;
+    const bool end = Next().empty();
+    at_ = at;
+    return end;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// The whole line against a pattern whose "%d" each stand for a whole number (blanks before
+// it, a minus sign, at most 18 digits, so it never overflows); everything else matches itself.
+// True when the line is exactly that, the numbers in values in order.
+bool Whole(std::string_view line, std::string_view pattern, std::int64_t* values = nullptr) {
+  std::size_t at = 0;
+  int n = 0;
+  for (std::size_t p = 0; p < pattern.size(); ++p) {
+    if (pattern.compare(p, 2, "%d") != 0) {
+      if (at == line.size() || line[at] != pattern[p]) return false;
+      ++at;
+      continue;
+    }
+    ++p;
+    while (at < line.size() && line[at] == ' ') ++at;
+    const bool negative = at < line.size() && line[at] == '-';
+    if (negative) ++at;
+    std::int64_t value = 0;
+    int digits = 0;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at, ++digits) {
+      if (digits == 18) return false;
+      value = value * 10 + (line[at] - '0');
+    }
+    if (digits == 0) return false;
+    values[n++] = negative ? -value : value;
+  }
+  return at == line.size();
 }
 
-// sscanf of the whole line: true when the format matched up to its end and nothing follows.
-template <typename... Args>
-bool Whole(const std::string& line, const std::string& format, Args*... values) {
-  int used = -1;
-  const int n = std::sscanf(line.c_str(), (format + "%n").c_str(), values..., &used);
-  return n == static_cast<int>(sizeof...(values)) && used == static_cast<int>(line.size());
+// A generation's minutes and seconds as the log writes them: the two parts of one int of
+// seconds (so the seconds lie within -59..59 and share the minutes' sign). Anything else would
+// be read as another time and written back changed.
+bool WrittenTime(std::int64_t minutes, std::int64_t seconds, double* total) {
+  if (seconds < -59 || seconds > 59 || (minutes > 0 && seconds < 0) ||
+      (minutes < 0 && seconds > 0)) {
+    return false;
+  }
+  const std::int64_t all = minutes * 60 + seconds;  // 18 digits of minutes cannot overflow this
+  if (all < INT32_MIN || all > INT32_MAX) return false;
+  *total = static_cast<double>(all);
+  return true;
 }
 
 // What one generation's part of the log says.
@@ -64,18 +111,13 @@ OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* 
   std::string text;
   if (!Cp932ToUtf8(bytes, &text))
     return Refused(name, "Shift-JIS の文字として読めない部分があります");
-  const std::vector<std::string> lines = TextLines(text);
-  std::size_t at = 0;
-  const auto next = [&]() -> const std::string& {
-    static const std::string none;
-    return at < lines.size() ? lines[at++] : none;
-  };
+  LogLines lines(text);
 
-  int last = 0;
-  int hours = 0, minutes = 0, seconds = 0;
-  if (!Whole(next(), std::string(kFirstLineStart) + " : %d世代", &last) || last < 0 ||
+  std::int64_t last = 0;
+  std::int64_t total[3] = {};
+  if (!Whole(lines.Next(), std::string(kFirstLineStart) + " : %d世代", &last) || last < 0 ||
       last > kLastGeneration ||
-      !Whole(next(), "完成までにかかった時間 : %d時間%d分%d秒", &hours, &minutes, &seconds)) {
+      !Whole(lines.Next(), "完成までにかかった時間 : %d時間%d分%d秒", total)) {
     return Refused(name, "最初の二行が履歴の形ではありません");
   }
 
@@ -83,13 +125,15 @@ OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* 
   RecordAddress output;
   for (int g = 0; g <= last; ++g) {
     const std::string where = "第" + std::to_string(g) + "世代";
-    int index = -1, m = 0, s = 0;
-    if (!Whole(next(), " -------%d世代目 （%d分%d秒）-------", &index, &m, &s) || index != g) {
+    std::int64_t heading[3] = {};
+    if (!Whole(lines.Next(), " -------%d世代目 （%d分%d秒）-------", heading) || heading[0] != g) {
       return Refused(name, where + "の見出しがありません");
     }
-    generations[g].seconds = m * 60.0 + s;  // in double: any two ints the log may hold
-    const std::string& head = next();
-    int count = 0;
+    if (!WrittenTime(heading[1], heading[2], &generations[g].seconds)) {
+      return Refused(name, where + "の時間が履歴の書く形ではありません");
+    }
+    const std::string_view head = lines.Next();
+    std::int64_t count = 0;
     if (g < last) {
       if (!Whole(head, "　　選択した個体(%d個)", &count) || count < 1 || count > kPopulationSize) {
         return Refused(name, where + "の選択が読めません");
@@ -100,17 +144,19 @@ OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* 
       count = 1;
     }
     for (int k = 0; k < count; ++k) {
-      int number = 0, generation = 0;
-      if (!Whole(next(), "　　　No.%d(%d世代目)", &number, &generation)) {
+      std::int64_t entry[2] = {};
+      if (!Whole(lines.Next(), "　　　No.%d(%d世代目)", entry)) {
         return Refused(name, where + "の個体が読めません");
       }
-      // Numbers count from 1; 0 and below name no face (and must not wrap when made 0-based).
-      const RecordAddress a{generation, number >= 1 ? number - 1 : -1};
+      // Numbers count from 1; anything outside the grid's records names no face.
+      const std::int64_t number = entry[0];
+      const std::int64_t generation = entry[1];
+      const bool inGrid = number >= 1 && number <= kPopulationSize && generation >= 0 &&
+                          generation <= kLastGeneration;
+      const RecordAddress a{inGrid ? static_cast<int>(generation) : -1,
+                            inGrid ? static_cast<int>(number - 1) : -1};
       if (g == last) {
-        if (a.generation < 0 || a.generation > kLastGeneration || a.position < 0 ||
-            a.position >= kPopulationSize) {
-          return Refused(name, "最後に出力した個体が範囲外です");
-        }
+        if (!inGrid) return Refused(name, "最後に出力した個体が範囲外です");
         output = a;
         continue;
       }
@@ -119,14 +165,13 @@ OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* 
       for (const RecordAddress& b : generations[g].marks) {
         twice = twice || (b.generation == a.generation && b.position == a.position);
       }
-      if (a.generation < 0 || a.generation > g || a.position < 0 || a.position >= kPageSize ||
-          twice) {
+      if (!inGrid || a.generation > g || a.position >= kPageSize || twice) {
         return Refused(name, where + "の選択に範囲外か重複した個体があります");
       }
       generations[g].marks.push_back(a);
     }
   }
-  if (at != lines.size()) return Refused(name, "最後の世代の後に余分な行があります");
+  if (!lines.AtEnd()) return Refused(name, "最後の世代の後に余分な行があります");
 
   auto run = std::make_unique<RunState>(dataDir, clockSource);
   if (const char* failure = run->LoadError()) {

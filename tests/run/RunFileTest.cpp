@@ -2,6 +2,7 @@
 // on as if it had never stopped; an empty file is a fresh run; damaged and foreign files are
 // refused with a message naming them and leave everything as it was.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "RandomSource.h"
 #include "RunFile.h"
 #include "ScriptedRun.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -26,6 +28,13 @@ std::int32_t SteppingClock() {
 }
 
 using Marks = std::vector<RecordAddress>;
+
+// n keys the format does not name, each followed by a comma.
+std::string ManyKeys(int n) {
+  std::string keys;
+  for (int i = 0; i < n; ++i) keys += "\"k" + std::to_string(i) + "\":0,";
+  return keys;
+}
 
 std::unique_ptr<RunState> FreshRun() {
   auto run = std::make_unique<RunState>(kData, SteppingClock);
@@ -261,6 +270,25 @@ TEST_F(RunFileTest, DamagedForeignAndNewerFilesAreRefusedWithAMessage) {
                                    {{"region", "eyes"}, {"from", {0, 2}}}};
        }),
        "項目「locks」"},
+      // Locks come from cells of the grid, as every front end makes them.
+      {edited([](Json& d) {
+         d["locks"] = {{{"region", "eyes"}, {"from", {0, 24}}}};
+       }),
+       "項目「locks」"},
+      // A key twice is ambiguous; more keys, values or nesting than a run file holds are
+      // refused before a document is built.
+      {"{\"random\":5," + good.substr(1), "項目「random」が二度あります"},
+      {std::string(good).insert(good.find("\"steps\":[{") + 10, "\"keepNatural\":true,"),
+       "項目「keepNatural」が二度あります"},
+      {std::string(good).insert(good.find(',') + 1, ManyKeys(100)),
+       "系列ファイルが持つより多くの値"},
+      {edited([](Json& d) {
+         d["steps"][0]["marks"] = Json(2000, Json::array({0, 1}));
+       }),
+       "系列ファイルが持つより多くの値"},
+      {edited(
+           [](Json& d) { d["note"] = Json::parse(std::string(20, '[') + std::string(20, ']')); }),
+       "系列ファイルが持つより多くの値"},
   };
   const std::uint32_t random = RandomState();
   for (const Case& c : cases) {
@@ -275,6 +303,42 @@ TEST_F(RunFileTest, DamagedForeignAndNewerFilesAreRefusedWithAMessage) {
   EXPECT_EQ(missing.run, nullptr);
   EXPECT_NE(missing.message.find("none.mimic」を開けませんでした（No such file"), std::string::npos)
       << missing.message;
+}
+
+// Keys the format does not name are passed over, wherever they are.
+TEST_F(RunFileTest, UnknownKeysArePassedOver) {
+  auto run = FreshRun();
+  Breed(*run, {{0, 3}});
+  using Json = nlohmann::ordered_json;
+  Json doc = Json::parse(RunFileText(*run));
+  doc["comment"] = "written by hand";
+  doc["steps"][0]["note"] = {1, 2, 3};
+  doc["startFaces"]["face"][0]["label"] = "first";
+  const OpenedRun opened = RunFromBytes(doc.dump(), "extra.mimic", kData, SteppingClock);
+  ASSERT_NE(opened.run, nullptr) << opened.message;
+  EXPECT_EQ(DifferentRecords(*run, *opened.run), 0);
+}
+
+// A file above the cap is refused from its size, before it is read (a sparse file of a
+// terabyte costs nothing), and so are as many bytes handed over from memory.
+TEST_F(RunFileTest, AFileAboveTheCapIsRefusedBeforeItIsRead) {
+  const std::string path = dir_ / "huge.mimic";
+  ASSERT_TRUE(WriteFileBytes(path, ""));
+  for (const long long size : {static_cast<long long>(kMaxRunFileBytes) + 1, 1LL << 40}) {
+    ASSERT_EQ(truncate(path.c_str(), size), 0);
+    const OpenedRun opened = OpenRunFile(path.c_str(), kData, SteppingClock);
+    EXPECT_EQ(opened.run, nullptr);
+    EXPECT_NE(opened.message.find("huge.mimic」は大きすぎて開けません（4 MB を超える"),
+              std::string::npos)
+        << opened.message;
+  }
+  const OpenedRun fromBytes =
+      RunFromBytes(std::string(kMaxRunFileBytes + 1, ' '), "big.mimic", kData, SteppingClock);
+  EXPECT_EQ(fromBytes.run, nullptr);
+  EXPECT_NE(fromBytes.message.find("大きすぎて"), std::string::npos) << fromBytes.message;
+  // Just at the cap, blank: the fresh run an empty file is.
+  EXPECT_NE(RunFromBytes(std::string(kMaxRunFileBytes, ' '), "b.mimic", kData, SteppingClock).run,
+            nullptr);
 }
 
 TEST_F(RunFileTest, ASaveThatFailsLeavesTheOldFile) {

@@ -113,6 +113,14 @@ TEST(RunLogImport, BrokenLogsAreRefusedWithAMessage) {
       {edited("No.12( 2", "No.49( 2"), "最後に出力した個体が範囲外"},
       {Utf8ToCp932(fixture) + "\r\nmore\r\n", "余分な行"},
       {Utf8ToCp932("完成までにかかった世代数") + "\x81", "Shift-JIS"},
+      // Numbers beyond an int never wrap into a face or a time.
+      {edited("No.24( 1", "No.4294967320( 1"), "第1世代の選択に範囲外か重複した個体"},
+      {edited("No.12( 2", "No.4294967297( 2"), "最後に出力した個体が範囲外"},
+      {edited("No.12( 2", "No.123456789012345678901( 2"), "第2世代の個体が読めません"},
+      // Only the minutes and seconds the log writes itself: one int's two parts.
+      {edited("（60分0秒）", "（-1分30秒）"), "第1世代の時間"},
+      {edited("（60分0秒）", "（60分60秒）"), "第1世代の時間"},
+      {edited("（60分0秒）", "（35791395分0秒）"), "第1世代の時間"},
   };
   const std::uint32_t random = RandomState();
   for (const Case& c : cases) {
@@ -123,6 +131,11 @@ TEST(RunLogImport, BrokenLogsAreRefusedWithAMessage) {
     EXPECT_NE(opened.message.find(c.says), std::string::npos) << c.says << "\n" << opened.message;
     EXPECT_EQ(RandomState(), random);
   }
+  // A clock set back gives a negative time, which the log writes as it is and reads back.
+  const OpenedRun back =
+      RunFromBytes(edited("（60分0秒）", "（-60分-5秒）"), "Rireki.txt", kData, MinuteClock);
+  ASSERT_NE(back.run, nullptr) << back.message;
+  EXPECT_EQ(back.run->clock.GenerationSeconds(1), -3605.0);
 }
 
 }  // namespace
