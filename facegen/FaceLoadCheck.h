@@ -12,7 +12,7 @@
 // shows lie where no try meets the group's test, so the group never moves. Their drift only
 // ever broke faces: the nose's flare line (15), the mouth line (29), the lower lip and its
 // inner edge (30, 31), the forehead lines (34), the chin (42, 43), the crown (44), the jaw (46)
-// and the shoulders' anchor (49). See tools/facegen/FaceBuilder.cpp.
+// and the shoulders' anchor (49). See facegen/FaceBuilder.cpp.
 inline constexpr int kHeldFaceGroups[] = {15, 29, 30, 31, 34, 42, 43, 44, 46, 49};
 inline bool IsHeldFaceGroup(int group) {
   return std::find(std::begin(kHeldFaceGroups), std::end(kHeldFaceGroups), group) !=
