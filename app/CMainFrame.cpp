@@ -2,6 +2,7 @@
 #include "CMainFrame.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -126,6 +127,19 @@ constexpr CommandRule kCommandRules[] = {
     {kCmdPreviousWindow, [](const CommandContext& c) { return c.runs > 1; }},
 };
 
+// The breeding modes' commands and the status pane's name of each.
+struct BreedingModeCommand {
+  int id;
+  BreedingMode mode;
+  const char* paneText;
+};
+constexpr BreedingModeCommand kBreedingModeCommands[] = {
+    {kCmdBreedGuided, BreedingMode::kGuided, QT_TRANSLATE_NOOP("CMainFrame", "ガイド付き育成")},
+    {kCmdBreedClassic, BreedingMode::kClassic, QT_TRANSLATE_NOOP("CMainFrame", "従来の育成")},
+    {kCmdBreedNatural, BreedingMode::kNatural,
+     QT_TRANSLATE_NOOP("CMainFrame", "顔を自然に保つ育成")},
+};
+
 // A status pane of the status bar. One of a width of its own (pane 1) asks for it and gives it
 // up, down to nothing, when the window is too narrow for every pane: panes never print over
 // each other.
@@ -234,6 +248,10 @@ bool CMainFrame::OnCreate() {
   markedPane_->setObjectName(QStringLiteral("markedPane"));
   markedPane_->setToolTip(tr("次の世代の親として選んだ顔の数 (最大 %1)").arg(kPopulationSize));
   bar->addPermanentWidget(markedPane_);
+  breedingPane_ = new StatusPane(QString());
+  breedingPane_->setObjectName(QStringLiteral("breedingPane"));
+  breedingPane_->setToolTip(tr("この系列の育成方法 (育成メニューで変更)"));
+  bar->addPermanentWidget(breedingPane_);
   for (const char* indicator : {kIndicatorCaps, kIndicatorNum, kIndicatorScroll}) {
     auto* pane = new StatusPane(QString::fromUtf8(indicator));
     // The lock states cannot be read portably: the indicators are shown dimmed.
@@ -299,11 +317,18 @@ void CMainFrame::CreateActions() {
     action->setText(action->text() + QLatin1Char('\t') +
                     QKeySequence(QString::fromLatin1(k.key)).toString(QKeySequence::NativeText));
   }
-  keepNatural_ = QSettings().value(QString::fromUtf8(kKeepNaturalSetting), false).toBool();
   actions_.value(kCmdSmoothFaces)->setCheckable(true);
   actions_.value(kCmdSmoothFaces)->setChecked(SmoothFaces());
-  actions_.value(kCmdKeepNatural)->setCheckable(true);
-  actions_.value(kCmdKeepNatural)->setChecked(keepNatural_);
+  // The three breeding modes are one choice; the check shows the active run's.
+  const QString savedMode = QSettings().value(QString::fromUtf8(kBreedingModeSetting)).toString();
+  BreedingMode saved = kDefaultBreedingMode;
+  if (BreedingModeNamed(savedMode.toUtf8().constData(), saved)) newRunMode_ = saved;
+  auto* modes = new QActionGroup(this);
+  for (const BreedingModeCommand& m : kBreedingModeCommands) {
+    QAction* action = actions_.value(m.id);
+    action->setCheckable(true);
+    modes->addAction(action);
+  }
 
   // Every command's keys, the one its menu item shows first: the program's own, the desktop's
   // standard keys, then the accelerator table's.
@@ -443,7 +468,7 @@ CChildFrame* CMainFrame::OnFileNew() {
   // Only the first run of the program ends it when its faces cannot be loaded: later, a run
   // that cannot start is refused alone and the open runs stay.
   std::unique_ptr<CMimicDoc> doc = CMimicDoc::Create(this, folders_.data.c_str(), !hadDocument_);
-  if (doc != nullptr) doc->Run().SetKeepNatural(keepNatural_);
+  if (doc != nullptr) doc->Run().SetBreedingMode(newRunMode_);
   CChildFrame* frame = AddDocumentFrame(
       std::move(doc), QString::fromUtf8(kDocumentName) + QString::number(number), QString());
   if (frame != nullptr) untitledCount_ = number;
@@ -451,8 +476,7 @@ CChildFrame* CMainFrame::OnFileNew() {
 }
 
 CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
-  // The run keeps the "keep faces natural" setting it was saved with, so that it breeds on as
-  // it would have; the command sets every run again.
+  // The run keeps the breeding mode it was saved with, so that it breeds on as it would have.
   OpenedRun opened = OpenRunFile(QFile::encodeName(path).constData(), folders_.data.c_str());
   if (opened.run == nullptr) {
     ShowAppMessage(this, opened.message.c_str(), QMessageBox::Warning);
@@ -544,6 +568,16 @@ void CMainFrame::UpdateCommandStates() {
   context.runs = static_cast<int>(ChildFrames().size());
   for (const CommandRule& rule : kCommandRules) {
     if (QAction* action = actions_.value(rule.id)) action->setEnabled(rule.applies(context));
+  }
+  // The check mark and the pane tell how the run in front breeds (the mode new runs take when
+  // none is open).
+  const BreedingMode mode = context.run != nullptr ? context.run->Breeding() : newRunMode_;
+  for (const BreedingModeCommand& m : kBreedingModeCommands) {
+    if (QAction* action = actions_.value(m.id)) action->setChecked(m.mode == mode);
+    if (m.mode == mode && breedingPane_ != nullptr) {
+      breedingPane_->setText(Translated("CMainFrame", m.paneText));
+      breedingPane_->setVisible(context.run != nullptr);
+    }
   }
   if (markedPane_ != nullptr) {
     markedPane_->setVisible(context.run != nullptr);
@@ -774,9 +808,12 @@ void CMainFrame::OnCommand(int commandId) {
       statusBar()->setVisible(!statusBar()->isVisible());
       actions_.value(kCmdToggleStatusBar)->setChecked(statusBar()->isVisible());
       break;
-    case kCmdKeepNatural:
-      // The menu item has flipped its check mark already; the run's setting is what counts.
-      SetKeepNatural(!keepNatural_);
+    case kCmdBreedGuided:
+    case kCmdBreedClassic:
+    case kCmdBreedNatural:
+      for (const BreedingModeCommand& m : kBreedingModeCommands) {
+        if (m.id == commandId) SetBreedingMode(m.mode);
+      }
       break;
     case kCmdClose:
       if (CChildFrame* frame = ActiveChildFrame()) frame->close();
@@ -813,13 +850,16 @@ void CMainFrame::OnCommand(int commandId) {
   }
 }
 
-void CMainFrame::SetKeepNatural(bool on) {
-  keepNatural_ = on;
-  actions_.value(kCmdKeepNatural)->setChecked(on);
-  QSettings().setValue(QString::fromUtf8(kKeepNaturalSetting), on);
-  for (CChildFrame* frame : ChildFrames()) {
-    if (frame->GetDocument() != nullptr) frame->GetDocument()->Run().SetKeepNatural(on);
+void CMainFrame::SetBreedingMode(BreedingMode mode) {
+  newRunMode_ = mode;
+  QSettings().setValue(QString::fromUtf8(kBreedingModeSetting),
+                       QString::fromUtf8(BreedingModeName(mode)));
+  // Only the active run changes: each run breeds as it was told, and the check always shows
+  // the run in front.
+  if (CChildFrame* frame = ActiveChildFrame()) {
+    if (CMimicDoc* doc = frame->GetDocument()) doc->Run().SetBreedingMode(mode);
   }
+  UpdateCommandStates();
 }
 
 void CMainFrame::SetGenerationPaneText(const QString& text) {

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "BreedingMode.h"
 #include "Layout.h"
 #include "WorkingFolders.h"
 
@@ -77,9 +78,12 @@ class CMainFrame : public QMainWindow {
   QMenu* WindowMenu() const { return windowMenu_; }
   QToolBar* ToolBar() const { return toolBar_; }
 
-  // "Keep faces natural" for every open run and every new one; remembered across starts.
-  void SetKeepNatural(bool on);
-  bool KeepNatural() const { return keepNatural_; }
+  // How the active run breeds from now on, and how new runs start (remembered across starts).
+  void SetBreedingMode(BreedingMode mode);
+  // The mode new runs start with.
+  BreedingMode NewRunBreedingMode() const { return newRunMode_; }
+  // The status pane that names the active run's breeding mode.
+  QLabel* BreedingPane() const { return breedingPane_; }
 
   // The folders of runs: chosen from the command line's folders, the installed faces and the
   // saved export folder (read here). Until this is called, a frame works in the current
@@ -136,7 +140,8 @@ class CMainFrame : public QMainWindow {
   QToolBar* toolBar_ = nullptr;
   QLabel* messagePane_ = nullptr;
   QLabel* generationPane_ = nullptr;
-  QLabel* markedPane_ = nullptr;  // the number of marked faces of the active run
+  QLabel* markedPane_ = nullptr;    // the number of marked faces of the active run
+  QLabel* breedingPane_ = nullptr;  // the active run's breeding mode
   QHash<int, QAction*> actions_;
   QList<QAction*> mainMenu_;      // top-level entries of menu 128
   QList<QAction*> documentMenu_;  // top-level entries of menu 129
@@ -147,6 +152,6 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> windowListActions_;
   bool fromScreen_ = false;  // laid out for the screen's area, not a size given by a test
   int untitledCount_ = 0;
-  bool keepNatural_ = false;
+  BreedingMode newRunMode_ = kDefaultBreedingMode;
   bool hadDocument_ = false;  // a run has been opened since start-up
 };

@@ -21,6 +21,8 @@ constexpr RegionSpan kRegions[kFaceRegionCount] = {
     {"hairline", -1, -1, -1, -1}, {"hair", -1, -1, -1, -1},
 };
 
+}  // namespace
+
 void CopyRegion(FaceRegion region, const Individual& from, Individual& to) {
   const RegionSpan& span = kRegions[static_cast<int>(region)];
   for (int k = span.firstPoint; k >= 0 && k <= span.lastPoint; ++k) {
@@ -39,8 +41,6 @@ void CopyRegion(FaceRegion region, const Individual& from, Individual& to) {
     std::memcpy(to.hair.kamiyouso.flags, from.hair.kamiyouso.flags, sizeof to.hair.kamiyouso.flags);
   }
 }
-
-}  // namespace
 
 const char* FaceRegionName(FaceRegion region) {
   const int r = static_cast<int>(region);

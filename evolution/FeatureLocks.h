@@ -44,6 +44,9 @@ struct FeatureLocks {
   bool Locked(FaceRegion region) const { return locked[static_cast<int>(region)]; }
 };
 
+// Copies one region's relative points and flags (or the hairline or hair block) from a face.
+void CopyRegion(FaceRegion region, const Individual& from, Individual& to);
+
 // What the locks did to a generation.
 struct LockResult {
   int childrenChanged = 0;  // records that took a locked region

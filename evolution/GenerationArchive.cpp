@@ -10,6 +10,7 @@
 
 #include "Breeder.h"
 #include "FaceDataReader.h"
+#include "GuidedBreeding.h"
 
 namespace {
 
@@ -87,6 +88,14 @@ BreedResult GenerationArchive::BreedNextGeneration(const SelectionList& list,
   }
   if (!IsBreedable(list, *this)) return BreedResult::kRefused;
   if (c >= kLastGeneration - 1 && showNotice) showNotice(kLastGenerationText);
+  if (judge_ != nullptr) {
+    guided_ = AdaptedState(guided_, list, *this);
+    RecordLineage lineage[kPopulationSize];
+    BreedGuided(list, guided_, *this, c + 1, *judge_, lineage);
+    for (int p = 0; p < kPopulationSize; ++p) lineage_[(c + 1) * kPopulationSize + p] = lineage[p];
+    generationCounter_ = c + 1;
+    return BreedResult::kBred;
+  }
   Breeder breeder(list);
   if (guard_ != nullptr) breeder.KeepWithinStartingFaces(*this, guard_->norm);
   breeder.BreedFaces(*this, c + 1);

@@ -1,7 +1,10 @@
 // Every generation of one run: 100 x 48 face records, generation 0 loaded from the data files.
 #pragma once
 
+#include "BreedingMode.h"
 #include "FaceChecker.h"
+#include "FaceJudge.h"
+#include "GuidedState.h"
 #include "Individual.h"
 #include "Message.h"
 #include "RecordLineage.h"
@@ -75,7 +78,19 @@ class GenerationArchive {
   // again (see Breeder::GuardChildren); null (the default) breeds exactly as without a guard.
   // The checker is not owned.
   void SetBreedingGuard(FaceChecker* checker) { guard_ = checker; }
-  bool BreedingGuarded() const { return guard_ != nullptr; }
+  bool BreedingGuarded() const { return guard_ != nullptr && judge_ == nullptr; }
+
+  // Guided breeding: with a judge, every step breeds guided (see GuidedBreeding.h) and the
+  // guard is not used; null goes back to the plain operators (with the guard, if set). The
+  // judge is not owned.
+  void SetGuidedBreeding(FaceJudge* judge) { judge_ = judge; }
+  BreedingMode Mode() const {
+    if (judge_ != nullptr) return BreedingMode::kGuided;
+    return guard_ != nullptr ? BreedingMode::kNatural : BreedingMode::kClassic;
+  }
+  // Guided breeding's step size: adapted by each guided step, put back by Undo.
+  const GuidedState& Guided() const { return guided_; }
+  void SetGuided(const GuidedState& state) { guided_ = state; }
 
   // For tests and tools that set up an archive without the data files.
   void SetGenerationCounter(int g) { generationCounter_ = g; }
@@ -90,6 +105,8 @@ class GenerationArchive {
   const ColorSet* colors_ = nullptr;
   int generationCounter_ = 0;
   FaceChecker* guard_ = nullptr;
+  FaceJudge* judge_ = nullptr;
+  GuidedState guided_;
   // Small, so kept whole from the start: 36 bytes a record.
   RecordLineage lineage_[kMaxGenerations * kPopulationSize]{};
 };

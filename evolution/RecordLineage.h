@@ -19,6 +19,7 @@ enum MutationPass : std::uint8_t {
   kFaceFlagsMutated = 2,
   kHairlinePointsMutated = 4,
   kHairlineFlagsMutated = 8,
+  kWideVariantMoved = 16,  // guided breeding: one of the page's wider variants
 };
 
 // The face regions a feature lock can replace (FaceRegion in FeatureLocks.h).

@@ -52,7 +52,11 @@ inline constexpr int kCmdExportAs = 32840;  // one face to a file of a chosen fo
 inline constexpr int kCmdRecentFiles = 32841;
 
 // Breeding commands.
-inline constexpr int kCmdKeepNatural = 32830;  // "keep faces natural": checkable, remembered
+// How the active run breeds: one of three, checked as the active run breeds; the choice is also
+// what new runs start with, remembered across starts.
+inline constexpr int kCmdBreedNatural = 32830;  // classic, keeping faces natural
+inline constexpr int kCmdBreedGuided = 32831;
+inline constexpr int kCmdBreedClassic = 32832;
 
 // The settings dialog (the export folder).
 inline constexpr int kCmdPreferences = 32850;
@@ -119,10 +123,11 @@ inline constexpr MenuItem kMainMenu[] = {
     {MenuItem::kCommand, kCmdToggleStatusBar, QT_TRANSLATE_NOOP("Menu", "ステータス バー(&S)")},
     {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdSmoothFaces, QT_TRANSLATE_NOOP("Menu", "顔をなめらかに描く(&M)")},
-    {MenuItem::kCommand, kCmdKeepNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ(&K)")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "育成(&B)")},
-    {MenuItem::kCommand, kCmdKeepNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ(&K)")},
+    {MenuItem::kCommand, kCmdBreedGuided, QT_TRANSLATE_NOOP("Menu", "ガイド付き育成(&U)")},
+    {MenuItem::kCommand, kCmdBreedClassic, QT_TRANSLATE_NOOP("Menu", "従来の育成(&C)")},
+    {MenuItem::kCommand, kCmdBreedNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ育成(&K)")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ツール(&T)")},
     {MenuItem::kCommand, kCmdPreferences, QT_TRANSLATE_NOOP("Menu", "設定(&O)...")},
@@ -174,7 +179,6 @@ inline constexpr MenuItem kDocumentMenu[] = {
      QT_TRANSLATE_NOOP("Menu", "ひとつ後の世代を表示(&N)")},
     {MenuItem::kSeparator, 0, nullptr},
     {MenuItem::kCommand, kCmdSmoothFaces, QT_TRANSLATE_NOOP("Menu", "顔をなめらかに描く(&M)")},
-    {MenuItem::kCommand, kCmdKeepNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ(&K)")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kCommand, kCmdColorLine, QT_TRANSLATE_NOOP("Menu", "線の色変更(&L)")},
     {MenuItem::kCommand, kCmdColorHair, QT_TRANSLATE_NOOP("Menu", "髪の色変更(&I)")},
@@ -196,7 +200,9 @@ inline constexpr MenuItem kDocumentMenu[] = {
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "育成(&B)")},
     {MenuItem::kCommand, kCmdBreed, QT_TRANSLATE_NOOP("Menu", "次の世代を作る(&G)")},
     {MenuItem::kSeparator, 0, nullptr},
-    {MenuItem::kCommand, kCmdKeepNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ(&K)")},
+    {MenuItem::kCommand, kCmdBreedGuided, QT_TRANSLATE_NOOP("Menu", "ガイド付き育成(&U)")},
+    {MenuItem::kCommand, kCmdBreedClassic, QT_TRANSLATE_NOOP("Menu", "従来の育成(&C)")},
+    {MenuItem::kCommand, kCmdBreedNatural, QT_TRANSLATE_NOOP("Menu", "顔を自然に保つ育成(&K)")},
     {MenuItem::kEnd, 0, nullptr},
     {MenuItem::kPopup, 0, QT_TRANSLATE_NOOP("Menu", "ツール(&T)")},
     {MenuItem::kCommand, kCmdPreferences, QT_TRANSLATE_NOOP("Menu", "設定(&O)...")},
@@ -281,17 +287,19 @@ inline constexpr ToolbarButton kToolbar[] = {
     {kCmdPrint, "print", QT_TRANSLATE_NOOP("Toolbar", "印刷"),
      QT_TRANSLATE_NOOP("Toolbar", "表示されている顔を印刷します")},
     {0, nullptr, nullptr, nullptr},
-    {kCmdKeepNatural, "natural", QT_TRANSLATE_NOOP("Toolbar", "顔を自然に保つ"),
-     QT_TRANSLATE_NOOP("Toolbar", "オンのとき、崩れた顔は次の世代に入れずに交配し直します")},
+    {kCmdBreedGuided, "natural", QT_TRANSLATE_NOOP("Toolbar", "ガイド付き育成"),
+     QT_TRANSLATE_NOOP("Toolbar",
+                       "印を付けた顔の部分を組み合わせ、崩れた顔を出さずに少しずつ近づけます")},
     {0, nullptr, nullptr, nullptr},
     {kCmdHelpManual, "about", QT_TRANSLATE_NOOP("Toolbar", "マニュアル"),
      QT_TRANSLATE_NOOP("Toolbar", "使い方の説明を表示します")},
 };
 
 // Settings remembered across starts (QSettings keys).
-inline constexpr const char* kKeepNaturalSetting = "breeding/keepFacesNatural";
 // Faces on the screen with smooth edges; missing: on.
 inline constexpr const char* kSmoothFacesSetting = "view/smoothFaces";
+// The breeding mode new runs start with, by its name ("guided", "classic", "natural").
+inline constexpr const char* kBreedingModeSetting = "breeding/mode";
 inline constexpr const char* kExportFolderSetting = "export/folder";  // where Export As last wrote
 inline constexpr const char* kExportSizeSetting = "export/size";      // the size it last used
 // The output folder chosen in the settings dialog; empty or missing: the Pictures folder's Mimic/.

@@ -137,6 +137,16 @@ class Reader {
     }
     return value >= low && value <= high;
   }
+  // The breeding mode: "breeding" names it when present (guided runs); otherwise "keepNatural"
+  // tells natural from classic, as in files from before guided breeding.
+  bool Mode(const json& object, bool natural, BreedingMode& mode) {
+    mode = natural ? BreedingMode::kNatural : BreedingMode::kClassic;
+    const json* v = Member(object, "breeding");
+    if (v == nullptr) return true;
+    if (!v->is_string() || !BreedingModeNamed(v->get_ref<const std::string&>().c_str(), mode))
+      return Fail(BadEntry("breeding"));
+    return true;
+  }
   bool Bool(const json& object, const char* key, bool& value) {
     const json* v = Member(object, key);
     if (v == nullptr || !v->is_boolean()) return Fail(BadEntry(key));
@@ -287,17 +297,27 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
     std::int64_t before = 0;
     std::int64_t after = 0;
     bool natural = false;
+    BreedingMode mode = BreedingMode::kClassic;
     const json* list = r.Member(step, "marks");
     if (list == nullptr || !r.Marks(*list, "marks", newest, true, marks) ||
         !r.Int(step, "randomBefore", 0, UINT32_MAX, before) ||
         !r.Int(step, "randomAfter", 0, UINT32_MAX, after) ||
-        !r.Bool(step, "keepNatural", natural) || !r.Locks(step, "locks", run->locks)) {
+        !r.Bool(step, "keepNatural", natural) || !r.Mode(step, natural, mode) ||
+        !r.Locks(step, "locks", run->locks)) {
       return damaged();
     }
-    run->SetKeepNatural(natural);
+    const json* scale = r.Member(step, "stepScale");
+    if (scale != nullptr && !scale->is_number()) {
+      r.Fail(BadEntry("stepScale"));
+      return damaged();
+    }
+    run->SetBreedingMode(mode);
     SetRandomState(static_cast<std::uint32_t>(before));
     const bool bred = EnterMarksUnseen(*run, marks.data(), static_cast<int>(marks.size()));
-    if (!bred || RandomState() != static_cast<std::uint32_t>(after)) {
+    // A guided step also records the step size it left, which the next steps depend on.
+    const bool sameScale =
+        scale == nullptr || run->archive.Guided().stepScale == scale->get<double>();
+    if (!bred || RandomState() != static_cast<std::uint32_t>(after) || !sameScale) {
       r.Fail("第" + std::to_string(newest + 1) + "世代の交配が保存されたとおりに再現できません");
       return damaged();
     }
@@ -309,6 +329,7 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
   std::int64_t viewed = 0;
   std::int64_t exaggeration = 0;
   bool natural = false;
+  BreedingMode runMode = BreedingMode::kClassic;
   FeatureLocks locks;
   const json* colors = r.Numbers(doc, "colors", kColorSlotCount);
   const json* lastOutput = r.Numbers(doc, "lastOutput", 2);
@@ -316,7 +337,7 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
   if (list == nullptr || !r.Marks(*list, "marks", newest, false, marks) ||
       !r.Int(doc, "random", 0, UINT32_MAX, random) ||
       !r.Int(doc, "viewedGeneration", 0, newest, viewed) || !r.Bool(doc, "keepNatural", natural) ||
-      !r.Locks(doc, "locks", locks) ||
+      !r.Mode(doc, natural, runMode) || !r.Locks(doc, "locks", locks) ||
       !r.Int(doc, "exaggeration", kExaggerationMin, kExaggerationMax, exaggeration) ||
       colors == nullptr || lastOutput == nullptr || seconds == nullptr) {
     if (list == nullptr) r.Fail(BadEntry("marks"));
@@ -349,7 +370,7 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
   }
 
   for (const RecordAddress& m : marks) run->ToggleMark(m.generation, m.position);
-  run->SetKeepNatural(natural);
+  run->SetBreedingMode(runMode);
   run->locks = locks;
   run->SetExaggeration(static_cast<int>(exaggeration));
   run->colors = colorSet;
@@ -423,11 +444,19 @@ std::string RunFileText(RunState& run) {
   json steps = json::array();
   for (int g = 1; g <= newest; ++g) {
     const BreedingStep& s = run.steps[g];
-    steps.push_back({{"marks", MarksJson(run.selection.lists[g - 1])},
-                     {"keepNatural", s.keepNatural},
-                     {"locks", LocksJson(s.locks)},
-                     {"randomBefore", s.randomBefore},
-                     {"randomAfter", s.randomAfter}});
+    json step = {{"marks", MarksJson(run.selection.lists[g - 1])},
+                 {"keepNatural", s.mode == BreedingMode::kNatural},
+                 {"locks", LocksJson(s.locks)},
+                 {"randomBefore", s.randomBefore},
+                 {"randomAfter", s.randomAfter}};
+    // Classic and natural steps are written as they always were; a guided step names its mode
+    // and the step size it left (the next step's starting point).
+    if (s.mode == BreedingMode::kGuided) {
+      step["breeding"] = BreedingModeName(s.mode);
+      step["stepScale"] =
+          g < newest ? run.steps[g + 1].guidedBefore.stepScale : run.archive.Guided().stepScale;
+    }
+    steps.push_back(std::move(step));
   }
   // Marks made since the last Enter; none while the list waits to be emptied by the next mark.
   const SelectionList none;
@@ -444,6 +473,7 @@ std::string RunFileText(RunState& run) {
   doc["steps"] = std::move(steps);
   doc["marks"] = MarksJson(current);
   doc["keepNatural"] = run.KeepNatural();
+  if (run.Breeding() == BreedingMode::kGuided) doc["breeding"] = BreedingModeName(run.Breeding());
   doc["locks"] = LocksJson(run.locks);
   doc["exaggeration"] = run.exaggeration;
   doc["random"] = RandomState();
@@ -473,23 +503,23 @@ bool SaveRunFile(RunState& run, const char* path, std::string* message) {
 }
 
 OpenedRun OpenRunFile(const char* path, const char* dataDir, ClockSource clockSource,
-                      bool logKeepsNatural) {
+                      BreedingMode logMode) {
   // Only a regular file is read: a folder, a FIFO or a device is refused without blocking, and
   // a file above the cap before a byte of it is read.
   std::string bytes;
   if (const int error = ReadRegularFile(path, kMaxRunFileBytes, &bytes)) {
     return Fail(OpenFailed(path, error));
   }
-  return RunFromBytes(bytes, path, dataDir, clockSource, logKeepsNatural);
+  return RunFromBytes(bytes, path, dataDir, clockSource, logMode);
 }
 
 OpenedRun RunFromBytes(const std::string& bytes, const char* name, const char* dataDir,
-                       ClockSource clockSource, bool logKeepsNatural) {
+                       ClockSource clockSource, BreedingMode logMode) {
   if (bytes.size() > kMaxRunFileBytes) return Fail(OpenFailed(name, EFBIG));
   // Replaying moves the program's random state; a file refused half way must not have.
   const std::uint32_t random = RandomState();
   OpenedRun opened = LooksLikeRunLog(bytes)
-                         ? RunFromRunLog(bytes, name, dataDir, logKeepsNatural, clockSource)
+                         ? RunFromRunLog(bytes, name, dataDir, logMode, clockSource)
                          : OpenBytes(bytes, name, dataDir, clockSource);
   if (opened.run == nullptr) SetRandomState(random);
   return opened;

@@ -42,13 +42,15 @@ struct OpenedRun {
 // Opens `path`. An empty file (what the program's Save once wrote) is a fresh run loaded from
 // dataDir, as New makes it; a run file is rebuilt by replaying its steps and checked against
 // what it recorded; an exported run log (Rireki.txt) is replayed from the program's start
-// state with the guard as `logKeepsNatural` (see RunLogImport.h). Anything else (unreadable,
+// state bred as `logMode` (see RunLogImport.h). Anything else (unreadable,
 // foreign, damaged, from a newer version) gives no run and a message naming the file and what
 // is wrong. An opened run file is not modified and has nothing to undo.
 OpenedRun OpenRunFile(const char* path, const char* dataDir = "Data",
-                      ClockSource clockSource = SystemClockSeconds, bool logKeepsNatural = false);
+                      ClockSource clockSource = SystemClockSeconds,
+                      BreedingMode logMode = BreedingMode::kClassic);
 
 // The same on the file's bytes; `name` is what messages call the file. More than
 // kMaxRunFileBytes are refused as a file that large is.
 OpenedRun RunFromBytes(const std::string& bytes, const char* name, const char* dataDir = "Data",
-                       ClockSource clockSource = SystemClockSeconds, bool logKeepsNatural = false);
+                       ClockSource clockSource = SystemClockSeconds,
+                       BreedingMode logMode = BreedingMode::kClassic);

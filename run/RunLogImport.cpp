@@ -107,7 +107,7 @@ bool LooksLikeRunLog(const std::string& bytes) {
 }
 
 OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* dataDir,
-                        bool keepNatural, ClockSource clockSource) {
+                        BreedingMode mode, ClockSource clockSource) {
   std::string text;
   if (!Cp932ToUtf8(bytes, &text))
     return Refused(name, "Shift-JIS の文字として読めない部分があります");
@@ -179,7 +179,7 @@ OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* 
     opened.message = failure;
     return opened;
   }
-  run->SetKeepNatural(keepNatural);
+  run->SetBreedingMode(mode);
   SetRandomState(kProgramStartRandomState);
   SettleNewestPage(*run);
   for (int g = 0; g < last; ++g) {

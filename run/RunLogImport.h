@@ -19,10 +19,10 @@ inline constexpr std::uint32_t kProgramStartRandomState = 1;
 // True when the bytes begin as a run log does.
 bool LooksLikeRunLog(const std::string& bytes);
 
-// Replays the log's lists from the starting faces in dataDir with the guard as `keepNatural`,
+// Replays the log's lists from the starting faces in dataDir bred as `mode`,
 // then restores the seconds and the last output face. The random state afterwards is where
 // the replay left it: where the original program was after its last Enter. The run is marked
 // modified (no run file holds it yet). A log that cannot be read or replayed gives no run and a
 // message naming `name`; the random state may have moved then (RunFromBytes puts it back).
 OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* dataDir,
-                        bool keepNatural, ClockSource clockSource = SystemClockSeconds);
+                        BreedingMode mode, ClockSource clockSource = SystemClockSeconds);

@@ -31,6 +31,11 @@ void RunState::Start(ClockSource clockSource) {
   if (loadError_ == nullptr) normFace = MeanFace(&archive.At(0, 0));
 }
 
+void RunState::SetBreedingMode(BreedingMode mode) {
+  archive.SetBreedingGuard(mode == BreedingMode::kNatural ? &checker : nullptr);
+  archive.SetGuidedBreeding(mode == BreedingMode::kGuided ? &judge : nullptr);
+}
+
 bool RunState::NewestListFull() const {
   return selection.lists[Newest()].count >= kPopulationSize;
 }
@@ -147,7 +152,8 @@ BreedResult RunState::BreedNewest(const MessageFn& showError, const MessageFn& s
   const SelectionList parents = selection.lists[Newest()];
   BreedingStep step;
   step.randomBefore = RandomState();
-  step.keepNatural = KeepNatural();
+  step.mode = Breeding();
+  step.guidedBefore = archive.Guided();
   step.locks = locks;
   const BreedResult result = archive.BreedNextGeneration(parents, showError, showNotice);
   if (result != BreedResult::kBred) return result;
@@ -200,6 +206,7 @@ RunChange RunState::Undo() {
   // or by another Enter (over them).
   const int removed = Newest();
   SetRandomState(steps[removed].randomBefore);
+  archive.SetGuided(steps[removed].guidedBefore);
   archive.SetGenerationCounter(removed - 1);
   selection.fresh = action->freshBefore;
   viewedGeneration = action->viewedBefore;
@@ -227,13 +234,14 @@ RunChange RunState::Redo() {
       break;
   }
   const BreedingStep step = steps[Newest() + 1];
-  const bool natural = KeepNatural();
+  const BreedingMode inUse = Breeding();
   const FeatureLocks inForce = locks;
-  SetKeepNatural(step.keepNatural);
+  SetBreedingMode(step.mode);
   locks = step.locks;
   SetRandomState(step.randomBefore);
+  archive.SetGuided(step.guidedBefore);
   BreedNewest({}, {});
-  SetKeepNatural(natural);
+  SetBreedingMode(inUse);
   locks = inForce;
   return RunChange::kGenerations;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "BreedingMode.h"
 #include "ColorSet.h"
 #include "DrawSurface.h"
 #include "Exaggeration.h"
@@ -15,6 +16,7 @@
 #include "FeatureLocks.h"
 #include "GenerationArchive.h"
 #include "GenerationClock.h"
+#include "GuidedJudge.h"
 #include "Individual.h"
 #include "Layout.h"
 #include "Message.h"
@@ -53,10 +55,11 @@ enum class RunChange {
 // One breeding step as the run made it: enough to make it again and to tell that it came out
 // the same (a saved run is rebuilt by replaying its steps).
 struct BreedingStep {
-  std::uint32_t randomBefore = 0;  // the random state the step started from
-  std::uint32_t randomAfter = 0;   // the random state it left
-  bool keepNatural = false;        // bred with "keep faces natural"
-  FeatureLocks locks;              // the locks every child took its regions from
+  std::uint32_t randomBefore = 0;              // the random state the step started from
+  std::uint32_t randomAfter = 0;               // the random state it left
+  BreedingMode mode = BreedingMode::kClassic;  // how the step bred
+  GuidedState guidedBefore;                    // guided breeding's step size before the step
+  FeatureLocks locks;                          // the locks every child took its regions from
 };
 
 struct RunState {
@@ -80,6 +83,7 @@ struct RunState {
   int viewedGeneration = 0;
   int page = 0;         // always 0: only the first 24 records of a generation are shown
   FaceChecker checker;  // "keep faces natural": the breeding guard's checker
+  GuidedJudge judge;    // guided breeding's checker of its children
   // Caricature: the mean of the starting faces, the strength the person asked for (100: the
   // face as bred) and what the preview last used of it.
   NormFace normFace;
@@ -106,9 +110,15 @@ struct RunState {
   RunState(const RunState&) = delete;
   RunState& operator=(const RunState&) = delete;
 
-  // "Keep faces natural" for the Enter presses that follow.
-  void SetKeepNatural(bool on) { archive.SetBreedingGuard(on ? &checker : nullptr); }
-  bool KeepNatural() const { return archive.BreedingGuarded(); }
+  // How the Enter presses that follow breed. A run starts with classic breeding; the program
+  // and the page start new runs with the mode the person chose (guided unless changed).
+  void SetBreedingMode(BreedingMode mode);
+  BreedingMode Breeding() const { return archive.Mode(); }
+  // "Keep faces natural" on (natural breeding) or off (classic breeding).
+  void SetKeepNatural(bool on) {
+    SetBreedingMode(on ? BreedingMode::kNatural : BreedingMode::kClassic);
+  }
+  bool KeepNatural() const { return Breeding() == BreedingMode::kNatural; }
 
   // nullptr, or the loader's message (the caller shows it and ends the process).
   const char* LoadError() const { return loadError_; }

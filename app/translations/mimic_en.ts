@@ -127,6 +127,22 @@ The setting here counts when the program starts in a folder without Data and wit
         <source>印刷プレビュー</source>
         <translation>Print Preview</translation>
     </message>
+    <message>
+        <source>ガイド付き育成</source>
+        <translation>Guided breeding</translation>
+    </message>
+    <message>
+        <source>従来の育成</source>
+        <translation>Classic breeding</translation>
+    </message>
+    <message>
+        <source>顔を自然に保つ育成</source>
+        <translation>Classic, keeping faces natural</translation>
+    </message>
+    <message>
+        <source>この系列の育成方法 (育成メニューで変更)</source>
+        <translation>How this run breeds (change it in the Breeding menu)</translation>
+    </message>
 </context>
 <context>
     <name>CMimicApp</name>
@@ -443,10 +459,6 @@ The setting here counts when the program starts in a folder without Data and wit
         <translation>&amp;Breeding</translation>
     </message>
     <message>
-        <source>顔を自然に保つ(&amp;K)</source>
-        <translation>&amp;Keep Faces Natural</translation>
-    </message>
-    <message>
         <source>ツール(&amp;T)</source>
         <translation>&amp;Tools</translation>
     </message>
@@ -617,6 +629,18 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>顔をコピー(&amp;C)</source>
         <translation>&amp;Copy Face</translation>
+    </message>
+    <message>
+        <source>ガイド付き育成(&amp;U)</source>
+        <translation>G&amp;uided Breeding</translation>
+    </message>
+    <message>
+        <source>従来の育成(&amp;C)</source>
+        <translation>&amp;Classic Breeding</translation>
+    </message>
+    <message>
+        <source>顔を自然に保つ育成(&amp;K)</source>
+        <translation>Classic, &amp;Keeping Faces Natural</translation>
     </message>
 </context>
 <context>
@@ -800,14 +824,6 @@ The setting here counts when the program starts in a folder without Data and wit
         <translation>Prints the faces shown</translation>
     </message>
     <message>
-        <source>顔を自然に保つ</source>
-        <translation>Keep faces natural</translation>
-    </message>
-    <message>
-        <source>オンのとき、崩れた顔は次の世代に入れずに交配し直します</source>
-        <translation>When on, faces that come out broken are bred again instead of entering the next generation</translation>
-    </message>
-    <message>
         <source>顔をコピー</source>
         <translation>Copy Face</translation>
     </message>
@@ -822,6 +838,14 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>使い方の説明を表示します</source>
         <translation>Shows how to use the program</translation>
+    </message>
+    <message>
+        <source>ガイド付き育成</source>
+        <translation>Guided breeding</translation>
+    </message>
+    <message>
+        <source>印を付けた顔の部分を組み合わせ、崩れた顔を出さずに少しずつ近づけます</source>
+        <translation>Puts the marked faces' parts together and moves step by step, never showing a broken face</translation>
     </message>
 </context>
 </TS>

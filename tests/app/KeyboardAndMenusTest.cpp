@@ -320,10 +320,10 @@ TEST_F(KeyboardAndMenusTest, MenusMnemonicsAndKeys) {
             QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "線の色変更(&L)", "髪の色変更(&I)",
                          "顔内部の色変更(&A)", "背景の色変更(&G)", "最初の色に戻す(&R)", "育成(&B)",
                          "ツール(&T)", "ウィンドウ(&W)", "ヘルプ(&H)"}));
-  // "Keep faces natural" is a way of viewing the run's breeding as well as a breeding command.
+  // The breeding modes are in the Breeding menu alone, not also under View.
   QMenu* view = frame_->menuBar()->actions().at(2)->menu();
   ASSERT_NE(view, nullptr);
-  EXPECT_TRUE(view->actions().contains(frame_->Action(kCmdKeepNatural)));
+  EXPECT_FALSE(view->actions().contains(frame_->Action(kCmdBreedGuided)));
   for (const auto& [id, key] : std::vector<std::pair<int, QKeySequence>>{
            {kCmdSave, QKeySequence::Save},
            {kCmdClose, QKeySequence::Close},

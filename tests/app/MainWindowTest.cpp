@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
@@ -157,7 +158,7 @@ TEST_F(MainWindowTest, ToolbarAndAccelerators) {
   EXPECT_EQ(buttons[0], frame_->Action(kCmdNew));
   EXPECT_EQ(buttons[4], frame_->Action(kCmdCopy));  // Copy Face: the only editing command
   EXPECT_TRUE(frame_->Action(kCmdCopy)->isEnabled());
-  EXPECT_EQ(buttons[8], frame_->Action(kCmdKeepNatural));
+  EXPECT_EQ(buttons[8], frame_->Action(kCmdBreedGuided));
   // The "?" button opens the manual; the about box stays in the Help menu.
   EXPECT_EQ(buttons[10], frame_->Action(kCmdHelpManual));
   EXPECT_FALSE(frame_->Action(kCmdUndo)->isEnabled());
@@ -166,29 +167,39 @@ TEST_F(MainWindowTest, ToolbarAndAccelerators) {
   EXPECT_TRUE(frame_->Action(kCmdNextPane)->shortcuts().contains(QKeySequence("F6")));
 }
 
-TEST_F(MainWindowTest, KeepFacesNaturalReachesEveryRunAndIsRemembered) {
-  QAction* keep = frame_->Action(kCmdKeepNatural);
-  ASSERT_TRUE(keep->isCheckable());
-  frame_->SetKeepNatural(false);
-  EXPECT_FALSE(Run().KeepNatural());
-  keep->trigger();  // as the menu item or the toolbar button does
-  EXPECT_TRUE(keep->isChecked());
-  EXPECT_TRUE(Run().KeepNatural());
-  // A run opened now breeds with it too, and so does the next start of the program.
+TEST_F(MainWindowTest, TheBreedingModeIsEachRunsOwnAndTheCheckShowsTheRunInFront) {
+  QAction* guided = frame_->Action(kCmdBreedGuided);
+  QAction* classic = frame_->Action(kCmdBreedClassic);
+  QAction* natural = frame_->Action(kCmdBreedNatural);
+  ASSERT_TRUE(guided->isCheckable() && classic->isCheckable() && natural->isCheckable());
+  // A new run breeds guided unless the person chose otherwise.
+  frame_->SetBreedingMode(BreedingMode::kGuided);
+  CChildFrame* first = frame_->ActiveChildFrame();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Run().Breeding(), BreedingMode::kGuided);
+  EXPECT_TRUE(guided->isChecked());
+  natural->trigger();  // as the menu item does
+  EXPECT_EQ(Run().Breeding(), BreedingMode::kNatural);
+  EXPECT_TRUE(natural->isChecked() && !guided->isChecked());
+  EXPECT_EQ(frame_->BreedingPane()->text(), QString::fromUtf8("顔を自然に保つ育成"));
+  // The choice is what the next run starts with, now and at the next start of the program.
   CChildFrame* second = frame_->OnFileNew();
   ASSERT_NE(second, nullptr);
-  EXPECT_TRUE(second->GetDocument()->Run().KeepNatural());
-  EXPECT_TRUE(CMainFrame(1024, 768).KeepNatural());
-  // Breeding with it: every bred face of the new generation is whole.
+  EXPECT_EQ(second->GetDocument()->Run().Breeding(), BreedingMode::kNatural);
+  EXPECT_EQ(CMainFrame(1024, 768).NewRunBreedingMode(), BreedingMode::kNatural);
+  // Changing the run in front leaves the other run as it was, and the check follows the front.
+  classic->trigger();
+  EXPECT_EQ(second->GetDocument()->Run().Breeding(), BreedingMode::kClassic);
+  EXPECT_EQ(first->GetDocument()->Run().Breeding(), BreedingMode::kNatural);
+  frame_->MdiArea()->setActiveSubWindow(first);
+  EXPECT_TRUE(natural->isChecked());
+  EXPECT_FALSE(classic->isChecked());
+  // Breeding guided: every bred face of the new generation is a face.
+  guided->trigger();
   Breed(3);
-  for (int p = 1; p < kPopulationSize; ++p) {
-    EXPECT_TRUE(Run().checker.Check(Run().archive.At(1, p)).Whole()) << p;
+  for (int p = 1; p < kPageSize; ++p) {
+    EXPECT_TRUE(Run().judge.checker.Check(Run().archive.At(1, p)).Whole()) << p;
   }
-  frame_->OnCommand(kCmdKeepNatural);
-  EXPECT_FALSE(keep->isChecked());
-  EXPECT_FALSE(Run().KeepNatural());
-  EXPECT_FALSE(second->GetDocument()->Run().KeepNatural());
-  EXPECT_FALSE(CMainFrame(1024, 768).KeepNatural());
 }
 
 TEST(MainWindowLayoutTest, OversizedIdealSizesKeepEveryPaneVisible) {

@@ -165,10 +165,11 @@ TEST_F(RunFileTest, SavedAndOpenedRunIsTheSameRun) {
 }
 
 TEST_F(RunFileTest, OpenAndContinueEqualsNeverStopping) {
-  for (bool natural : {false, true}) {
+  for (BreedingMode mode :
+       {BreedingMode::kClassic, BreedingMode::kNatural, BreedingMode::kGuided}) {
     SetRandomState(1);
     auto straight = FreshRun();
-    straight->SetKeepNatural(natural);
+    straight->SetBreedingMode(mode);
     Breed(*straight, {{0, 3}, {0, 8}});
     Breed(*straight, {{1, 2}});
     const std::string text = RunFileText(*straight);
@@ -178,11 +179,47 @@ TEST_F(RunFileTest, OpenAndContinueEqualsNeverStopping) {
     SetRandomState(12345);
     OpenedRun opened = RunFromBytes(text, "run.mimic", kData, SteppingClock);
     ASSERT_NE(opened.run, nullptr) << opened.message;
+    EXPECT_EQ(opened.run->Breeding(), mode);
     Breed(*opened.run, {{2, 0}, {1, 1}});
     Breed(*opened.run, {{3, 5}});
-    EXPECT_EQ(DifferentRecords(*straight, *opened.run), 0) << "natural " << natural;
+    EXPECT_EQ(DifferentRecords(*straight, *opened.run), 0) << BreedingModeName(mode);
+    EXPECT_EQ(DifferentLineages(*straight, *opened.run), 0) << BreedingModeName(mode);
     EXPECT_EQ(opened.run->steps[4].randomAfter, straight->steps[4].randomAfter);
+    EXPECT_EQ(opened.run->archive.Guided().stepScale, straight->archive.Guided().stepScale);
   }
+}
+
+TEST_F(RunFileTest, ModesChangedDuringARunReplayAndOldFilesKeepTheirForm) {
+  auto run = FreshRun();
+  run->SetBreedingMode(BreedingMode::kGuided);
+  Breed(*run, {{0, 3}});
+  run->SetBreedingMode(BreedingMode::kClassic);
+  Breed(*run, {{1, 2}, {1, 7}});
+  run->SetBreedingMode(BreedingMode::kGuided);
+  Breed(*run, {{2, 23}});
+  run->SetBreedingMode(BreedingMode::kNatural);
+  const std::string text = RunFileText(*run);
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  ASSERT_TRUE(doc.is_object());
+  // Classic and natural steps are written as before guided breeding; guided ones say so.
+  EXPECT_EQ(doc["steps"][0]["breeding"], "guided");
+  EXPECT_FALSE(doc["steps"][1].contains("breeding"));
+  EXPECT_FALSE(doc["steps"][1].contains("stepScale"));
+  EXPECT_FALSE(doc.contains("breeding"));
+  EXPECT_TRUE(doc["keepNatural"].get<bool>());
+  OpenedRun opened = RunFromBytes(text, "mixed.mimic", kData, SteppingClock);
+  ASSERT_NE(opened.run, nullptr) << opened.message;
+  EXPECT_EQ(DifferentRecords(*run, *opened.run), 0);
+  EXPECT_EQ(opened.run->Breeding(), BreedingMode::kNatural);
+  for (int g = 1; g <= 3; ++g) EXPECT_EQ(opened.run->steps[g].mode, run->steps[g].mode) << g;
+
+  // A step size that the replay does not reach, or a mode nobody knows, is refused.
+  nlohmann::json changed = doc;
+  changed["steps"][2]["stepScale"] = 0.5;
+  EXPECT_EQ(RunFromBytes(changed.dump(), "scale.mimic", kData, SteppingClock).run, nullptr);
+  changed = doc;
+  changed["steps"][0]["breeding"] = "psychic";
+  EXPECT_EQ(RunFromBytes(changed.dump(), "mode.mimic", kData, SteppingClock).run, nullptr);
 }
 
 TEST_F(RunFileTest, AnEmptyFileIsAFreshRun) {

@@ -59,7 +59,8 @@ TEST(RunLogImport, TheFirstRunOfAProgramStartComesBackFromItsLog) {
     const auto original = FirstRunWithLog(dir, natural);
     const std::uint32_t random = RandomState();
     SetRandomState(777);
-    OpenedRun opened = OpenRunFile((dir / "Rireki.txt").c_str(), kData, MinuteClock, natural);
+    OpenedRun opened = OpenRunFile((dir / "Rireki.txt").c_str(), kData, MinuteClock,
+                                   natural ? BreedingMode::kNatural : BreedingMode::kClassic);
     ASSERT_NE(opened.run, nullptr) << opened.message;
     const RunState& back = *opened.run;
     EXPECT_TRUE(opened.fromRunLog);

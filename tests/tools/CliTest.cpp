@@ -284,6 +284,9 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
       {{"quality", "1001"}, "quality: RUNS '1001' is not a whole number from 1 to 1000"},
       {{"--select", "0:1", "quality", "1"}, "quality: breeds its own runs from generation 0"},
       {{"--natural", "quality"}, "usage: mimic-cli [options] quality RUNS"},
+      {{"--breeding", "fast", "dump", "0"},
+       "--breeding takes classic, natural or guided, not 'fast'"},
+      {{"--breeding"}, "--breeding needs a value"},
       {{"--defects", "outline-dented,ears", "quality", "1"},
        "--defects: no defect is called 'ears'"},
       {{"--defects", "outline-dented,", "quality", "1"}, "--defects: no defect is called ''"},
@@ -671,6 +674,44 @@ TEST_F(Cli, SaveAndRunContinueARunAsIfItHadNeverStopped) {
   ASSERT_TRUE(WriteFileBytes(empty, ""));
   EXPECT_EQ(RunOnData({"--run", empty, "--select", "0:3", "dump", "1"}).out,
             RunOnData({"--select", "0:3", "dump", "1"}).out);
+}
+
+TEST_F(Cli, GuidedBreedingWorksWithEveryCommandAndClassicStaysTheDefault) {
+  const std::vector<std::string> marks = {"--select", "0:3", "--select", "1:0,1:5,1:22"};
+  auto with = [&](std::vector<std::string> head, std::vector<std::string> command) {
+    head.insert(head.end(), marks.begin(), marks.end());
+    head.insert(head.end(), command.begin(), command.end());
+    return RunOnData(head);
+  };
+  const Result classic = with({}, {"dump", "2"});
+  EXPECT_EQ(with({"--breeding", "classic"}, {"dump", "2"}).out, classic.out);
+  EXPECT_EQ(with({"--natural"}, {"dump", "2"}).out,
+            with({"--breeding=natural"}, {"dump", "2"}).out);
+  const Result guided = with({"--breeding", "guided"}, {"dump", "2"});
+  ASSERT_EQ(guided.status, 0) << guided.err;
+  EXPECT_NE(guided.out, classic.out);
+  const std::string dir = scratch_.Path().string();
+  const std::vector<std::vector<std::string>> commands = {
+      {"trace", "2:4", "300", "1"},
+      {"trace-page", "2", "100", "1"},
+      {"render", "2:4", "200", dir + "/g.png"},
+      {"sheet", "2", "100", dir + "/s.png"},
+      {"export", "2:4", dir + "/e.svg"},
+      {"check", "2"},
+      {"lineage", "2:4"},
+      {"--output", dir, "output", "2:4"},
+  };
+  for (const auto& command : commands) {
+    const Result r = with({"--breeding", "guided"}, command);
+    EXPECT_EQ(r.status, 0) << command[0] << ": " << r.err;
+  }
+  // A guided run saved and continued is the run that never stopped, without naming the mode.
+  const std::string file = scratch_ / "guided.mimic";
+  ASSERT_EQ(with({"--breeding", "guided"}, {"save", file}).status, 0);
+  const Result straight = with({"--breeding", "guided"}, {"--select", "2:7", "dump", "3"});
+  const Result continued = RunOnData({"--run", file, "--select", "2:7", "dump", "3"});
+  ASSERT_EQ(continued.status, 0) << continued.err;
+  EXPECT_EQ(continued.out, straight.out);
 }
 
 TEST_F(Cli, RunAndSaveFailuresSayWhatIsWrong) {

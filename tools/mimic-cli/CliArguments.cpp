@@ -26,9 +26,15 @@ const char* const kCliUsage =
     "                          the program's start) instead of starting at generation 0:\n"
     "                          the newest generation is then the run's, and marks it was\n"
     "                          saved with give way to the first --select\n"
-    "  --natural               breed with \"keep faces natural\": a bred face that the face\n"
-    "                          checker finds broken is bred again (a run opened with --run\n"
-    "                          keeps its own setting without it)\n"
+    "  --breeding MODE         how Enter breeds: classic (the default: the exact reference\n"
+    "                          breeding that every dump, trace and file of these commands\n"
+    "                          is checked against), natural (classic with \"keep faces\n"
+    "                          natural\": a bred face that the face checker finds broken is\n"
+    "                          bred again) or guided (the program's default: regions of the\n"
+    "                          marked faces put together, whole-shape moves that shrink as\n"
+    "                          you settle on a face, every child checked); a run opened\n"
+    "                          with --run keeps its own mode without it\n"
+    "  --natural               the same as --breeding natural\n"
     "  --lock REGION=G:P       every child bred takes REGION from face G:P (a cell of the\n"
     "                          grid) once that face exists; REGION is head, eyes, brows,\n"
     "                          nose, mouth, lines, hairline or hair; may be repeated\n"
@@ -307,7 +313,23 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
       return "";
     }
     if (option == "--natural") {
-      o.natural = true;
+      o.breeding = BreedingMode::kNatural;
+      o.breedingGiven = true;
+      continue;
+    }
+    if (option == "--breeding" || option.rfind("--breeding=", 0) == 0) {
+      std::string value;
+      if (option.size() > std::strlen("--breeding")) {
+        value = option.substr(std::strlen("--breeding="));
+      } else if (i + 1 < argc) {
+        value = argv[++i];
+      } else {
+        return option + " needs a value";
+      }
+      if (!BreedingModeNamed(value.c_str(), o.breeding)) {
+        return "--breeding takes classic, natural or guided, not '" + value + "'";
+      }
+      o.breedingGiven = true;
       continue;
     }
     if (const FolderOption* folder = FolderOptionOf(option)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BreedingMode.h"
 #include "FeatureLocks.h"
 #include "SelectionList.h"
 
@@ -33,13 +34,14 @@ struct CliOptions {
   std::vector<std::string> selectionTexts;             // each --select as given
   std::string runFile;  // --run FILE: the run the selections continue; empty: a fresh run
   CliCommand command = CliCommand::kNone;
-  int generation = 0;              // G of every command
-  int position = 0;                // P of trace, render and output
-  int size = 0;                    // SIZE of trace, render and export, CELL of trace-page and sheet
-  int lineWidth = 0;               // WIDTH of trace and trace-page
-  std::string file;                // FILE of render, sheet, export and save
-  int runs = 0;                    // RUNS of quality
-  bool natural = false;            // --natural: breed with "keep faces natural"
+  int generation = 0;  // G of every command
+  int position = 0;    // P of trace, render and output
+  int size = 0;        // SIZE of trace, render and export, CELL of trace-page and sheet
+  int lineWidth = 0;   // WIDTH of trace and trace-page
+  std::string file;    // FILE of render, sheet, export and save
+  int runs = 0;        // RUNS of quality
+  BreedingMode breeding = BreedingMode::kClassic;  // --breeding MODE (--natural: natural)
+  bool breedingGiven = false;                      // --breeding or --natural was given
   std::uint32_t defects = ~0u;     // --defects: the defect kinds quality counts (bit per kind)
   bool defectsGiven = false;       // --defects was given
   FeatureLocks locks;              // --lock REGION=G:P, each region once (the last one given holds)

@@ -78,12 +78,15 @@ void PrintTable(std::FILE* out, const char* title, const Tally (&rows)[kReportRo
 
 }  // namespace
 
-bool PrintQualityReport(const char* dataFolder, int runs, bool natural, std::uint32_t counted,
+bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, std::uint32_t counted,
                         std::FILE* out) {
-  std::fprintf(out,
-               "quality report: %d seeded runs of each kind, \"keep faces natural\" %s\n"
-               "share of the faces that are broken (any) and that show each defect\n",
-               runs, natural ? "on" : "off");
+  if (mode == BreedingMode::kGuided) {
+    std::fprintf(out, "quality report: %d seeded runs of each kind, guided breeding\n", runs);
+  } else {
+    std::fprintf(out, "quality report: %d seeded runs of each kind, \"keep faces natural\" %s\n",
+                 runs, mode == BreedingMode::kNatural ? "on" : "off");
+  }
+  std::fputs("share of the faces that are broken (any) and that show each defect\n", out);
   if ((counted & kAllDefects) != kAllDefects) {
     std::fputs("\"any\" counts only:", out);
     for (int d = 0; d < kFaceDefectCount; ++d) {
@@ -103,7 +106,7 @@ bool PrintQualityReport(const char* dataFolder, int runs, bool natural, std::uin
         Complain(failure);
         return false;
       }
-      session->SetKeepNatural(natural);
+      session->SetBreedingMode(mode);
       // Proportions are measured against this run's starting faces, guard or no guard.
       session->checker.norm.Learn(&session->archive.At(0, 0), kPageSize);
       SetRandomState(static_cast<std::uint32_t>(run + 1));

@@ -12,10 +12,10 @@
 inline constexpr int kReportGenerations[] = {1, 5, 10, 20, 30, 60, 99};
 
 // Runs `runs` seeded runs of each kind (one face marked per generation; two to four marked),
-// each from the starting faces in `dataFolder`, breeding with the guard when `natural`, and
+// each from the starting faces in `dataFolder`, bred as `mode`, and
 // prints the report; a face counts as broken ("any") when it shows a defect whose bit is set in
 // `counted`. Returns false, after saying why on stderr, when the starting faces cannot be loaded.
-bool PrintQualityReport(const char* dataFolder, int runs, bool natural, std::uint32_t counted,
+bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, std::uint32_t counted,
                         std::FILE* out);
 
 // One line per record of generation g (proportions held to generation 0's faces): "P whole" or "P"

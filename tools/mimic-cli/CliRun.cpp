@@ -85,7 +85,7 @@ int RunCli(int argc, const char* const* argv) {
   const WorkingFolders folders = ChooseWorkingFolders(
       {o.dataDir, o.outputDir, "", InstalledDataFolder(ExecutablePath())}, ProcessEnvironment);
   if (o.command == CliCommand::kQuality) {
-    return PrintQualityReport(folders.data.c_str(), o.runs, o.natural, o.defects, stdout)
+    return PrintQualityReport(folders.data.c_str(), o.runs, o.breeding, o.defects, stdout)
                ? Finish()
                : kExitFatal;
   }
@@ -96,13 +96,13 @@ int RunCli(int argc, const char* const* argv) {
       Complain(failure);
       return kExitFatal;
     }
-    run->SetKeepNatural(o.natural);
+    run->SetBreedingMode(o.breeding);
     run->SetExaggeration(o.exaggeration);
     run->locks = o.locks;
   } else {
-    // A run log is replayed with the guard as --natural says.
+    // A run log is replayed bred as --breeding says.
     OpenedRun opened =
-        OpenRunFile(o.runFile.c_str(), folders.data.c_str(), SystemClockSeconds, o.natural);
+        OpenRunFile(o.runFile.c_str(), folders.data.c_str(), SystemClockSeconds, o.breeding);
     if (opened.run == nullptr) {
       Complain(opened.message.c_str());
       return kExitFatal;
@@ -114,9 +114,9 @@ int RunCli(int argc, const char* const* argv) {
       std::fputs("Try 'mimic-cli --help'.\n", stderr);
       return kExitUsage;
     }
-    // The saved run's settings hold unless the command line gives them: --natural turns the
-    // guard on, --exaggerate sets the strength, each --lock sets its region.
-    if (o.natural) run->SetKeepNatural(true);
+    // The saved run's settings hold unless the command line gives them: --breeding sets the
+    // mode, --exaggerate sets the strength, each --lock sets its region.
+    if (o.breedingGiven) run->SetBreedingMode(o.breeding);
     if (o.exaggerationGiven) run->SetExaggeration(o.exaggeration);
     for (int r = 0; r < kFaceRegionCount; ++r) {
       if (o.locks.locked[r]) run->locks.Lock(static_cast<FaceRegion>(r), o.locks.from[r]);

@@ -200,6 +200,21 @@ EMSCRIPTEN_KEEPALIVE int mimic_guard() {
   return web.run->KeepNatural() ? 1 : 0;
 }
 
+// How the breedings that follow breed: 0 classic, 1 natural (the guard), 2 guided; another
+// number changes nothing. A run opened from a file keeps the mode it was saved with.
+EMSCRIPTEN_KEEPALIVE void mimic_set_breeding_mode(int mode) {
+  if (mode >= 0 && mode < kBreedingModeCount) {
+    web.run->SetBreedingMode(static_cast<BreedingMode>(mode));
+  }
+}
+EMSCRIPTEN_KEEPALIVE int mimic_breeding_mode() {
+  return static_cast<int>(web.run->Breeding());
+}
+// The mode new runs start with unless the person chose another (guided).
+EMSCRIPTEN_KEEPALIVE int mimic_default_breeding_mode() {
+  return static_cast<int>(kDefaultBreedingMode);
+}
+
 // Caricature strength in percent (clamped to 0..300) for the preview and every export.
 EMSCRIPTEN_KEEPALIVE void mimic_set_exaggeration(int percent) {
   web.run->SetExaggeration(percent);

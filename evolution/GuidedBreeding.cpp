@@ -1,0 +1,346 @@
+// Guided breeding: region-wise recombination of the marked faces, whole-shape moves of each
+// region, step sizes that adapt to the person's marks, and children kept only when they are
+// faces. The moves are the data below; everything is drawn from the run's one random source.
+#include "GuidedBreeding.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "AnchorGroups.h"
+#include "Breeder.h"
+#include "FeatureLocks.h"
+#include "RandomSource.h"
+
+namespace {
+
+constexpr int kMaxElites = 5;
+// With two or more marked faces, this many children after the elites are the marked faces'
+// regions put together without any move, so that the best parts meet as they are.
+constexpr int kPureRecombinations = 4;
+// A child that is not a face is bred again with moves this much smaller, at most this often;
+// the last try has no moves at all.
+constexpr int kMaxTries = 6;
+constexpr double kRetryShrink = 0.6;
+
+// ---- Whole-shape moves ---------------------------------------------------------------------
+
+// What a move does to its points (relative coordinates: offsets from the group's anchor, or the
+// position itself for an anchor or a lone point).
+enum class MoveKind : unsigned char {
+  kShift,       // anchor moved in x and y: the group moves with its shape kept
+  kShiftY,      // the same in y only (anchors on the midline)
+  kScaleX,      // offsets' x multiplied: wider or narrower with the shape kept
+  kScaleY,      // offsets' y multiplied: taller or flatter
+  kTilt,        // y += t * x: the shape turned a little about its anchor
+  kBend,        // y += b * (x / 20)^2: corners up or down (a smile, an arch)
+  kScaleLoneX,  // positions' x multiplied about the midline (head points stand alone)
+  kShiftLoneY,  // positions moved in y together
+};
+
+struct ShapeMove {
+  FaceRegion region;
+  MoveKind kind;
+  double size;  // the spread of one move at step scale 1: a log factor, units or a slope
+  int points[24]{};
+  int count = 0;
+};
+
+// Points first..last with the group anchors among them left out (their offsets are positions).
+constexpr ShapeMove Range(FaceRegion region, MoveKind kind, double size,
+                          std::initializer_list<std::pair<int, int>> ranges) {
+  ShapeMove m{region, kind, size};
+  for (const auto& r : ranges) {
+    for (int k = r.first; k <= r.second && m.count < 24; ++k) m.points[m.count++] = k;
+  }
+  return m;
+}
+constexpr ShapeMove Points(FaceRegion region, MoveKind kind, double size,
+                           std::initializer_list<int> points) {
+  ShapeMove m{region, kind, size};
+  for (int k : points) m.points[m.count++] = k;
+  return m;
+}
+
+using R = FaceRegion;
+using K = MoveKind;
+// Sizes: a log factor of 0.08 is an eye 8 % wider; 2.5 units is about a tenth of an eye's
+// width in the 300-unit face frame. They are the spread at step scale 1, which the first
+// generations use; the step scale then shrinks them as the person settles on a lineage.
+// clang-format off
+constexpr ShapeMove kMoves[] = {
+    Points(R::kEyes, K::kShift, 2.5, {9}),                              // eye place
+    Range(R::kEyes, K::kScaleX, 0.08, {{0, 8}, {10, 23}}),             // eye width
+    Range(R::kEyes, K::kScaleY, 0.12, {{0, 8}, {10, 17}}),             // eye opening
+    Range(R::kEyes, K::kTilt, 0.05, {{0, 8}, {10, 23}}),               // eye slant
+    Points(R::kEyes, K::kScaleLoneX, 0.10, {24}),                       // iris size
+    Points(R::kBrows, K::kShift, 2.5, {28}),                            // brow place
+    Range(R::kBrows, K::kScaleX, 0.10, {{29, 38}}),                     // brow length
+    Range(R::kBrows, K::kScaleY, 0.15, {{29, 34}}),                     // brow thickness
+    Range(R::kBrows, K::kTilt, 0.06, {{29, 34}}),                       // brow slant
+    Points(R::kNose, K::kShiftY, 2.5, {58}),                            // nose height
+    Range(R::kNose, K::kScaleX, 0.10, {{42, 57}}),                      // nose width
+    Range(R::kNose, K::kScaleY, 0.10, {{42, 57}}),                      // nose length
+    Points(R::kMouth, K::kShiftY, 2.5, {77}),                           // mouth height
+    Range(R::kMouth, K::kScaleX, 0.09, {{61, 76}, {78, 82}}),           // mouth width
+    Range(R::kMouth, K::kScaleY, 0.12, {{61, 76}, {78, 82}}),           // lip fullness
+    Range(R::kMouth, K::kBend, 2.0, {{61, 76}, {78, 82}}),              // smile
+    Points(R::kFaceLines, K::kShiftY, 2.5, {92}),                       // forehead lines
+    Range(R::kFaceLines, K::kScaleX, 0.10, {{91, 91}, {93, 95}}),
+    Points(R::kFaceLines, K::kShiftY, 2.0, {122}),                      // cheek lines, philtrum
+    Range(R::kFaceLines, K::kScaleY, 0.10, {{114, 121}}),
+    Range(R::kFaceLines, K::kScaleX, 0.10, {{147, 150}}),               // chin line
+    Points(R::kHeadShape, K::kScaleLoneX, 0.05, {161, 166, 168, 169, 170, 171, 172, 174}),  // head width
+    Points(R::kHeadShape, K::kScaleLoneX, 0.05, {166, 174}),            // temples
+    Points(R::kHeadShape, K::kScaleLoneX, 0.05, {168, 169}),            // cheeks
+    Points(R::kHeadShape, K::kScaleLoneX, 0.07, {170, 171, 172}),       // jaw
+    Points(R::kHeadShape, K::kShiftY, 3.0, {154}),                      // chin length
+    Range(R::kHeadShape, K::kScaleX, 0.10, {{151, 153}}),               // chin width
+    Points(R::kHeadShape, K::kShiftLoneY, 3.0, {167, 174}),             // crown height
+    Range(R::kHeadShape, K::kScaleX, 0.06, {{158, 160}, {162, 164}}),   // shoulders
+};
+// clang-format on
+constexpr int kMoveCount = sizeof(kMoves) / sizeof(kMoves[0]);
+
+// The face regions that have moves, and how likely a child moves each of them.
+constexpr FaceRegion kMovedRegions[] = {R::kHeadShape, R::kEyes,  R::kBrows,
+                                        R::kNose,      R::kMouth, R::kFaceLines};
+constexpr int kMovedRegionCount = sizeof(kMovedRegions) / sizeof(kMovedRegions[0]);
+constexpr double kRegionMoveChance = 0.4;
+constexpr double kHairlineMoveChance = 0.25;
+// Within a moved region, each of its moves is made with this chance (at least one is).
+constexpr double kMoveChance = 0.5;
+// Per mutable flag at step scale 1; a flag changes a part's style, a large step of its own.
+constexpr double kFlagChance = 0.03;
+// The hairline's own moves: its group mutation (whole units under its ordering tests).
+constexpr double kHairlinePointChance = 0.3;
+constexpr double kHairlineFlagChance = 0.03;
+
+// A draw from a distribution close to the standard normal: four uniform draws summed.
+double NormalDraw() {
+  double s = 0.0;
+  for (int i = 0; i < 4; ++i) s += RandomUnit();
+  return (s - 2.0) * 1.7320508075688772;
+}
+
+void ApplyMove(const ShapeMove& m, double scale, Point* v) {
+  const double d = NormalDraw() * m.size * scale;
+  switch (m.kind) {
+    case K::kShift:
+      v[m.points[0]].x += d;
+      v[m.points[0]].y += NormalDraw() * m.size * scale;
+      return;
+    case K::kShiftY:
+    case K::kShiftLoneY:
+      for (int i = 0; i < m.count; ++i) v[m.points[i]].y += d;
+      return;
+    case K::kScaleX:
+    case K::kScaleLoneX: {
+      const double f = std::exp(d);
+      for (int i = 0; i < m.count; ++i) v[m.points[i]].x *= f;
+      return;
+    }
+    case K::kScaleY: {
+      const double f = std::exp(d);
+      for (int i = 0; i < m.count; ++i) v[m.points[i]].y *= f;
+      return;
+    }
+    case K::kTilt:
+      for (int i = 0; i < m.count; ++i) v[m.points[i]].y += d * v[m.points[i]].x;
+      return;
+    case K::kBend:
+      for (int i = 0; i < m.count; ++i) {
+        const double x = v[m.points[i]].x / 20.0;
+        v[m.points[i]].y += d * x * x;
+      }
+      return;
+  }
+}
+
+// Moves the child's regions: each face region with kRegionMoveChance, the hairline with
+// kHairlineMoveChance, at least one of them; within a region each move with kMoveChance, at
+// least one. Returns the MutationPass bits of what moved.
+std::uint8_t MoveChild(Individual& child, double scale, Breeder& hairOperators) {
+  bool moveRegion[kMovedRegionCount + 1] = {};
+  bool any = false;
+  for (int r = 0; r < kMovedRegionCount; ++r) {
+    moveRegion[r] = RandomUnit() < kRegionMoveChance;
+    any = any || moveRegion[r];
+  }
+  moveRegion[kMovedRegionCount] = RandomUnit() < kHairlineMoveChance;
+  any = any || moveRegion[kMovedRegionCount];
+  if (!any) moveRegion[RandomIndex(kMovedRegionCount + 1)] = true;
+
+  std::uint8_t moved = 0;
+  for (int r = 0; r < kMovedRegionCount; ++r) {
+    if (!moveRegion[r]) continue;
+    const ShapeMove* own[kMoveCount];
+    int ownCount = 0;
+    for (const ShapeMove& m : kMoves) {
+      if (m.region == kMovedRegions[r]) own[ownCount++] = &m;
+    }
+    bool made = false;
+    for (int i = 0; i < ownCount; ++i) {
+      if (RandomUnit() < kMoveChance) {
+        ApplyMove(*own[i], scale, child.face.relative);
+        made = true;
+      }
+    }
+    if (!made) ApplyMove(*own[RandomIndex(ownCount)], scale, child.face.relative);
+    moved |= kFacePointsMutated;
+  }
+  if (moveRegion[kMovedRegionCount]) {
+    hairOperators.MutateHaegiwaPoints(child, kHairlinePointChance * scale);
+    hairOperators.MutateHaegiwaFlags(child, kHairlineFlagChance * scale);
+    moved |= kHairlinePointsMutated | kHairlineFlagsMutated;
+  }
+  const double flagChance = kFlagChance * scale;
+  hairOperators.MutateFaceFlags(child, flagChance > 1.0 ? 1.0 : flagChance);
+  moved |= kFaceFlagsMutated;
+  return moved;
+}
+
+// The marked faces a child is made from: all of them up to three, else three drawn.
+int ChooseParents(const SelectionList& list, RecordAddress (&parents)[3]) {
+  if (list.count <= 3) {
+    for (int j = 0; j < list.count; ++j) parents[j] = {list.generation[j], list.position[j]};
+    return list.count;
+  }
+  int chosen[3];
+  for (int j = 0; j < 3; ++j) {
+    bool again = true;
+    while (again) {
+      chosen[j] = RandomIndex(list.count);
+      again = false;
+      for (int i = 0; i < j; ++i) again = again || chosen[i] == chosen[j];
+    }
+    parents[j] = {list.generation[chosen[j]], list.position[chosen[j]]};
+  }
+  return 3;
+}
+
+// Region r of the child from parent source[r]; returns how many parents gave a region.
+int Recombine(const GenerationArchive& archive, const RecordAddress (&parents)[3],
+              const int (&source)[kFaceRegionCount], Individual& child) {
+  bool used[3] = {};
+  for (int r = 0; r < kFaceRegionCount; ++r) {
+    CopyRegion(static_cast<FaceRegion>(r), archive.At(parents[source[r]]), child);
+    used[source[r]] = true;
+  }
+  return used[0] + used[1] + used[2];
+}
+
+bool IsWideVariantCell(int position) {
+  return position >= kPageSize - kWideVariantCells && position < kPageSize;
+}
+
+}  // namespace
+
+GuidedState AdaptedState(const GuidedState& state, const SelectionList& list,
+                         const GenerationArchive& archive) {
+  const int newest = archive.GenerationCounter();
+  if (newest == 0 || list.count == 0) return state;
+  // Factors per marked face; their geometric mean scales the step.
+  constexpr double kSameFaceAgain = 0.75;  // an elite marked again: no child was better
+  constexpr double kChildMarked = 0.88;    // an ordinary child: the lineage goes on
+  constexpr double kJump = 1.4;            // a wide variant, or an older generation's face
+  double logSum = 0.0;
+  for (int i = 0; i < list.count; ++i) {
+    const int g = list.generation[i];
+    const int p = list.position[i];
+    const RecordLineage& l = archive.Lineage(g, p);
+    double f = kChildMarked;
+    if (g < newest || l.origin == RecordOrigin::kStartingFace) {
+      f = kJump;
+    } else if (l.origin == RecordOrigin::kEliteCopy) {
+      f = kSameFaceAgain;
+    } else if ((l.mutations & kWideVariantMoved) != 0) {
+      f = kJump;
+    }
+    logSum += std::log(f);
+  }
+  GuidedState next = state;
+  next.stepScale = state.stepScale * std::exp(logSum / list.count);
+  if (next.stepScale < kMinStepScale) next.stepScale = kMinStepScale;
+  if (next.stepScale > kMaxStepScale) next.stepScale = kMaxStepScale;
+  return next;
+}
+
+void BreedGuided(const SelectionList& list, const GuidedState& state, GenerationArchive& archive,
+                 int g, FaceJudge& judge, RecordLineage (&lineage)[kPopulationSize]) {
+  const int elites = list.count < kMaxElites ? list.count : kMaxElites;
+  for (int i = 0; i < elites; ++i) {
+    const RecordAddress from{list.generation[i], list.position[i]};
+    Individual& copy = archive.At(g, i);
+    copy.face = archive.At(from).face;
+    copy.hair = archive.At(from).hair;
+    RecordLineage& l = lineage[i];
+    l = RecordLineage{};
+    l.origin = RecordOrigin::kEliteCopy;
+    l.parentCount = 1;
+    l.parents[0] = from;
+    l.hairFrom = from;
+    l.hairFlagsFrom = from;
+  }
+
+  // The operators of the plain breeding that guided breeding reuses as they are: the hairline's
+  // group mutation and the flag draws, without the guard's bounds.
+  SelectionList none;
+  none.count = 1;
+  Breeder hairOperators(none);
+
+  for (int i = elites; i < kPageSize; ++i) {
+    Individual& child = archive.At(g, i);
+    RecordAddress parents[3];
+    const int parentCount = ChooseParents(list, parents);
+    const bool wide = IsWideVariantCell(i);
+    const bool pure = parentCount >= 2 && i < elites + kPureRecombinations && !wide;
+    double scale = state.stepScale * (wide ? kWideVariantScale : 1.0);
+    int source[kFaceRegionCount];
+    std::uint8_t moved = 0;
+    int tries = 0;
+    bool face = false;
+    for (; tries < kMaxTries && !face; ++tries) {
+      for (int& s : source) s = RandomIndex(parentCount);
+      const int used = Recombine(archive, parents, source, child);
+      moved = 0;
+      const bool lastTry = tries == kMaxTries - 1;
+      // A recombination that took every region from one face would be that face again.
+      if (!lastTry && (!pure || used == 1)) moved = MoveChild(child, scale, hairOperators);
+      face = judge.IsFace(child);
+      scale *= kRetryShrink;
+    }
+    RecordLineage& l = lineage[i];
+    l = RecordLineage{};
+    if (!face) {
+      // No try made a face: the child is its first parent as it is.
+      const RecordAddress from = parents[0];
+      child.face = archive.At(from).face;
+      child.hair = archive.At(from).hair;
+      l.origin = RecordOrigin::kMarkedCopy;
+      l.parentCount = 1;
+      l.parents[0] = from;
+      l.hairFrom = from;
+      l.hairFlagsFrom = from;
+      l.guardRebreeds = static_cast<std::uint8_t>(tries);
+      continue;
+    }
+    l.origin = RecordOrigin::kCrossover;
+    bool listed[3] = {};
+    for (int s : source) listed[s] = true;
+    for (int j = 0; j < parentCount; ++j) {
+      if (listed[j]) l.parents[l.parentCount++] = parents[j];
+    }
+    l.hairFrom = parents[source[static_cast<int>(FaceRegion::kHairline)]];
+    l.hairFlagsFrom = l.hairFrom;
+    l.mutations = static_cast<std::uint8_t>(moved | (wide && moved != 0 ? kWideVariantMoved : 0));
+    l.guardRebreeds = static_cast<std::uint8_t>(tries - 1);
+  }
+
+  // The page no view shows repeats the one it shows.
+  for (int i = kPageSize; i < kPopulationSize; ++i) {
+    Individual& copy = archive.At(g, i);
+    copy.face = archive.At(g, i - kPageSize).face;
+    copy.hair = archive.At(g, i - kPageSize).hair;
+    lineage[i] = lineage[i - kPageSize];
+  }
+}

@@ -1,0 +1,16 @@
+// Guided breeding's judge: the face checker asked whether a bred child is a face.
+#pragma once
+
+#include "FaceChecker.h"
+#include "FaceJudge.h"
+
+class GuidedJudge : public FaceJudge {
+ public:
+  // Children are judged in a population view cell of ordinary size, as the guard judges them.
+  static constexpr int kCellSize = 150;
+  bool IsFace(const Individual& record) override { return checker.IsWhole(record, kCellSize); }
+
+  // Its own checker: it never learns the starting faces' span, so it holds a child to the
+  // relations between its parts, never to a box around each coordinate.
+  FaceChecker checker;
+};
