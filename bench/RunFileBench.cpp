@@ -1,6 +1,7 @@
-// Opening a run file of 99 generations (target: 100 ms) against breeding the same 99 steps by
-// hand in the same process (the replay's own cost is the difference), and the file's size
-// (target: 1 MB), for lists of one face and for the longest lists the grid allows.
+// Opening a run file of 99 generations (target: 100 ms whatever the run's mode) against breeding
+// the same 99 steps by hand in the same process (the replay's own cost is the difference), and
+// the file's size (target: 1 MB): lists of one face and the longest lists the grid allows, bred
+// plainly, with "keep faces natural" (the guard) and with feature locks.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +16,14 @@ namespace {
 
 const char* const kData = MIMIC_SOURCE_DIR "/Data";
 
+enum RunKind : int { kOneFace, kLongestLists, kGuarded, kGuardedLongest, kLocked, kRunKindCount };
+const char* const kRunKindNames[kRunKindCount] = {"one face", "longest lists", "guard",
+                                                  "guard, longest lists", "locks"};
+
+bool Longest(int kind) {
+  return kind == kLongestLists || kind == kGuardedLongest;
+}
+
 // Step g's marks: one face (a different cell each time), or all 24 cells of the newest
 // generation and of the one before.
 std::vector<RecordAddress> MarksOf(int g, bool longest) {
@@ -25,36 +34,55 @@ std::vector<RecordAddress> MarksOf(int g, bool longest) {
   return marks;
 }
 
-std::unique_ptr<RunState> BredRun(bool longest) {
+std::unique_ptr<RunState> BredRun(int kind) {
   SetRandomState(1);
   auto run = std::make_unique<RunState>(kData);
+  run->SetKeepNatural(kind == kGuarded || kind == kGuardedLongest);
   NullSurface screen;
   PaintScriptGrid(*run, screen);
   for (int g = 0; g < kLastGeneration; ++g) {
-    const auto marks = MarksOf(g, longest);
+    if (kind == kLocked) {
+      // The eyes held from the face marked three steps before, the mouth from generation 0;
+      // the hairline locked for a stretch in the middle of the run.
+      if (g >= 3) run->locks.Lock(FaceRegion::kEyes, {g - 3, ((g - 3) * 7) % kPageSize});
+      if (g == 1) run->locks.Lock(FaceRegion::kMouth, {0, 4});
+      if (g == 40) run->locks.Lock(FaceRegion::kHairline, {39, (39 * 7) % kPageSize});
+      if (g == 70) run->locks.Unlock(FaceRegion::kHairline);
+    }
+    const auto marks = MarksOf(g, Longest(kind));
     EnterMarks(*run, marks.data(), static_cast<int>(marks.size()), screen, {}, {});
   }
   return run;
 }
 
+void SetLabel(benchmark::State& state) {
+  state.SetLabel(kRunKindNames[state.range(0)]);
+}
+
 void BM_OpenRunOf99Generations(benchmark::State& state) {
-  const bool longest = state.range(0) == 1;
-  std::string text = RunFileText(*BredRun(longest));
+  const int kind = static_cast<int>(state.range(0));
+  std::string text = RunFileText(*BredRun(kind));
   for (auto _ : state) {
     OpenedRun opened = RunFromBytes(text, "bench.mimic", kData);
     if (opened.run == nullptr) state.SkipWithError(opened.message.c_str());
     benchmark::DoNotOptimize(opened.run.get());
   }
   state.counters["file_kB"] = static_cast<double>(text.size()) / 1000.0;
+  SetLabel(state);
 }
-BENCHMARK(BM_OpenRunOf99Generations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRunOf99Generations)
+    ->DenseRange(0, kRunKindCount - 1)
+    ->Unit(benchmark::kMillisecond);
 
 // The reference: the same run made from the data files by Enter presses.
 void BM_BreedTheSame99Generations(benchmark::State& state) {
-  const bool longest = state.range(0) == 1;
-  for (auto _ : state) benchmark::DoNotOptimize(BredRun(longest).get());
+  const int kind = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(BredRun(kind).get());
+  SetLabel(state);
 }
-BENCHMARK(BM_BreedTheSame99Generations)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BreedTheSame99Generations)
+    ->DenseRange(0, kRunKindCount - 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

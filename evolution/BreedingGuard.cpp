@@ -1,5 +1,6 @@
 // "Keep faces natural": bred children that the face checker finds broken are bred again.
 #include "Breeder.h"
+#include "ParallelChecks.h"
 
 void Breeder::KeepWithinStartingFaces(const GenerationArchive& archive, FaceNorm& norm) {
   // The run's own starting faces set the proportions its children are held to.
@@ -19,9 +20,15 @@ void Breeder::KeepWithinStartingFaces(const GenerationArchive& archive, FaceNorm
 void Breeder::GuardChildren(GenerationArchive& archive, int g, FaceChecker& checker) {
   const int e = elites.count;
   int wholeMarked = -2;  // the first whole marked face, -1 for none; looked for when needed
+  // A child's first check does not depend on what breeding other slots again does (that
+  // changes only their own records and the draws after them), so all are made at once.
+  const Individual* children[kPopulationSize] = {};
+  bool firstWhole[kPopulationSize] = {};
+  for (int i = e; i < kPopulationSize; ++i) children[i] = &archive.At(g, i);
+  CheckEachWhole(checker, children + e, kPopulationSize - e, kGuardCellSize, firstWhole + e);
   for (int i = e; i < kPopulationSize; ++i) {
     Individual& child = archive.At(g, i);
-    if (checker.IsWhole(child, kGuardCellSize)) continue;
+    if (firstWhole[i]) continue;
     bool whole = false;
     for (int attempt = 0; attempt < kGuardRebreeds && !whole; ++attempt) {
       RebreedSlot(archive, g, i);

@@ -11,6 +11,7 @@
 #include "Breeder.h"
 #include "FaceDataReader.h"
 #include "GuidedBreeding.h"
+#include "ParallelChecks.h"
 
 namespace {
 
@@ -71,6 +72,11 @@ void GenerationArchive::ExpectGenerations(int g) {
 #else
   (void)g;
 #endif
+}
+
+void GenerationArchive::SetBreedingGuard(FaceChecker* checker) {
+  if (checker != nullptr) StartCheckHelpers();
+  guard_ = checker;
 }
 
 void GenerationArchive::SetColors(const ColorSet* colors) {

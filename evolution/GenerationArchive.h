@@ -77,7 +77,9 @@ class GenerationArchive {
   // "Keep faces natural": with a checker, a bred child that the checker finds broken is bred
   // again (see Breeder::GuardChildren); null (the default) breeds exactly as without a guard.
   // The checker is not owned.
-  void SetBreedingGuard(FaceChecker* checker) { guard_ = checker; }
+  // Setting a checker also starts the helpers that share its checks (once per process), so
+  // that breeding itself allocates nothing.
+  void SetBreedingGuard(FaceChecker* checker);
   bool BreedingGuarded() const { return guard_ != nullptr && judge_ == nullptr; }
 
   // Guided breeding: with a judge, every step breeds guided (see GuidedBreeding.h) and the

@@ -6,6 +6,7 @@
 
 #include "Breeder.h"
 #include "FaceChecker.h"
+#include "ParallelChecks.h"
 #include "RandomSource.h"
 #include "TestSupport.h"
 
@@ -83,3 +84,33 @@ TEST_F(BreedingGuard, OffBreedsExactlyAsWithoutIt) {
 }
 
 }  // namespace
+
+// The first checks of a generation are shared out over helper threads: each verdict is the
+// one the guard's own checker gives, with its norm and limits, and every check is counted.
+TEST_F(BreedingGuard, SharedChecksGiveTheGuardCheckersVerdicts) {
+  // Children of a broken and a whole face, unguarded: some whole, some broken.
+  SetRandomState(5);
+  ASSERT_EQ(archive_->BreedNextGeneration(SelectionOf({{0, 4}, {0, 7}}), {}, {}),
+            BreedResult::kBred);
+  const Individual* list[kPopulationSize];
+  for (int p = 0; p < kPopulationSize; ++p) list[p] = &archive_->At(1, p);
+  for (bool tight : {false, true}) {
+    FaceChecker checker;
+    FaceChecker alone;
+    if (tight) {
+      checker.limits.minHullRatio = alone.limits.minHullRatio = 0.99;
+      checker.norm.Learn(&archive_->At(0, 7), 1);
+      alone.norm.Learn(&archive_->At(0, 7), 1);
+    }
+    bool shared[kPopulationSize] = {};
+    CheckEachWhole(checker, list, kPopulationSize, Breeder::kGuardCellSize, shared);
+    int whole = 0;
+    for (int p = 0; p < kPopulationSize; ++p) {
+      EXPECT_EQ(shared[p], alone.IsWhole(*list[p], Breeder::kGuardCellSize)) << p;
+      whole += shared[p];
+    }
+    EXPECT_EQ(checker.checksMade, alone.checksMade);
+    EXPECT_GT(whole, 0);
+    EXPECT_LT(whole, kPopulationSize);
+  }
+}

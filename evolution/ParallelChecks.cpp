@@ -1,0 +1,148 @@
+// A small pool of helper threads, started on first use and kept for the life of the process:
+// starting threads for every generation would cost more than the checks they share.
+#include "ParallelChecks.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+#if !defined(__EMSCRIPTEN__)
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
+
+namespace {
+
+void CheckOneByOne(FaceChecker& checker, const Individual* const* records, int count, int cellSize,
+                   bool* whole) {
+  for (int i = 0; i < count; ++i) whole[i] = checker.IsWhole(*records[i], cellSize);
+}
+
+#if !defined(__EMSCRIPTEN__)
+
+class CheckPool {
+ public:
+  CheckPool() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    const int helpers = cores > 1 ? static_cast<int>(cores - 1) : 0;
+    for (int h = 0; h < helpers && h < kMaxCheckHelpers; ++h) {
+      checkers_.push_back(std::make_unique<FaceChecker>());
+    }
+    for (std::size_t h = 0; h < checkers_.size(); ++h) {
+      threads_.emplace_back([this, h] { Serve(*checkers_[h]); });
+    }
+  }
+  ~CheckPool() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  CheckPool(const CheckPool&) = delete;
+  CheckPool& operator=(const CheckPool&) = delete;
+
+  bool HasHelpers() const { return !threads_.empty(); }
+
+  void Run(FaceChecker& checker, const Individual* const* records, int count, int cellSize,
+           bool* whole) {
+    // One batch at a time: the breeding that asks is single-threaded, but two runs could
+    // breed at once in one process.
+    std::lock_guard<std::mutex> batchLock(batchMutex_);
+    const long long before = TotalHelperChecks();
+    for (auto& c : checkers_) {
+      c->limits = checker.limits;
+      c->norm = checker.norm;
+    }
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      records_ = records;
+      count_ = count;
+      cellSize_ = cellSize;
+      whole_ = whole;
+      next_.store(0);
+      busy_ = static_cast<int>(threads_.size());
+      ++batch_;
+    }
+    wake_.notify_all();
+    Share(checker);
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return busy_ == 0; });
+    checker.checksMade += TotalHelperChecks() - before;
+  }
+
+ private:
+  // Takes records in turn until none is left.
+  void Share(FaceChecker& checker) {
+    for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) {
+      whole_[i] = checker.IsWhole(*records_[i], cellSize_);
+    }
+  }
+  void Serve(FaceChecker& checker) {
+    long long seen = 0;
+    for (;;) {
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        wake_.wait(lock, [&] { return stop_ || batch_ != seen; });
+        if (stop_) return;
+        seen = batch_;
+      }
+      Share(checker);
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        --busy_;
+      }
+      done_.notify_one();
+    }
+  }
+  long long TotalHelperChecks() const {
+    long long n = 0;
+    for (const auto& c : checkers_) n += c->checksMade;
+    return n;
+  }
+
+  std::vector<std::unique_ptr<FaceChecker>> checkers_;
+  std::vector<std::thread> threads_;
+  std::mutex batchMutex_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  bool stop_ = false;
+  long long batch_ = 0;
+  int busy_ = 0;
+  // The batch being checked; set under the mutex before the helpers are woken.
+  const Individual* const* records_ = nullptr;
+  int count_ = 0;
+  int cellSize_ = 0;
+  bool* whole_ = nullptr;
+  std::atomic<int> next_{0};
+};
+
+CheckPool& Pool() {
+  static CheckPool pool;
+  return pool;
+}
+
+#endif
+
+}  // namespace
+
+void StartCheckHelpers() {
+#if !defined(__EMSCRIPTEN__)
+  Pool();
+#endif
+}
+
+void CheckEachWhole(FaceChecker& checker, const Individual* const* records, int count, int cellSize,
+                    bool* whole) {
+#if !defined(__EMSCRIPTEN__)
+  CheckPool& pool = Pool();
+  if (pool.HasHelpers() && count > 1) {
+    pool.Run(checker, records, count, cellSize, whole);
+    return;
+  }
+#endif
+  CheckOneByOne(checker, records, count, cellSize, whole);
+}
