@@ -11,8 +11,8 @@ namespace {
 
 EndProcessFn g_endProcess = nullptr;
 
-void ShowBox(QWidget* owner, const char* caption, const char* text, QMessageBox::Icon icon) {
-  QMessageBox box(icon, QString::fromUtf8(caption), RunMessageText(text), QMessageBox::Ok, owner);
+void ShowBox(QWidget* owner, const char* caption, const QString& text, QMessageBox::Icon icon) {
+  QMessageBox box(icon, QString::fromUtf8(caption), text, QMessageBox::Ok, owner);
   box.exec();
 }
 
@@ -30,21 +30,25 @@ void EndProcess(int exitCode) {
   std::exit(exitCode);
 }
 
-void ShowFatalError(const char* utf8Text) {
+void ShowFatalError(const Message& message) {
   // Also on stderr: started from a terminal or a script, the reason is seen without the box.
-  std::fprintf(stderr, "mimic: %s\n", utf8Text);
-  ShowErrorBox(utf8Text);
+  std::fprintf(stderr, "mimic: %s\n", RunMessageText(message).toUtf8().constData());
+  ShowErrorBox(message);
   EndProcess(-1);
 }
 
-void ShowErrorBox(const char* utf8Text) {
-  ShowBox(nullptr, kErrorCaption, utf8Text, QMessageBox::NoIcon);
+void ShowErrorBox(const Message& message) {
+  ShowBox(nullptr, kErrorCaption, RunMessageText(message), QMessageBox::NoIcon);
 }
 
-void ShowNoticeBox(const char* utf8Text) {
-  ShowBox(nullptr, "", utf8Text, QMessageBox::NoIcon);
+void ShowNoticeBox(const Message& message) {
+  ShowBox(nullptr, "", RunMessageText(message), QMessageBox::NoIcon);
 }
 
-void ShowAppMessage(QWidget* owner, const char* utf8Text, QMessageBox::Icon icon) {
-  ShowBox(owner, kAppTitle, utf8Text, icon);
+void ShowAppMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon) {
+  ShowBox(owner, kAppTitle, text, icon);
+}
+
+void ShowAppMessage(QWidget* owner, const Message& message, QMessageBox::Icon icon) {
+  ShowBox(owner, kAppTitle, RunMessageText(message), icon);
 }

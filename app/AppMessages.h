@@ -3,6 +3,8 @@
 
 #include <QMessageBox>
 
+#include "Message.h"
+
 class QWidget;
 
 // Ends the process with the given exit code. Tests replace it so that a fatal message does
@@ -13,10 +15,12 @@ void EndProcess(int exitCode);
 
 // A data-file or generation-limit failure: a box with no owner window, caption "error", an OK
 // button and no icon; when it is closed the process ends with -1.
-void ShowFatalError(const char* utf8Text);
+void ShowFatalError(const Message& message);
 // The generation-limit error alone (no owner, caption "error", no icon), without ending.
-void ShowErrorBox(const char* utf8Text);
+void ShowErrorBox(const Message& message);
 // The last-generation notice: no owner, empty caption, no icon.
-void ShowNoticeBox(const char* utf8Text);
-// A message of the running program: caption the application title, owned by the main frame.
-void ShowAppMessage(QWidget* owner, const char* utf8Text, QMessageBox::Icon icon);
+void ShowNoticeBox(const Message& message);
+// A message of the running program: caption the application title, owned by the main frame;
+// the program's own text (translated already) or one of the core's.
+void ShowAppMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon);
+void ShowAppMessage(QWidget* owner, const Message& message, QMessageBox::Icon icon);

@@ -348,8 +348,8 @@ void CChild1View::OnGridKey(GridKey gridKey, bool shiftHeld) {
   RunState& run = document_->Run();
   const bool nothingMarked = run.MarkedCount() == 0;
   const KeyEffect effect = run.KeyDown(
-      gridKey, shiftHeld, [](const char* text) { ShowErrorBox(text); },
-      [](const char* text) { ShowNoticeBox(text); });
+      gridKey, shiftHeld, [](const Message& message) { ShowErrorBox(message); },
+      [](const Message& message) { ShowNoticeBox(message); });
   // At the limit the error has been shown; the run stays open to browse, export and save, and
   // so do the other runs.
   if (effect == KeyEffect::kRepaintGrid) document_->InvalidateView(ActiveView::kPopulation);

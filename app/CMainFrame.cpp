@@ -479,7 +479,7 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
   // The run keeps the breeding mode it was saved with, so that it breeds on as it would have.
   OpenedRun opened = OpenRunFile(QFile::encodeName(path).constData(), folders_.data.c_str());
   if (opened.run == nullptr) {
-    ShowAppMessage(this, opened.message.c_str(), QMessageBox::Warning);
+    ShowAppMessage(this, opened.message, QMessageBox::Warning);
     return nullptr;
   }
   CChildFrame* frame = AddDocumentFrame(CMimicDoc::FromRun(this, std::move(opened.run)),
@@ -519,9 +519,9 @@ bool CMainFrame::SaveDocument(CChildFrame* frame, bool askName) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     path = dialog.selectedFiles().first();
   }
-  QString message;
+  Message message;
   if (!doc->DoSave(path, &message)) {
-    ShowAppMessage(this, message.toUtf8().constData(), QMessageBox::Warning);
+    ShowAppMessage(this, message, QMessageBox::Warning);
     return false;
   }
   AddRecentFile(path);

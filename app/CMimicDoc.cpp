@@ -61,7 +61,8 @@ std::unique_ptr<CMimicDoc> CMimicDoc::FromRun(CMainFrame* mainFrame,
 std::unique_ptr<CMimicDoc> CMimicDoc::Create(CMainFrame* mainFrame, const char* dataDir,
                                              bool fatal) {
   std::unique_ptr<CMimicDoc> doc(new CMimicDoc(mainFrame, dataDir));
-  if (const char* error = doc->run_->LoadError()) {
+  if (doc->run_->LoadError()) {
+    const Message error = doc->run_->LoadError();
     doc.reset();
     if (fatal) {
       ShowFatalError(error);
@@ -73,10 +74,10 @@ std::unique_ptr<CMimicDoc> CMimicDoc::Create(CMainFrame* mainFrame, const char* 
   return doc;
 }
 
-bool CMimicDoc::DoSave(const QString& path, QString* message) {
-  std::string failure;
+bool CMimicDoc::DoSave(const QString& path, Message* message) {
+  Message failure;
   if (!SaveRunFile(*run_, QFile::encodeName(path).constData(), &failure)) {
-    if (message != nullptr) *message = QString::fromUtf8(failure.c_str());
+    if (message != nullptr) *message = failure;
     return false;
   }
   path_ = path;
@@ -297,7 +298,7 @@ bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side) 
     return true;
   }
   const QString text = tr("「%1」に書き出せませんでした: %2").arg(path, failure);
-  ShowAppMessage(mainFrame_, text.toUtf8().constData(), QMessageBox::Warning);
+  ShowAppMessage(mainFrame_, text, QMessageBox::Warning);
   return false;
 }
 
@@ -308,8 +309,9 @@ void CMimicDoc::OutputFace(const Individual& record) {
   const WorkingFolders folders = mainFrame_ != nullptr ? mainFrame_->Folders() : WorkingFolders();
   PrepareOutputFolder(folders);
   const OutputResult result = run_->Output(
-      record, [owner](const char* text) { ShowAppMessage(owner, text, QMessageBox::Warning); },
-      [owner](const char* text) { ShowAppMessage(owner, text, QMessageBox::Information); },
+      record,
+      [owner](const Message& message) { ShowAppMessage(owner, message, QMessageBox::Warning); },
+      [owner](const Message& message) { ShowAppMessage(owner, message, QMessageBox::Information); },
       folders.output.c_str());
   RunChanged();
   if (mainFrame_ == nullptr || !result.Written()) return;

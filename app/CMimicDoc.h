@@ -43,7 +43,7 @@ class CMimicDoc : public QObject {
   void SetPathName(const QString& path) { path_ = path; }
   // Writes the run file at path and makes it the document's file and title; false and the
   // message (naming the file) when it cannot be written.
-  bool DoSave(const QString& path, QString* message);
+  bool DoSave(const QString& path, Message* message);
 
   // After anything that may have changed the run (marks, breeding, colours, undo, save): the
   // frames' titles and the Undo and Redo commands follow.

@@ -33,7 +33,7 @@ QWidget* ShowManual(QWidget* parent, const QStringList& candidates) {
   if (page.isEmpty()) {
     const QString text = QCoreApplication::translate("Manual", "マニュアルが見つかりません:\n%1")
                              .arg(candidates.join(u'\n'));
-    ShowAppMessage(parent, text.toUtf8().constData(), QMessageBox::Warning);
+    ShowAppMessage(parent, text, QMessageBox::Warning);
     return nullptr;
   }
   // One window for the program's life; F1 again brings it to the front.

@@ -1,113 +1,141 @@
-// The run's messages translated: the fixed ones by their text, the composed ones by the pattern
-// they were put together from (run/RunFile.cpp, run/RunLogImport.cpp), whose parts are
-// translated in turn.
+// The program's catalogue of the core's messages: the Japanese text of each id (the program's
+// own wording), translated through Qt's translation files, arguments put in with QString::arg.
 #include "RunMessages.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
-#include <QStringList>
-#include <string_view>
-#include <vector>
-
-#include "FaceInfoWriter.h"
-#include "GenerationArchive.h"
-#include "GenerationClock.h"
-#include "OutputFace.h"
 
 namespace {
 
 constexpr const char* kContext = "RunMessage";
 
-// The run's fixed messages, marked here for translation; the check below keeps each one the
-// same text as the core's.
-constexpr const char* kFixedMessages[] = {
-    QT_TRANSLATE_NOOP("RunMessage", "顔情報を出力しました"),
-    QT_TRANSLATE_NOOP("RunMessage", "画像ファイルの保存に失敗しました"),
-    QT_TRANSLATE_NOOP("RunMessage", "出力フォルダがありません。顔情報は出力されませんでした"),
-    QT_TRANSLATE_NOOP("RunMessage", "テキストファイルopenに失敗しました"),
-    QT_TRANSLATE_NOOP("RunMessage", "テキストファイルcloseに失敗しました"),
-    QT_TRANSLATE_NOOP("RunMessage", "許容された世代数を超えました"),
-    QT_TRANSLATE_NOOP("RunMessage", "これが最後の世代です"),
-    // Reasons inside the composed ones.
-    QT_TRANSLATE_NOOP("RunMessage", "途中で切れているか、書式が崩れています"),
-    QT_TRANSLATE_NOOP("RunMessage", "Shift-JIS の文字として読めない部分があります"),
-    QT_TRANSLATE_NOOP("RunMessage", "最初の二行が履歴の形ではありません"),
-    QT_TRANSLATE_NOOP("RunMessage", "最後に出力した個体が読めません"),
-    QT_TRANSLATE_NOOP("RunMessage", "最後に出力した個体が範囲外です"),
-    QT_TRANSLATE_NOOP("RunMessage", "最後の世代の後に余分な行があります"),
-};
-constexpr bool IsFixedMessage(std::string_view text) {
-  for (std::string_view m : kFixedMessages) {
-    if (m == text) return true;
-  }
-  return false;
-}
-static_assert(IsFixedMessage(kOutputDoneText) && IsFixedMessage(kPictureWriteFailedText) &&
-              IsFixedMessage(kOutputFolderMissingText) && IsFixedMessage(kTextOpenFailedMessage) &&
-              IsFixedMessage(kTextCloseFailedMessage) && IsFixedMessage(kLogOpenFailedText) &&
-              IsFixedMessage(kLogCloseFailedText) && IsFixedMessage(kGenerationLimitText) &&
-              IsFixedMessage(kLastGenerationText));
-
-// The composed messages as the core puts them together, a part standing as %1, %2 (never
-// more than two).
-constexpr const char* kComposedMessages[] = {
-    QT_TRANSLATE_NOOP("RunMessage", "「%1」の保存に失敗しました（%2）"),
-    QT_TRANSLATE_NOOP("RunMessage", "「%1」を開けませんでした（%2）"),
-    QT_TRANSLATE_NOOP("RunMessage", "「%1」は系列ファイルでも履歴ファイルでもありません"),
-    QT_TRANSLATE_NOOP("RunMessage",
-                      "「%1」はこの版より新しい系列ファイルです（形式 %2）。開けません"),
-    QT_TRANSLATE_NOOP("RunMessage", "「%1」は壊れています：%2"),
-    QT_TRANSLATE_NOOP("RunMessage", "「%1」は履歴ファイルとして読めません：%2"),
-    QT_TRANSLATE_NOOP("RunMessage", "項目「%1」がないか、値が正しくありません"),
-    QT_TRANSLATE_NOOP("RunMessage", "第%1世代の選択に範囲外の個体があります"),
-    QT_TRANSLATE_NOOP("RunMessage", "第%1世代の選択に同じ個体が二度あります"),
-    QT_TRANSLATE_NOOP("RunMessage", "最初の顔が読み込めません（%1）"),
-    QT_TRANSLATE_NOOP("RunMessage", "第%1世代の交配が保存されたとおりに再現できません"),
-    QT_TRANSLATE_NOOP("RunMessage", "第%1世代の見出しがありません"),
-    QT_TRANSLATE_NOOP("RunMessage", "第%1世代の選択が読めません"),
-    QT_TRANSLATE_NOOP("RunMessage", "第%1世代の個体が読めません"),
-    QT_TRANSLATE_NOOP("RunMessage", "第%1世代の選択に範囲外か重複した個体があります"),
-    QT_TRANSLATE_NOOP("RunMessage", "第%1世代を交配できません"),
+struct CatalogueEntry {
+  MessageId id;
+  const char* text;
 };
 
-// The pattern's expression: the text literally, each %N a captured part.
-QRegularExpression PatternOf(const char* pattern) {
-  QString expression = QRegularExpression::escape(QString::fromUtf8(pattern));
-  expression.replace(QRegularExpression(QStringLiteral("\\\\%(\\d)")), QStringLiteral("(.*)"));
-  return QRegularExpression(QRegularExpression::anchoredPattern(expression));
-}
+// One row per id, in id order; %1, %2 are the arguments in the order Message.h gives them.
+constexpr CatalogueEntry kCatalogue[] = {
+    {MessageId::kNone, ""},
+    // The starting-face files' messages are English in both languages, as they have always been.
+    {MessageId::kFaceFileOpen, QT_TRANSLATE_NOOP("RunMessage", "can't open face data file")},
+    {MessageId::kFacePoints, QT_TRANSLATE_NOOP("RunMessage", "can't get face feature points")},
+    {MessageId::kFaceFlags, QT_TRANSLATE_NOOP("RunMessage", "can't get face flag")},
+    {MessageId::kFaceCrOnly,
+     QT_TRANSLATE_NOOP("RunMessage",
+                       "can't read face data file: its lines end in CR only (use LF or CR LF)")},
+    {MessageId::kHaegiwaFileOpen, QT_TRANSLATE_NOOP("RunMessage", "can't open haegiwa data file")},
+    {MessageId::kHaegiwaPoints,
+     QT_TRANSLATE_NOOP("RunMessage", "can't get haegiwa feature points")},
+    {MessageId::kHaegiwaFlags, QT_TRANSLATE_NOOP("RunMessage", "can't get haegiwa flag")},
+    {MessageId::kHaegiwaCrOnly,
+     QT_TRANSLATE_NOOP("RunMessage",
+                       "can't read haegiwa data file: its lines end in CR only (use LF or CR LF)")},
+    {MessageId::kKamiyousoFileOpen,
+     QT_TRANSLATE_NOOP("RunMessage", "can't open kamiyouso data file")},
+    {MessageId::kKamiyousoPoints,
+     QT_TRANSLATE_NOOP("RunMessage", "can't get kamiyouso feature points")},
+    {MessageId::kKamiyousoFlags, QT_TRANSLATE_NOOP("RunMessage", "can't get kamiyouso flag")},
+    {MessageId::kKamiyousoCrOnly,
+     QT_TRANSLATE_NOOP(
+         "RunMessage",
+         "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)")},
+    {MessageId::kOutputDone, QT_TRANSLATE_NOOP("RunMessage", "顔情報を出力しました")},
+    {MessageId::kPictureWriteFailed,
+     QT_TRANSLATE_NOOP("RunMessage", "画像ファイルの保存に失敗しました")},
+    {MessageId::kOutputFolderMissing,
+     QT_TRANSLATE_NOOP("RunMessage", "出力フォルダがありません。顔情報は出力されませんでした")},
+    {MessageId::kTextOpenFailed,
+     QT_TRANSLATE_NOOP("RunMessage", "テキストファイルopenに失敗しました")},
+    {MessageId::kTextCloseFailed,
+     QT_TRANSLATE_NOOP("RunMessage", "テキストファイルcloseに失敗しました")},
+    {MessageId::kGenerationLimit, QT_TRANSLATE_NOOP("RunMessage", "許容された世代数を超えました")},
+    {MessageId::kLastGeneration, QT_TRANSLATE_NOOP("RunMessage", "これが最後の世代です")},
+    {MessageId::kRunFileSaveFailed,
+     QT_TRANSLATE_NOOP("RunMessage", "「%1」の保存に失敗しました（%2）")},
+    {MessageId::kRunFileOpenFailed,
+     QT_TRANSLATE_NOOP("RunMessage", "「%1」を開けませんでした（%2）")},
+    {MessageId::kRunFileTooLarge,
+     QT_TRANSLATE_NOOP("RunMessage",
+                       "「%1」は大きすぎて開けません（%2 MB "
+                       "を超えるファイルは系列ファイルでも履歴ファイルでもありません）")},
+    {MessageId::kNotARunFile,
+     QT_TRANSLATE_NOOP("RunMessage", "「%1」は系列ファイルでも履歴ファイルでもありません")},
+    {MessageId::kRunFileNewer,
+     QT_TRANSLATE_NOOP("RunMessage",
+                       "「%1」はこの版より新しい系列ファイルです（形式 %2）。開けません")},
+    {MessageId::kRunFileDamaged, QT_TRANSLATE_NOOP("RunMessage", "「%1」は壊れています：%2")},
+    {MessageId::kRunLogRefused,
+     QT_TRANSLATE_NOOP("RunMessage", "「%1」は履歴ファイルとして読めません：%2")},
+    {MessageId::kCutShort,
+     QT_TRANSLATE_NOOP("RunMessage", "途中で切れているか、書式が崩れています")},
+    {MessageId::kBadEntry,
+     QT_TRANSLATE_NOOP("RunMessage", "項目「%1」がないか、値が正しくありません")},
+    {MessageId::kEntryTwice, QT_TRANSLATE_NOOP("RunMessage", "項目「%1」が二度あります")},
+    {MessageId::kTooManyValues,
+     QT_TRANSLATE_NOOP("RunMessage", "系列ファイルが持つより多くの値や深い入れ子があります")},
+    {MessageId::kMarksOutOfRange,
+     QT_TRANSLATE_NOOP("RunMessage", "第%1世代の選択に範囲外の個体があります")},
+    {MessageId::kMarksTwice,
+     QT_TRANSLATE_NOOP("RunMessage", "第%1世代の選択に同じ個体が二度あります")},
+    {MessageId::kStartFacesUnreadable,
+     QT_TRANSLATE_NOOP("RunMessage", "最初の顔が読み込めません（%1）")},
+    {MessageId::kStepNotRepeated,
+     QT_TRANSLATE_NOOP("RunMessage", "第%1世代の交配が保存されたとおりに再現できません")},
+    {MessageId::kNotShiftJis,
+     QT_TRANSLATE_NOOP("RunMessage", "Shift-JIS の文字として読めない部分があります")},
+    {MessageId::kLogFirstLines,
+     QT_TRANSLATE_NOOP("RunMessage", "最初の二行が履歴の形ではありません")},
+    {MessageId::kLogHeadingMissing,
+     QT_TRANSLATE_NOOP("RunMessage", "第%1世代の見出しがありません")},
+    {MessageId::kLogTimeWrong,
+     QT_TRANSLATE_NOOP("RunMessage", "第%1世代の時間が履歴の書く形ではありません")},
+    {MessageId::kLogMarksUnreadable, QT_TRANSLATE_NOOP("RunMessage", "第%1世代の選択が読めません")},
+    {MessageId::kLogRecordUnreadable,
+     QT_TRANSLATE_NOOP("RunMessage", "第%1世代の個体が読めません")},
+    {MessageId::kLogMarksWrong,
+     QT_TRANSLATE_NOOP("RunMessage", "第%1世代の選択に範囲外か重複した個体があります")},
+    {MessageId::kLogLastOutputUnreadable,
+     QT_TRANSLATE_NOOP("RunMessage", "最後に出力した個体が読めません")},
+    {MessageId::kLogLastOutputOutOfRange,
+     QT_TRANSLATE_NOOP("RunMessage", "最後に出力した個体が範囲外です")},
+    {MessageId::kLogExtraLines,
+     QT_TRANSLATE_NOOP("RunMessage", "最後の世代の後に余分な行があります")},
+    {MessageId::kLogCannotBreed, QT_TRANSLATE_NOOP("RunMessage", "第%1世代を交配できません")},
+};
 
-QString Translate(const QString& text, int depth) {
-  const QByteArray utf8 = text.toUtf8();
-  const QString fixed = QCoreApplication::translate(kContext, utf8.constData());
-  if (fixed != text || depth > 2) return fixed;
-  static const std::vector<QRegularExpression> patterns = [] {
-    std::vector<QRegularExpression> list;
-    for (const char* pattern : kComposedMessages) list.push_back(PatternOf(pattern));
-    return list;
-  }();
-  for (size_t i = 0; i < patterns.size(); ++i) {
-    const QRegularExpressionMatch match = patterns[i].match(text);
-    if (!match.hasMatch()) continue;
-    QString translated = QCoreApplication::translate(kContext, kComposedMessages[i]);
-    // A part is itself translated when it is a message of the run (a damaged file's reason);
-    // the parts go in all at once, so that a "%2" in a file name stays as it is.
-    QStringList parts;
-    for (int n = 1; n <= match.lastCapturedIndex(); ++n) {
-      parts << Translate(match.captured(n), depth + 1);
-    }
-    if (parts.isEmpty()) return translated;
-    return parts.size() == 1 ? translated.arg(parts[0]) : translated.arg(parts[0], parts[1]);
+constexpr bool CatalogueInIdOrder() {
+  if (sizeof kCatalogue / sizeof kCatalogue[0] != kMessageIdCount) return false;
+  for (int i = 0; i < kMessageIdCount; ++i) {
+    if (static_cast<int>(kCatalogue[i].id) != i || kCatalogue[i].text == nullptr) return false;
   }
-  return text;
+  return true;
 }
+static_assert(CatalogueInIdOrder(), "one text per MessageId, in id order");
 
 }  // namespace
 
-QString RunMessageText(const QString& text) {
-  return Translate(text, 0);
+const char* RunMessageSource(MessageId id) {
+  const int i = static_cast<int>(id);
+  return i > 0 && i < kMessageIdCount ? kCatalogue[i].text : nullptr;
 }
 
-QString RunMessageText(const char* utf8Text) {
-  return Translate(QString::fromUtf8(utf8Text), 0);
+QString RunMessageText(const Message& message) {
+  const char* source = RunMessageSource(message.Id());
+  if (source == nullptr) return {};
+  // The arguments go in all at once, so that a "%2" in a file name stays as it is.
+  QStringList arguments;
+  const std::uint8_t shape = ShapeOf(message.Id()).arguments;
+  if (shape & kArgText) arguments << QString::fromUtf8(message.Text());
+  if (shape & kArgNumber) arguments << QString::number(message.Number());
+  if (shape & kArgReason) arguments << RunMessageText(message.Reason());
+  if (shape & kArgSystemError) arguments << QString::fromUtf8(SystemErrorText(message));
+  QString text = QCoreApplication::translate(kContext, source);
+  switch (arguments.size()) {
+    case 0:
+      return text;
+    case 1:
+      return text.arg(arguments[0]);
+    default:
+      return text.arg(arguments[0], arguments[1]);
+  }
 }

@@ -1,10 +1,14 @@
-// The run's messages in the program's language. The core (without Qt) writes them in Japanese,
-// some fixed, some put together from parts (a file name, a generation, a reason).
+// The core's messages in the program's language: one text per message id, marked for
+// translation (Japanese in the source, English in translations/mimic_en.ts).
 #pragma once
 
 #include <QString>
 
-// The message in the program's language; a text that is not one of the run's (the program's
-// own, already translated, or a system's reason) comes back as it is.
-QString RunMessageText(const char* utf8Text);
-QString RunMessageText(const QString& text);
+#include "Message.h"
+
+// The message with its arguments and reasons in place.
+QString RunMessageText(const Message& message);
+
+// The untranslated text of an id (its %1, %2 still in it); nullptr for an id without one, which
+// the catalogue test looks for.
+const char* RunMessageSource(MessageId id);

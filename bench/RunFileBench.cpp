@@ -64,7 +64,7 @@ void BM_OpenRunOf99Generations(benchmark::State& state) {
   std::string text = RunFileText(*BredRun(kind));
   for (auto _ : state) {
     OpenedRun opened = RunFromBytes(text, "bench.mimic", kData);
-    if (opened.run == nullptr) state.SkipWithError(opened.message.c_str());
+    if (opened.run == nullptr) state.SkipWithError(ShapeOf(opened.message.Id()).code);
     benchmark::DoNotOptimize(opened.run.get());
   }
   state.counters["file_kB"] = static_cast<double>(text.size()) / 1000.0;

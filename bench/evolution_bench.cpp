@@ -30,7 +30,7 @@ BENCHMARK(BM_BreedNextGeneration)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMicr
 // break.
 void BM_BreedAlongARun(benchmark::State& state) {
   auto archive = std::make_unique<GenerationArchive>();
-  if (archive->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data") != nullptr) {
+  if (archive->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data")) {
     state.SkipWithError("no starting faces");
     return;
   }

@@ -53,7 +53,7 @@ void GenerationArchive::MakeGenerationsUpTo(int g) const {
   }
 }
 
-const char* GenerationArchive::LoadGenerationZero(const char* dataDir) {
+Message GenerationArchive::LoadGenerationZero(const char* dataDir) {
   generationCounter_ = 0;
   return LoadStartPopulation(&At(0, 0), dataDir);
 }
@@ -89,11 +89,11 @@ BreedResult GenerationArchive::BreedNextGeneration(const SelectionList& list,
                                                    const MessageFn& showNotice) {
   const int c = generationCounter_;
   if (c >= kLastGeneration) {
-    if (showError) showError(kGenerationLimitText);
+    if (showError) showError(MessageId::kGenerationLimit);
     return BreedResult::kGenerationLimit;
   }
   if (!IsBreedable(list, *this)) return BreedResult::kRefused;
-  if (c >= kLastGeneration - 1 && showNotice) showNotice(kLastGenerationText);
+  if (c >= kLastGeneration - 1 && showNotice) showNotice(MessageId::kLastGeneration);
   if (judge_ != nullptr) {
     guided_ = AdaptedState(guided_, list, *this);
     RecordLineage lineage[kPopulationSize];

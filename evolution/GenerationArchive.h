@@ -16,10 +16,9 @@ enum class BreedResult {
   kRefused,          // an empty list or an entry naming no existing record: nothing done
 };
 
-// Texts of the two generation-limit messages (UTF-8); the caller shows the first with the
-// caption "error" and then ends the process with -1, the second with an empty caption.
-inline constexpr const char* kGenerationLimitText = "許容された世代数を超えました";
-inline constexpr const char* kLastGenerationText = "これが最後の世代です";
+// The two generation-limit messages are MessageId::kGenerationLimit, which the caller shows with
+// the caption "error" and then ends the process with -1, and MessageId::kLastGeneration, shown
+// with an empty caption.
 
 class GenerationArchive {
  public:
@@ -32,9 +31,9 @@ class GenerationArchive {
   GenerationArchive(const GenerationArchive&) = delete;
   GenerationArchive& operator=(const GenerationArchive&) = delete;
 
-  // Fills generation 0 from dataDir/facedata1..24 and sets the counter to 0. Returns nullptr,
-  // or the loader's message; the caller shows it and ends the process with -1.
-  const char* LoadGenerationZero(const char* dataDir = "Data");
+  // Fills generation 0 from dataDir/facedata1..24 and sets the counter to 0. Returns no
+  // message, or the loader's; the caller shows it and ends the process with -1.
+  Message LoadGenerationZero(const char* dataDir = "Data");
 
   int GenerationCounter() const { return generationCounter_; }
   Individual& At(int g, int p) {

@@ -88,12 +88,12 @@ bool GenerationClock::WriteRunLog(const SelectionRecord& record, const MessageFn
 
   const std::string path = std::string(outputDir) + "/Rireki.txt";
   AtomicFile log(path.c_str());
-  const auto fail = [&](const char* message) {
+  const auto fail = [&](MessageId message) {
     if (error != nullptr) *error = errno;
     if (show) show(message);
     return false;
   };
-  if (!log.IsOpen()) return fail(kLogOpenFailedText);
+  if (!log.IsOpen()) return fail(MessageId::kTextOpenFailed);
   std::FILE* file = log.Stream();
 
   const int lastGeneration = generationIndex_;
@@ -134,6 +134,6 @@ bool GenerationClock::WriteRunLog(const SelectionRecord& record, const MessageFn
     LineBreaks(file, 2);
   }
 
-  if (!log.Commit()) return fail(kLogCloseFailedText);
+  if (!log.Commit()) return fail(MessageId::kTextCloseFailed);
   return true;
 }

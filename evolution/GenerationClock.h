@@ -11,10 +11,6 @@
 using ClockSource = std::int32_t (*)();
 std::int32_t SystemClockSeconds();
 
-// Texts of the two run-log failures (UTF-8), shown with the application's message box.
-inline constexpr const char* kLogOpenFailedText = "テキストファイルopenに失敗しました";
-inline constexpr const char* kLogCloseFailedText = "テキストファイルcloseに失敗しました";
-
 class GenerationClock {
  public:
   // Starts timing generation 0 now.

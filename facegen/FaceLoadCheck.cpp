@@ -9,8 +9,8 @@
 std::vector<std::string> CheckStartingFaces(const std::string& dataDir) {
   std::vector<std::string> problems;
   auto records = std::make_unique<Individual[]>(kPopulationSize);
-  if (const char* error = LoadStartPopulation(records.get(), dataDir.c_str())) {
-    problems.push_back(error);
+  if (const Message error = LoadStartPopulation(records.get(), dataDir.c_str())) {
+    problems.push_back(std::string("cannot load: ") + ShapeOf(error.Id()).code);
     return problems;
   }
   for (int n = 0; n < 24; ++n) {

@@ -19,22 +19,20 @@ namespace {
 // The messages of each kind of file: open, points, flags, and a file that could not be read
 // because its lines end in a lone CR (which the grammar takes as an ordinary byte).
 struct SectionMessages {
-  const char* open;
-  const char* points;
-  const char* flags;
-  const char* crOnly;
+  MessageId open;
+  MessageId points;
+  MessageId flags;
+  MessageId crOnly;
 };
 
-constexpr SectionMessages kFaceMessages = {
-    "can't open face data file", "can't get face feature points", "can't get face flag",
-    "can't read face data file: its lines end in CR only (use LF or CR LF)"};
-constexpr SectionMessages kHaegiwaMessages = {
-    "can't open haegiwa data file", "can't get haegiwa feature points", "can't get haegiwa flag",
-    "can't read haegiwa data file: its lines end in CR only (use LF or CR LF)"};
+constexpr SectionMessages kFaceMessages = {MessageId::kFaceFileOpen, MessageId::kFacePoints,
+                                           MessageId::kFaceFlags, MessageId::kFaceCrOnly};
+constexpr SectionMessages kHaegiwaMessages = {MessageId::kHaegiwaFileOpen,
+                                              MessageId::kHaegiwaPoints, MessageId::kHaegiwaFlags,
+                                              MessageId::kHaegiwaCrOnly};
 constexpr SectionMessages kKamiyousoMessages = {
-    "can't open kamiyouso data file", "can't get kamiyouso feature points",
-    "can't get kamiyouso flag",
-    "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)"};
+    MessageId::kKamiyousoFileOpen, MessageId::kKamiyousoPoints, MessageId::kKamiyousoFlags,
+    MessageId::kKamiyousoCrOnly};
 
 // A value token holds at most this many characters; a longer one fails the load.
 constexpr int kTokenCapacity = 19;
@@ -140,8 +138,8 @@ bool ReadToken(ByteSource& in, char (&token)[kTokenCapacity + 1]) {
 }
 
 // Reads pointCount points (x then y each) and then flagCount flags from path.
-const char* ReadBlock(const char* path, Point* points, int pointCount, int* flags, int flagCount,
-                      const SectionMessages& messages) {
+MessageId ReadBlock(const char* path, Point* points, int pointCount, int* flags, int flagCount,
+                    const SectionMessages& messages) {
   for (int i = 0; i < pointCount; ++i) points[i] = Point{};
   for (int i = 0; i < flagCount; ++i) flags[i] = 0;
 
@@ -151,8 +149,8 @@ const char* ReadBlock(const char* path, Point* points, int pointCount, int* flag
   if (fd < 0) return messages.open;
   ByteSource in(fd);
   char token[kTokenCapacity + 1];
-  const char* failure = nullptr;
-  for (int v = 0; v < 2 * pointCount && !failure; ++v) {
+  MessageId failure = MessageId::kNone;
+  for (int v = 0; v < 2 * pointCount && failure == MessageId::kNone; ++v) {
     if (!ReadToken(in, token)) {
       failure = messages.points;
     } else {
@@ -165,14 +163,14 @@ const char* ReadBlock(const char* path, Point* points, int pointCount, int* flag
       }
     }
   }
-  for (int f = 0; f < flagCount && !failure; ++f) {
+  for (int f = 0; f < flagCount && failure == MessageId::kNone; ++f) {
     if (!ReadToken(in, token)) {
       failure = messages.flags;
     } else {
       flags[f] = ParseIntC(token);
     }
   }
-  if (failure != nullptr && HasCrOnlyLines(fd)) failure = messages.crOnly;
+  if (failure != MessageId::kNone && HasCrOnlyLines(fd)) failure = messages.crOnly;
   close(fd);
   return failure;
 }
@@ -202,35 +200,37 @@ std::string DataPath(const char* dataDir, int faceNumber, const char* fileName) 
 
 // The normalisation divides by the height between feature points 154 and 167; a face file in
 // which they are level is refused right here, with the message of its point section.
-const char* ReadFaceFile(const char* path, FaceFeatures& face) {
-  const char* failure =
+Message ReadFaceFile(const char* path, FaceFeatures& face) {
+  MessageId failure =
       ReadBlock(path, face.absolute, kFacePointCount, face.flags, kFaceFlagCount, kFaceMessages);
-  if (!failure && face.absolute[154].y == face.absolute[167].y) failure = kFaceMessages.points;
+  if (failure == MessageId::kNone && face.absolute[154].y == face.absolute[167].y)
+    failure = kFaceMessages.points;
   return failure;
 }
 
 // The normalisation divides by the x of haegiwa point 0; a hairline file with x = 0 there is
 // refused right here, with the message of its point section.
-const char* ReadHaegiwaFile(const char* path, HaegiwaData& haegiwa) {
-  const char* failure = ReadBlock(path, haegiwa.absolute, kHaegiwaPointCount, haegiwa.flags,
-                                  kHaegiwaFlagCount, kHaegiwaMessages);
-  if (!failure && haegiwa.absolute[0].x == 0.0) failure = kHaegiwaMessages.points;
+Message ReadHaegiwaFile(const char* path, HaegiwaData& haegiwa) {
+  MessageId failure = ReadBlock(path, haegiwa.absolute, kHaegiwaPointCount, haegiwa.flags,
+                                kHaegiwaFlagCount, kHaegiwaMessages);
+  if (failure == MessageId::kNone && haegiwa.absolute[0].x == 0.0)
+    failure = kHaegiwaMessages.points;
   return failure;
 }
 
-const char* ReadKamiyousoFile(const char* path, KamiyousoData& kamiyouso) {
+Message ReadKamiyousoFile(const char* path, KamiyousoData& kamiyouso) {
   return ReadBlock(path, kamiyouso.absolute, kKamiyousoPointCount, kamiyouso.flags,
                    kKamiyousoFlagCount, kKamiyousoMessages);
 }
 
-const char* ReadStartFaces(StartFaces& faces, const char* dataDir) {
+Message ReadStartFaces(StartFaces& faces, const char* dataDir) {
   for (int n = 1; n <= kStartFaceCount; ++n) {
     const std::string path = DataPath(dataDir, n, "face.txt");
-    if (const char* failure = ReadFaceFile(path.c_str(), faces.face[n - 1])) return failure;
+    if (Message failure = ReadFaceFile(path.c_str(), faces.face[n - 1])) return failure;
   }
   for (int n = 1; n <= kStartFaceCount; ++n) {
     const std::string path = DataPath(dataDir, n, "haegiwa.txt");
-    if (const char* failure = ReadHaegiwaFile(path.c_str(), faces.haegiwa[n - 1])) {
+    if (Message failure = ReadHaegiwaFile(path.c_str(), faces.haegiwa[n - 1])) {
       return failure;
     }
   }
@@ -238,7 +238,7 @@ const char* ReadStartFaces(StartFaces& faces, const char* dataDir) {
   return ReadKamiyousoFile(path.c_str(), faces.kamiyouso);
 }
 
-const char* BuildStartPopulation(const StartFaces& faces, Individual* generation0) {
+Message BuildStartPopulation(const StartFaces& faces, Individual* generation0) {
   // What the readers refuse, refused again for values that came from elsewhere.
   for (const FaceFeatures& face : faces.face) {
     if (!WithinFileBounds(face.absolute, kFacePointCount) ||
@@ -274,13 +274,13 @@ const char* BuildStartPopulation(const StartFaces& faces, Individual* generation
     }
   }
   for (int i = 0; i < kPopulationSize; ++i) MakeRelative(generation0[i]);
-  return nullptr;
+  return {};
 }
 
-const char* LoadStartPopulation(Individual* generation0, const char* dataDir) {
+Message LoadStartPopulation(Individual* generation0, const char* dataDir) {
   // About 200 kB: on the heap, whatever the stack of the caller.
   const auto faces = std::make_unique<StartFaces>();
-  if (const char* failure = ReadStartFaces(*faces, dataDir)) return failure;
+  if (Message failure = ReadStartFaces(*faces, dataDir)) return failure;
   return BuildStartPopulation(*faces, generation0);
 }
 

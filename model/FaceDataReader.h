@@ -2,13 +2,14 @@
 #pragma once
 
 #include "Individual.h"
+#include "Message.h"
 
-// Each reader zeroes the block's absolute points and flags, then reads the file. Returns
-// nullptr on success, otherwise the English failure message of the section being read.
+// Each reader zeroes the block's absolute points and flags, then reads the file. Returns no
+// message on success, otherwise the failure of the section being read.
 // The caller shows it and ends the process with exit code -1.
-const char* ReadFaceFile(const char* path, FaceFeatures& face);
-const char* ReadHaegiwaFile(const char* path, HaegiwaData& haegiwa);
-const char* ReadKamiyousoFile(const char* path, KamiyousoData& kamiyouso);
+Message ReadFaceFile(const char* path, FaceFeatures& face);
+Message ReadHaegiwaFile(const char* path, HaegiwaData& haegiwa);
+Message ReadKamiyousoFile(const char* path, KamiyousoData& kamiyouso);
 
 // The starting faces as the data files give them, before anything is derived from them: 24
 // faces, 24 hairlines and the one set of hair elements (absolute points and flags; the relative
@@ -21,16 +22,16 @@ struct StartFaces {
 };
 
 // Reads dataDir/facedata1..24 into `faces`. Same failure contract as the readers.
-const char* ReadStartFaces(StartFaces& faces, const char* dataDir = "Data");
+Message ReadStartFaces(StartFaces& faces, const char* dataDir = "Data");
 // Makes the 48 records of generation 0 from the starting faces: copies (records 24..47 take the
 // second face and hairline), normalisation, relative sets. Values that did not
 // come through the reader (a saved run's copy) are checked as the reader checks them, with the
 // same messages.
-const char* BuildStartPopulation(const StartFaces& faces, Individual* generation0);
+Message BuildStartPopulation(const StartFaces& faces, Individual* generation0);
 
 // Fills the 48 records of generation 0 from dataDir/facedata1..24 (dataDir is "Data" in the
 // program), normalises them and derives their relative sets. Same failure contract.
-const char* LoadStartPopulation(Individual* generation0, const char* dataDir = "Data");
+Message LoadStartPopulation(Individual* generation0, const char* dataDir = "Data");
 
 // The three normalisation passes over the 48 records of generation 0.
 void NormalizeLoadedFaces(Individual* generation0);

@@ -73,10 +73,10 @@ TextWriteStatus WriteBlockText(const char* path, const char* pointHeading, const
 // failed write left it) goes to *error before the message is shown.
 bool Report(TextWriteStatus status, const MessageFn& show, int* error) {
   const int reason = errno;
-  const char* message = status == TextWriteStatus::kOpenFailed    ? kTextOpenFailedMessage
-                        : status == TextWriteStatus::kCloseFailed ? kTextCloseFailedMessage
-                                                                  : nullptr;
-  if (message == nullptr) return true;
+  const MessageId message = status == TextWriteStatus::kOpenFailed    ? MessageId::kTextOpenFailed
+                            : status == TextWriteStatus::kCloseFailed ? MessageId::kTextCloseFailed
+                                                                      : MessageId::kNone;
+  if (message == MessageId::kNone) return true;
   if (error != nullptr) *error = reason;
   if (show) show(message);
   return false;

@@ -7,11 +7,6 @@
 #include "Individual.h"
 #include "Message.h"
 
-// The messages shown when a text file cannot be opened or closed (UTF-8 source text, and the
-// compiler's execution character set is UTF-8).
-inline constexpr const char* kTextOpenFailedMessage = "テキストファイルopenに失敗しました";
-inline constexpr const char* kTextCloseFailedMessage = "テキストファイルcloseに失敗しました";
-
 enum class TextWriteStatus {
   kOk,
   kOpenFailed,   // the file could not be created; nothing was written

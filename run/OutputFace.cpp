@@ -63,11 +63,11 @@ OutputResult OutputFace(Individual record, const OutputContext& context,
   if (missing != 0) {
     result.folderMissing = true;
     result.Fail("", missing);
-    if (showFailure) showFailure(kOutputFolderMissingText);
+    if (showFailure) showFailure(MessageId::kOutputFolderMissing);
     return result;
   }
   ExportImages(record, context.cellSize, context.previewSize, result, outputDir);
-  if (result.failureCount > 0 && showFailure) showFailure(kPictureWriteFailedText);
+  if (result.failureCount > 0 && showFailure) showFailure(MessageId::kPictureWriteFailed);
   int error = 0;
   if (const char* failed = WriteFaceInformation(record, showFailure, outputDir, &error)) {
     result.Fail(failed, error);
@@ -79,6 +79,6 @@ OutputResult OutputFace(Individual record, const OutputContext& context,
       !context.clock->WriteRunLog(*context.selection, showFailure, outputDir, &error)) {
     result.Fail("Rireki.txt", error);
   }
-  if (result.Written() && showDone) showDone(kOutputDoneText);
+  if (result.Written() && showDone) showDone(MessageId::kOutputDone);
   return result;
 }

@@ -9,12 +9,9 @@
 #include "Message.h"
 #include "SelectionRecord.h"
 
-inline constexpr const char* kOutputDoneText = "顔情報を出力しました";
-// Shown when a picture could not be written, and when the output folder is missing (then
+// Messages: MessageId::kOutputDone when everything was written, kPictureWriteFailed when a
+// picture could not be written, kOutputFolderMissing when the output folder is missing (then
 // nothing else is tried).
-inline constexpr const char* kPictureWriteFailedText = "画像ファイルの保存に失敗しました";
-inline constexpr const char* kOutputFolderMissingText =
-    "出力フォルダがありません。顔情報は出力されませんでした";
 inline constexpr int kBigPictureSize = 600;
 inline constexpr int kBigPictureLineWidth = 4;
 
@@ -54,7 +51,7 @@ struct OutputContext {
 // The pictures, WriteFaceInformation, WriteColorData and the run log, each whatever happened
 // to the ones before (the face files stop at their first failure); failures go to
 // showFailure, one message for the pictures. Only when everything was written,
-// showDone(kOutputDoneText). A missing folder is one message and nothing else.
+// showDone(MessageId::kOutputDone). A missing folder is one message and nothing else.
 OutputResult OutputFace(Individual record, const OutputContext& context,
                         const MessageFn& showFailure, const MessageFn& showDone,
                         const char* outputDir = "Output");

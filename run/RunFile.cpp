@@ -22,39 +22,36 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-// ---- messages (UTF-8, shown as the program's message boxes show its others) ----
+// ---- messages (ids and arguments; each front end words them) ----
 
-std::string Named(const char* name) {
-  return std::string("「") + name + "」";
+Message SaveFailed(const char* name, int error) {
+  return Message(MessageId::kRunFileSaveFailed).WithText(name).WithSystemError(error);
 }
 
-std::string SaveFailed(const char* name, int error) {
-  return Named(name) + "の保存に失敗しました（" + WriteErrorText(error) + "）";
-}
-
-std::string OpenFailed(const char* name, int error) {
+Message OpenFailed(const char* name, int error) {
   if (error == EFBIG) {
-    return Named(name) + "は大きすぎて開けません（" + std::to_string(kMaxRunFileBytes >> 20) +
-           " MB を超えるファイルは系列ファイルでも履歴ファイルでもありません）";
+    return Message(MessageId::kRunFileTooLarge)
+        .WithText(name)
+        .WithNumber(static_cast<int>(kMaxRunFileBytes >> 20));
   }
-  return Named(name) + "を開けませんでした（" + ReadErrorText(error) + "）";
+  return Message(MessageId::kRunFileOpenFailed).WithText(name).WithSystemError(error);
 }
 
-std::string Foreign(const char* name) {
-  return Named(name) + "は系列ファイルでも履歴ファイルでもありません";
+Message Foreign(const char* name) {
+  return Message(MessageId::kNotARunFile).WithText(name);
 }
 
-std::string Newer(const char* name, std::int64_t version) {
-  return Named(name) + "はこの版より新しい系列ファイルです（形式 " + std::to_string(version) +
-         "）。開けません";
+Message Newer(const char* name, std::int64_t version) {
+  const int shown = version > INT32_MAX ? INT32_MAX : static_cast<int>(version);
+  return Message(MessageId::kRunFileNewer).WithText(name).WithNumber(shown);
 }
 
-std::string Damaged(const char* name, const std::string& what) {
-  return Named(name) + "は壊れています：" + what;
+Message Damaged(const char* name, const Message& what) {
+  return Message(MessageId::kRunFileDamaged).WithText(name).Because(what);
 }
 
-std::string BadEntry(const char* key) {
-  return std::string("項目「") + key + "」がないか、値が正しくありません";
+Message BadEntry(const char* key) {
+  return Message(MessageId::kBadEntry).WithText(key);
 }
 
 // ---- writing ----
@@ -108,10 +105,10 @@ json MarksJson(const SelectionList& list) {
 // Reads values out of the parsed document; the first thing wrong is kept as the reason.
 class Reader {
  public:
-  std::string problem;  // empty while everything read so far is right
+  Message problem;  // no id while everything read so far is right
 
-  bool Fail(const std::string& what) {
-    if (problem.empty()) problem = what;
+  bool Fail(const Message& what) {
+    if (!problem) problem = what;
     return false;
   }
   const json* Member(const json& object, const char* key) {
@@ -243,11 +240,11 @@ class Reader {
       std::int64_t p = 0;
       if (!m.is_array() || m.size() != 2 || !IntIn(m[0], 0, newest, g) ||
           !IntIn(m[1], 0, kPageSize - 1, p)) {
-        return Fail("第" + std::to_string(newest) + "世代の選択に範囲外の個体があります");
+        return Fail(Message(MessageId::kMarksOutOfRange).WithNumber(newest));
       }
       for (const RecordAddress& a : out) {
         if (a.generation == g && a.position == p) {
-          return Fail("第" + std::to_string(newest) + "世代の選択に同じ個体が二度あります");
+          return Fail(Message(MessageId::kMarksTwice).WithNumber(newest));
         }
       }
       out.push_back({static_cast<int>(g), static_cast<int>(p)});
@@ -264,9 +261,9 @@ bool IsBlank(const std::string& bytes) {
   return true;
 }
 
-OpenedRun Fail(std::string message) {
+OpenedRun Fail(const Message& message) {
   OpenedRun opened;
-  opened.message = std::move(message);
+  opened.message = message;
   return opened;
 }
 
@@ -279,8 +276,8 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
   if (!r.Faces(doc, *faces)) return damaged();
   auto run = std::make_unique<RunState>(*faces, clockSource);
   faces.reset();
-  if (const char* failure = run->LoadError()) {
-    r.Fail(std::string("最初の顔が読み込めません（") + failure + "）");
+  if (run->LoadError()) {
+    r.Fail(Message(MessageId::kStartFacesUnreadable).Because(run->LoadError()));
     return damaged();
   }
 
@@ -318,7 +315,7 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
     const bool sameScale =
         scale == nullptr || run->archive.Guided().stepScale == scale->get<double>();
     if (!bred || RandomState() != static_cast<std::uint32_t>(after) || !sameScale) {
-      r.Fail("第" + std::to_string(newest + 1) + "世代の交配が保存されたとおりに再現できません");
+      r.Fail(Message(MessageId::kStepNotRepeated).WithNumber(newest + 1));
       return damaged();
     }
   }
@@ -409,7 +406,7 @@ OpenedRun OpenBytes(const std::string& bytes, const char* name, const char* data
   if (IsBlank(bytes)) {
     OpenedRun opened;
     opened.run = std::make_unique<RunState>(dataDir, clockSource);
-    if (const char* failure = opened.run->LoadError()) return Fail(failure);
+    if (opened.run->LoadError()) return Fail(opened.run->LoadError());
     return opened;
   }
   std::string twice;
@@ -421,12 +418,12 @@ OpenedRun OpenBytes(const std::string& bytes, const char* name, const char* data
     // Our own file cut short, garbled or blown up still says what it is near its start.
     if (!SaysItIsARunFile(bytes)) return Fail(Foreign(name));
     if (shape == JsonShape::kTooLarge) {
-      return Fail(Damaged(name, "系列ファイルが持つより多くの値や深い入れ子があります"));
+      return Fail(Damaged(name, MessageId::kTooManyValues));
     }
     if (shape == JsonShape::kDuplicateKey) {
-      return Fail(Damaged(name, "項目「" + twice + "」が二度あります"));
+      return Fail(Damaged(name, Message(MessageId::kEntryTwice).WithText(twice.c_str())));
     }
-    if (doc.is_discarded()) return Fail(Damaged(name, "途中で切れているか、書式が崩れています"));
+    if (doc.is_discarded()) return Fail(Damaged(name, MessageId::kCutShort));
     return Fail(Foreign(name));
   }
   std::int64_t version = 0;
@@ -486,7 +483,7 @@ std::string RunFileText(RunState& run) {
   return doc.dump() + "\n";
 }
 
-bool SaveRunFile(RunState& run, const char* path, std::string* message) {
+bool SaveRunFile(RunState& run, const char* path, Message* message) {
   const std::string text = RunFileText(run);
   AtomicFile file(path);
   const auto fail = [&](int error) {

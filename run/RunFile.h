@@ -29,13 +29,13 @@ inline constexpr std::size_t kMaxRunFileBytes = 4 * 1024 * 1024;
 std::string RunFileText(RunState& run);
 
 // Writes the run to `path`, whole or not at all (the file keeps what it held on failure).
-// False on failure, with the message to show (UTF-8, naming the file) in *message.
-bool SaveRunFile(RunState& run, const char* path, std::string* message);
+// False on failure, with the message to show (naming the file) in *message.
+bool SaveRunFile(RunState& run, const char* path, Message* message);
 
 // What opening gave: a run ready to use, or no run and the message to show.
 struct OpenedRun {
   std::unique_ptr<RunState> run;
-  std::string message;      // empty when run is set
+  Message message;          // no id when run is set
   bool fromRunLog = false;  // made from a run log: Save must ask for a run file's name
 };
 

@@ -14,13 +14,9 @@ namespace {
 
 constexpr const char* kFirstLineStart = "完成までにかかった世代数";
 
-std::string Named(const char* name) {
-  return std::string("「") + name + "」";
-}
-
-OpenedRun Refused(const char* name, const std::string& what) {
+OpenedRun Refused(const char* name, const Message& what) {
   OpenedRun opened;
-  opened.message = Named(name) + "は履歴ファイルとして読めません：" + what;
+  opened.message = Message(MessageId::kRunLogRefused).WithText(name).Because(what);
   return opened;
 }
 
@@ -109,8 +105,7 @@ bool LooksLikeRunLog(const std::string& bytes) {
 OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* dataDir,
                         BreedingMode mode, ClockSource clockSource) {
   std::string text;
-  if (!Cp932ToUtf8(bytes, &text))
-    return Refused(name, "Shift-JIS の文字として読めない部分があります");
+  if (!Cp932ToUtf8(bytes, &text)) return Refused(name, MessageId::kNotShiftJis);
   LogLines lines(text);
 
   std::int64_t last = 0;
@@ -118,35 +113,34 @@ OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* 
   if (!Whole(lines.Next(), std::string(kFirstLineStart) + " : %d世代", &last) || last < 0 ||
       last > kLastGeneration ||
       !Whole(lines.Next(), "完成までにかかった時間 : %d時間%d分%d秒", total)) {
-    return Refused(name, "最初の二行が履歴の形ではありません");
+    return Refused(name, MessageId::kLogFirstLines);
   }
 
   std::vector<LoggedGeneration> generations(last + 1);
   RecordAddress output;
   for (int g = 0; g <= last; ++g) {
-    const std::string where = "第" + std::to_string(g) + "世代";
     std::int64_t heading[3] = {};
     if (!Whole(lines.Next(), " -------%d世代目 （%d分%d秒）-------", heading) || heading[0] != g) {
-      return Refused(name, where + "の見出しがありません");
+      return Refused(name, Message(MessageId::kLogHeadingMissing).WithNumber(g));
     }
     if (!WrittenTime(heading[1], heading[2], &generations[g].seconds)) {
-      return Refused(name, where + "の時間が履歴の書く形ではありません");
+      return Refused(name, Message(MessageId::kLogTimeWrong).WithNumber(g));
     }
     const std::string_view head = lines.Next();
     std::int64_t count = 0;
     if (g < last) {
       if (!Whole(head, "　　選択した個体(%d個)", &count) || count < 1 || count > kPopulationSize) {
-        return Refused(name, where + "の選択が読めません");
+        return Refused(name, Message(MessageId::kLogMarksUnreadable).WithNumber(g));
       }
     } else if (!Whole(head, "　　最後に出力した個体")) {
-      return Refused(name, "最後に出力した個体が読めません");
+      return Refused(name, MessageId::kLogLastOutputUnreadable);
     } else {
       count = 1;
     }
     for (int k = 0; k < count; ++k) {
       std::int64_t entry[2] = {};
       if (!Whole(lines.Next(), "　　　No.%d(%d世代目)", entry)) {
-        return Refused(name, where + "の個体が読めません");
+        return Refused(name, Message(MessageId::kLogRecordUnreadable).WithNumber(g));
       }
       // Numbers count from 1; anything outside the grid's records names no face.
       const std::int64_t number = entry[0];
@@ -156,7 +150,7 @@ OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* 
       const RecordAddress a{inGrid ? static_cast<int>(generation) : -1,
                             inGrid ? static_cast<int>(number - 1) : -1};
       if (g == last) {
-        if (!inGrid) return Refused(name, "最後に出力した個体が範囲外です");
+        if (!inGrid) return Refused(name, MessageId::kLogLastOutputOutOfRange);
         output = a;
         continue;
       }
@@ -166,17 +160,17 @@ OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* 
         twice = twice || (b.generation == a.generation && b.position == a.position);
       }
       if (!inGrid || a.generation > g || a.position >= kPageSize || twice) {
-        return Refused(name, where + "の選択に範囲外か重複した個体があります");
+        return Refused(name, Message(MessageId::kLogMarksWrong).WithNumber(g));
       }
       generations[g].marks.push_back(a);
     }
   }
-  if (!lines.AtEnd()) return Refused(name, "最後の世代の後に余分な行があります");
+  if (!lines.AtEnd()) return Refused(name, MessageId::kLogExtraLines);
 
   auto run = std::make_unique<RunState>(dataDir, clockSource);
-  if (const char* failure = run->LoadError()) {
+  if (run->LoadError()) {
     OpenedRun opened;
-    opened.message = failure;
+    opened.message = run->LoadError();
     return opened;
   }
   run->SetBreedingMode(mode);
@@ -185,7 +179,7 @@ OpenedRun RunFromRunLog(const std::string& bytes, const char* name, const char* 
   for (int g = 0; g < last; ++g) {
     const std::vector<RecordAddress>& marks = generations[g].marks;
     if (!EnterMarksUnseen(*run, marks.data(), static_cast<int>(marks.size()))) {
-      return Refused(name, "第" + std::to_string(g + 1) + "世代を交配できません");
+      return Refused(name, Message(MessageId::kLogCannotBreed).WithNumber(g + 1));
     }
   }
   double spent[kMaxGenerations] = {};

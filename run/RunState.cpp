@@ -18,7 +18,7 @@ RunState::RunState(const StartFaces& faces, ClockSource clockSource) : startFace
 
 void RunState::Start(ClockSource clockSource) {
   archive.SetGenerationCounter(0);
-  if (loadError_ == nullptr) loadError_ = BuildStartPopulation(startFaces, &archive.At(0, 0));
+  if (!loadError_) loadError_ = BuildStartPopulation(startFaces, &archive.At(0, 0));
   // The clock times generation 0 from the end of loading, as the document is made.
   clock = GenerationClock(clockSource);
   viewedGeneration = archive.GenerationCounter();
@@ -28,7 +28,7 @@ void RunState::Start(ClockSource clockSource) {
   colors = initialColors;
   archive.SetColors(&colors);
   previewIndividual.colors = &colors;
-  if (loadError_ == nullptr) normFace = MeanFace(&archive.At(0, 0));
+  if (!loadError_) normFace = MeanFace(&archive.At(0, 0));
 }
 
 void RunState::SetBreedingMode(BreedingMode mode) {

@@ -120,8 +120,8 @@ struct RunState {
   }
   bool KeepNatural() const { return Breeding() == BreedingMode::kNatural; }
 
-  // nullptr, or the loader's message (the caller shows it and ends the process).
-  const char* LoadError() const { return loadError_; }
+  // No message, or the loader's (the caller shows it and ends the process).
+  const Message& LoadError() const { return loadError_; }
   int Newest() const { return archive.GenerationCounter(); }
   // True when the newest generation's list holds 48 entries: no double click works then.
   bool NewestListFull() const;
@@ -174,7 +174,7 @@ struct RunState {
   void MarkOutput(RecordAddress target);
   // The output command: the record at the run's caricature strength as pictures at the views'
   // last sizes, face files, colours and the run log into outputDir; failures to showFailure, then,
-  // when all was written, showDone(kOutputDoneText). Returns what was left undone.
+  // when all was written, showDone(MessageId::kOutputDone). Returns what was left undone.
   OutputResult Output(const Individual& record, const MessageFn& showFailure,
                       const MessageFn& showDone, const char* outputDir = "Output");
 
@@ -234,5 +234,5 @@ struct RunState {
 
   int savedState_ = 0;
 
-  const char* loadError_ = nullptr;
+  Message loadError_;
 };

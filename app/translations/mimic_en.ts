@@ -761,6 +761,70 @@ The setting here counts when the program starts in a folder without Data and wit
         <source>第%1世代を交配できません</source>
         <translation>generation %1 cannot be bred</translation>
     </message>
+    <message>
+        <source>can&apos;t open face data file</source>
+        <translation>can&apos;t open face data file</translation>
+    </message>
+    <message>
+        <source>can&apos;t get face feature points</source>
+        <translation>can&apos;t get face feature points</translation>
+    </message>
+    <message>
+        <source>can&apos;t get face flag</source>
+        <translation>can&apos;t get face flag</translation>
+    </message>
+    <message>
+        <source>can&apos;t read face data file: its lines end in CR only (use LF or CR LF)</source>
+        <translation>can&apos;t read face data file: its lines end in CR only (use LF or CR LF)</translation>
+    </message>
+    <message>
+        <source>can&apos;t open haegiwa data file</source>
+        <translation>can&apos;t open haegiwa data file</translation>
+    </message>
+    <message>
+        <source>can&apos;t get haegiwa feature points</source>
+        <translation>can&apos;t get haegiwa feature points</translation>
+    </message>
+    <message>
+        <source>can&apos;t get haegiwa flag</source>
+        <translation>can&apos;t get haegiwa flag</translation>
+    </message>
+    <message>
+        <source>can&apos;t read haegiwa data file: its lines end in CR only (use LF or CR LF)</source>
+        <translation>can&apos;t read haegiwa data file: its lines end in CR only (use LF or CR LF)</translation>
+    </message>
+    <message>
+        <source>can&apos;t open kamiyouso data file</source>
+        <translation>can&apos;t open kamiyouso data file</translation>
+    </message>
+    <message>
+        <source>can&apos;t get kamiyouso feature points</source>
+        <translation>can&apos;t get kamiyouso feature points</translation>
+    </message>
+    <message>
+        <source>can&apos;t get kamiyouso flag</source>
+        <translation>can&apos;t get kamiyouso flag</translation>
+    </message>
+    <message>
+        <source>can&apos;t read kamiyouso data file: its lines end in CR only (use LF or CR LF)</source>
+        <translation>can&apos;t read kamiyouso data file: its lines end in CR only (use LF or CR LF)</translation>
+    </message>
+    <message>
+        <source>「%1」は大きすぎて開けません（%2 MB を超えるファイルは系列ファイルでも履歴ファイルでもありません）</source>
+        <translation>&quot;%1&quot; is too large to open: no run file or run log is larger than %2 MB.</translation>
+    </message>
+    <message>
+        <source>項目「%1」が二度あります</source>
+        <translation>the entry &quot;%1&quot; is there twice</translation>
+    </message>
+    <message>
+        <source>系列ファイルが持つより多くの値や深い入れ子があります</source>
+        <translation>it holds more values or deeper nesting than a run file has</translation>
+    </message>
+    <message>
+        <source>第%1世代の時間が履歴の書く形ではありません</source>
+        <translation>the time of generation %1 is not as a run log writes it</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>

@@ -14,6 +14,7 @@
 #include "AnchorGroups.h"
 #include "FaceRenderer.h"
 #include "FixtureData.h"
+#include "MessageWords.h"
 #include "PainterSurface.h"
 #include "RasterImage.h"
 #include "RunState.h"
@@ -94,7 +95,7 @@ class FaceClipTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.Ok());
     run_ = std::make_unique<RunState>("Data");
-    ASSERT_EQ(run_->LoadError(), nullptr);
+    ASSERT_FALSE(run_->LoadError()) << Words(run_->LoadError());
     run_->SetGridGeometry(ComputeGridGeometry(900, 600));  // cells of 150
     for (int k = 0; k < kPageSize; ++k) loaded_.push_back(run_->archive.At(0, k));
   }

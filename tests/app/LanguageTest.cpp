@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <memory>
 
 #include "AppMessages.h"
@@ -196,32 +197,49 @@ TEST_F(WindowLanguage, QtDialogsInJapanese) {
       << labelTexts(&files).join('|').toStdString();
 }
 
-// The run's messages, fixed or put together from parts in the core, read in English; anything
-// else is left as it is.
-TEST(RunMessages, InEnglish) {
+// The core's messages, with their arguments and reasons, read in English, and in Japanese as the
+// program has always worded them.
+TEST(RunMessages, InEnglishAndJapanese) {
   EnsureQtApplication();
   ASSERT_TRUE(InstallTranslations(UiLanguage::kEnglish));
   const struct {
-    const char* core;
+    Message message;
     const char* english;
+    const char* japanese;
   } cases[] = {
-      {"これが最後の世代です", "This is the last generation."},
-      {"「a.mimic」の保存に失敗しました（No space left on device）",
-       "Could not save \"a.mimic\" (No space left on device)."},
-      {"「x 100%2.mimic」は壊れています：項目「steps」がないか、値が正しくありません",
-       "\"x 100%2.mimic\" is damaged: the entry \"steps\" is missing or has a wrong value."},
-      {"「Rireki.txt」は履歴ファイルとして読めません：第12世代の選択が読めません",
-       "\"Rireki.txt\" cannot be read as a run log: the marks of generation 12 cannot be read."},
-      {"「b.mimic」はこの版より新しい系列ファイルです（形式 3）。開けません",
-       "\"b.mimic\" is a run file of a newer version (format 3) and cannot be opened."},
-      {"Data/facedata1/face.txt: missing", "Data/facedata1/face.txt: missing"},
-      {"", ""},
+      {MessageId::kLastGeneration, "This is the last generation.", "これが最後の世代です"},
+      {Message(MessageId::kRunFileSaveFailed).WithText("a.mimic").WithSystemError(ENOSPC),
+       "Could not save \"a.mimic\" (No space left on device).",
+       "「a.mimic」の保存に失敗しました（No space left on device）"},
+      // A "%2" in a file name stays as it is.
+      {Message(MessageId::kRunFileDamaged)
+           .WithText("x 100%2.mimic")
+           .Because(Message(MessageId::kBadEntry).WithText("steps")),
+       "\"x 100%2.mimic\" is damaged: the entry \"steps\" is missing or has a wrong value.",
+       "「x 100%2.mimic」は壊れています：項目「steps」がないか、値が正しくありません"},
+      {Message(MessageId::kRunLogRefused)
+           .WithText("Rireki.txt")
+           .Because(Message(MessageId::kLogMarksUnreadable).WithNumber(12)),
+       "\"Rireki.txt\" cannot be read as a run log: the marks of generation 12 cannot be read.",
+       "「Rireki.txt」は履歴ファイルとして読めません：第12世代の選択が読めません"},
+      {Message(MessageId::kRunFileNewer).WithText("b.mimic").WithNumber(3),
+       "\"b.mimic\" is a run file of a newer version (format 3) and cannot be opened.",
+       "「b.mimic」はこの版より新しい系列ファイルです（形式 3）。開けません"},
+      // Three levels: the file, its starting faces, the face file's section.
+      {Message(MessageId::kRunFileDamaged)
+           .WithText("c.mimic")
+           .Because(Message(MessageId::kStartFacesUnreadable).Because(MessageId::kFacePoints)),
+       "\"c.mimic\" is damaged: the starting faces cannot be read (can't get face feature "
+       "points).",
+       "「c.mimic」は壊れています：最初の顔が読み込めません（can't get face feature points）"},
+      {MessageId::kFaceFileOpen, "can't open face data file", "can't open face data file"},
+      {Message(), "", ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.core);
-    EXPECT_EQ(RunMessageText(c.core), QString::fromUtf8(c.english));
+    SCOPED_TRACE(c.english);
+    EXPECT_EQ(RunMessageText(c.message), QString::fromUtf8(c.english));
   }
-  // As the core words them.
+  // As the core makes them.
   ScratchWorkDir dir;
   ASSERT_TRUE(dir.Ok());
   {
@@ -230,13 +248,38 @@ TEST(RunMessages, InEnglish) {
     cut.write("{\"format\": \"mimic-run\", \"version\": 1, \"start");
   }
   const char* data = "Data";
-  EXPECT_EQ(RunMessageText(OpenRunFile("cut.mimic", data).message.c_str()),
+  EXPECT_EQ(RunMessageText(OpenRunFile("cut.mimic", data).message),
             QStringLiteral("\"cut.mimic\" is damaged: it is cut short or its layout is broken."));
-  const QString missing = RunMessageText(OpenRunFile("none.mimic", data).message.c_str());
+  const QString missing = RunMessageText(OpenRunFile("none.mimic", data).message);
   EXPECT_TRUE(missing.startsWith(QStringLiteral("Could not open \"none.mimic\" (")))
       << missing.toStdString();
   RemoveTranslations();
-  EXPECT_EQ(RunMessageText("これが最後の世代です"), QString::fromUtf8("これが最後の世代です"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.japanese);
+    EXPECT_EQ(RunMessageText(c.message), QString::fromUtf8(c.japanese));
+  }
+}
+
+// Every id has a text in the program's catalogue and an English one in the translation, and the
+// English never shows Japanese.
+TEST(RunMessages, EveryIdHasATextInBothLanguages) {
+  EnsureQtApplication();
+  const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+  ASSERT_TRUE(InstallTranslations(UiLanguage::kEnglish));
+  for (int i = 1; i < kMessageIdCount; ++i) {
+    const MessageId id = static_cast<MessageId>(i);
+    SCOPED_TRACE(ShapeOf(id).code);
+    const char* source = RunMessageSource(id);
+    ASSERT_NE(source, nullptr);
+    EXPECT_NE(*source, '\0');
+    const QString english = QCoreApplication::translate("RunMessage", source);
+    EXPECT_FALSE(english.contains(japanese)) << english.toStdString();
+    // Translated: only the starting-face files' messages were English already.
+    if (QString::fromUtf8(source).contains(japanese)) {
+      EXPECT_NE(english, QString::fromUtf8(source));
+    }
+  }
+  RemoveTranslations();
 }
 
 // Every text of ours in the translation has an English text that keeps its placeholders and

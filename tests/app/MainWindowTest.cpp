@@ -420,7 +420,9 @@ TEST_F(MainWindowTest, OutputWithoutTheFolderSaysSoOnceAndNotDone) {
   HoverCell(6);
   ModalWatcher watcher;
   RightDoubleClick(Grid(), Centre(6));
-  EXPECT_EQ(watcher.texts, QStringList({QString::fromUtf8(kOutputFolderMissingText)}));
+  EXPECT_EQ(
+      watcher.texts,
+      QStringList({QString::fromUtf8("出力フォルダがありません。顔情報は出力されませんでした")}));
   EXPECT_FALSE(std::filesystem::exists("Output"));
 }
 

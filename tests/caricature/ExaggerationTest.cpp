@@ -19,7 +19,7 @@ class ExaggerationTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     archive_ = std::make_unique<GenerationArchive>();
-    ASSERT_EQ(archive_->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data"), nullptr);
+    ASSERT_FALSE(archive_->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data"));
     norm_ = MeanFace(&archive_->At(0, 0));
     SetRandomState(1);
     for (int g = 0; g < kBredGenerations; ++g) {

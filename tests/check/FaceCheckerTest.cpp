@@ -207,7 +207,7 @@ TEST(FaceChecker, FindsHairPiecesAtTheEdgesOfTheMap) {
 
 TEST(FaceChecker, EveryStartingFaceIsWholeWithAMargin) {
   static Individual faces[kPopulationSize];  // generation 0: 24 faces and their copies
-  ASSERT_EQ(LoadStartPopulation(faces, MIMIC_SOURCE_DIR "/Data"), nullptr);
+  ASSERT_FALSE(LoadStartPopulation(faces, MIMIC_SOURCE_DIR "/Data"));
   FaceChecker checker;
   for (int p = 0; p < 24; ++p) {
     for (int cell : {150, 300}) {  // the grid's usual cell and the export picture

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Breeder.h"
+#include "MessageWords.h"
 #include "RandomSource.h"
 #include "TestSupport.h"
 
@@ -241,11 +242,11 @@ TEST(Breeding, GenerationLimitAt97And98And99) {
     archive->SetGenerationCounter(c.counter);
     std::vector<std::string> notices, errors;
     int counterWhenNoticeShown = -1;
-    const MessageFn notice = [&](const char* text) {
-      notices.emplace_back(text);
+    const MessageFn notice = [&](const Message& text) {
+      notices.push_back(Words(text));
       counterWhenNoticeShown = archive->GenerationCounter();
     };
-    const MessageFn error = [&](const char* text) { errors.emplace_back(text); };
+    const MessageFn error = [&](const Message& text) { errors.push_back(Words(text)); };
     SetRandomState(1);
     EXPECT_EQ(archive->BreedNextGeneration(SelectionOf({{c.counter, 0}}), error, notice), c.result);
     EXPECT_EQ(archive->GenerationCounter(), c.counterAfter);

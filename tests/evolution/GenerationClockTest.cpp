@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GenerationClock.h"
+#include "MessageWords.h"
 #include "ShiftJis.h"
 #include "TestSupport.h"
 
@@ -21,7 +22,7 @@ std::int32_t TestClock() {
 struct Shown {
   std::vector<std::string> texts;
   MessageFn Fn() {
-    return [this](const char* text) { texts.emplace_back(text); };
+    return [this](const Message& text) { texts.push_back(Words(text)); };
   }
 };
 

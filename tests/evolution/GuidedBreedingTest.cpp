@@ -33,7 +33,7 @@ bool SameFace(const Individual& a, const Individual& b) {
 class GuidedBreedingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(archive_.LoadGenerationZero(kData), nullptr);
+    ASSERT_FALSE(archive_.LoadGenerationZero(kData));
     archive_.SetGuidedBreeding(&judge_);
     SetRandomState(11);
   }
@@ -127,7 +127,7 @@ TEST_F(GuidedBreedingTest, ARunLeavesTheStartingFacesRangeWhereThePersonSteersIt
   };
   for (const Target t : {Target{170, "jaw"}, Target{79, "mouth corner"}}) {
     GenerationArchive archive;
-    ASSERT_EQ(archive.LoadGenerationZero(kData), nullptr);
+    ASSERT_FALSE(archive.LoadGenerationZero(kData));
     archive.SetGuidedBreeding(&judge_);
     SetRandomState(5);
     double widestStart = 0.0;
@@ -153,7 +153,7 @@ TEST_F(GuidedBreedingTest, TheSameMarksAndRandomStateBreedTheSameGeneration) {
   const std::uint32_t before = RandomState();
   Breed(marks);
   GenerationArchive again;
-  ASSERT_EQ(again.LoadGenerationZero(kData), nullptr);
+  ASSERT_FALSE(again.LoadGenerationZero(kData));
   again.SetGuidedBreeding(&judge_);
   SetRandomState(before);
   ASSERT_EQ(again.BreedNextGeneration(marks, {}, {}), BreedResult::kBred);

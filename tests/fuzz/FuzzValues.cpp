@@ -135,7 +135,7 @@ struct BaseFaces {
   int count = 0;
   BaseFaces() {
     auto loaded = std::make_unique<Individual[]>(kPopulationSize);
-    if (LoadStartPopulation(loaded.get(), MIMIC_SOURCE_DIR "/Data") == nullptr) {
+    if (!LoadStartPopulation(loaded.get(), MIMIC_SOURCE_DIR "/Data")) {
       for (int i = 0; i < 24; ++i) faces[count++] = loaded[i];
     }
     faces[count++] = LoadFaceFixture("test_face.txt");

@@ -38,21 +38,21 @@ struct MemoryFile {
   }
 };
 
-bool KnownMessage(const char* m) {
-  static const char* const kMessages[] = {
-      "can't get face feature points",
-      "can't get face flag",
-      "can't get haegiwa feature points",
-      "can't get haegiwa flag",
-      "can't get kamiyouso feature points",
-      "can't get kamiyouso flag",
+bool KnownMessage(MessageId m) {
+  static constexpr MessageId kMessages[] = {
+      MessageId::kFacePoints,
+      MessageId::kFaceFlags,
+      MessageId::kHaegiwaPoints,
+      MessageId::kHaegiwaFlags,
+      MessageId::kKamiyousoPoints,
+      MessageId::kKamiyousoFlags,
       // A file whose lines end in a lone CR says so instead.
-      "can't read face data file: its lines end in CR only (use LF or CR LF)",
-      "can't read haegiwa data file: its lines end in CR only (use LF or CR LF)",
-      "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)",
+      MessageId::kFaceCrOnly,
+      MessageId::kHaegiwaCrOnly,
+      MessageId::kKamiyousoCrOnly,
   };
-  for (const char* k : kMessages) {
-    if (std::strcmp(m, k) == 0) return true;
+  for (MessageId k : kMessages) {
+    if (m == k) return true;
   }
   return false;
 }
@@ -66,14 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
 
   Individual& first = generation0[0];
   first = Individual{};
-  const char* failures[3] = {
+  const Message failures[3] = {
       ReadFaceFile(file.path, first.face),
       ReadHaegiwaFile(file.path, first.hair.haegiwa),
       ReadKamiyousoFile(file.path, first.hair.kamiyouso),
   };
-  for (const char* m : failures) {
+  for (const Message& m : failures) {
     // A readable file never fails to open; every other failure is one of the section messages.
-    if (m != nullptr && !KnownMessage(m)) std::abort();
+    if (m && !KnownMessage(m.Id())) std::abort();
   }
   if (failures[0] || failures[1] || failures[2]) return 0;
 

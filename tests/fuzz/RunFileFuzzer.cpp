@@ -41,11 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
   SetRandomState(12345);
   OpenedRun opened = RunFromBytes(text, "fuzz.mimic", kData, FixedClock);
   if (opened.run == nullptr) {
-    if (opened.message.rfind("「fuzz.mimic」", 0) != 0) std::abort();
+    if (std::strcmp(opened.message.Text(), "fuzz.mimic") != 0) std::abort();
     if (RandomState() != 12345u) std::abort();
     return 0;
   }
-  if (!opened.message.empty()) std::abort();
+  if (opened.message) std::abort();
   // Saved and opened again: the same run. A fresh run (from an empty file) has not drawn its
   // first page yet, which a replay does and which fills in what drawing measures.
   SettleNewestPage(*opened.run);

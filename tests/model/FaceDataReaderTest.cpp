@@ -14,6 +14,7 @@
 
 #include "AnchorGroups.h"
 #include "FaceDataReader.h"
+#include "MessageWords.h"
 #include "ModelTestFiles.h"
 
 namespace fs = std::filesystem;
@@ -177,13 +178,13 @@ TEST(FaceDataGrammar, TableOfCases) {
     WriteFileBytes(path, c.pointText + Repeat("0,", 200 - c.pointValuesInText) + c.flagText +
                              Repeat("0,", 29 - c.flagsInText));
     KamiyousoData k;
-    const char* failure = ReadKamiyousoFile(path.c_str(), k);
+    std::string failure = Words(ReadKamiyousoFile(path.c_str(), k));
     if (c.failure) {
-      ASSERT_NE(failure, nullptr);
-      EXPECT_STREQ(failure, c.failure);
+      ASSERT_FALSE(failure.empty());
+      EXPECT_EQ(failure, c.failure);
       continue;
     }
-    ASSERT_EQ(failure, nullptr) << failure;
+    ASSERT_EQ(failure, "") << failure;
     for (std::size_t v = 0; v < c.firstPointValues.size(); ++v) {
       EXPECT_EQ(ValueOf(k, static_cast<int>(v)), c.firstPointValues[v]) << "value " << v;
     }
@@ -211,11 +212,11 @@ TEST(FaceDataReader, RefusesValuesOutOfBoundsAndCrOnlyLines) {
   for (const Case& c : cases) {
     WriteFileBytes(path, c.firstValues + Repeat("0,", 198 + 29));
     KamiyousoData k;
-    const char* failure = ReadKamiyousoFile(path.c_str(), k);
+    std::string failure = Words(ReadKamiyousoFile(path.c_str(), k));
     if (c.failure == nullptr) {
-      EXPECT_EQ(failure, nullptr) << c.firstValues;
+      EXPECT_EQ(failure, "") << c.firstValues;
     } else {
-      EXPECT_STREQ(failure, c.failure) << c.firstValues;
+      EXPECT_EQ(failure, c.failure) << c.firstValues;
     }
   }
   // Lines ending in CR only read as one endless comment; the message names the cause.
@@ -223,8 +224,8 @@ TEST(FaceDataReader, RefusesValuesOutOfBoundsAndCrOnlyLines) {
   for (int i = 1; i <= 100; ++i) crOnly += " " + std::to_string(i) + " : 1.0, 2.0,\r";
   WriteFileBytes(path, crOnly + Repeat("0,\r", 29));
   KamiyousoData k;
-  EXPECT_STREQ(ReadKamiyousoFile(path.c_str(), k),
-               "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)");
+  EXPECT_EQ(Words(ReadKamiyousoFile(path.c_str(), k)),
+            "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)");
 }
 
 TEST(FaceDataReader, ZeroesTheAbsolutePointsAndFlagsButNotTheRelativeOnes) {
@@ -232,7 +233,7 @@ TEST(FaceDataReader, ZeroesTheAbsolutePointsAndFlagsButNotTheRelativeOnes) {
   face.absolute[3] = {4, 5};
   face.relative[3] = {6, 7};
   face.flags[2] = 9;
-  EXPECT_STREQ(ReadFaceFile("/nonexistent/face.txt", face), "can't open face data file");
+  EXPECT_EQ(Words(ReadFaceFile("/nonexistent/face.txt", face)), "can't open face data file");
   EXPECT_EQ(face.absolute[3].x, 0.0);
   EXPECT_EQ(face.flags[2], 0);
   EXPECT_EQ(face.relative[3].x, 6.0);
@@ -247,14 +248,14 @@ TEST(FaceDataReader, RefusesFilesTheNormalisationWouldDivideBy) {
   for (int i = 0; i < kFacePointCount; ++i) levelled += i == 154 || i == 167 ? "1,3," : "1,2,";
   WriteFileBytes(face, levelled + Repeat("0,", kFaceFlagCount));
   FaceFeatures f;
-  EXPECT_STREQ(ReadFaceFile(face.c_str(), f), "can't get face feature points");
+  EXPECT_EQ(Words(ReadFaceFile(face.c_str(), f)), "can't get face feature points");
 
   const std::string haegiwa = dir / "haegiwa.txt";
   WriteFileBytes(haegiwa, "-0.0,5," + Repeat("1,", 112 + kHaegiwaFlagCount));
   HaegiwaData h;
-  EXPECT_STREQ(ReadHaegiwaFile(haegiwa.c_str(), h), "can't get haegiwa feature points");
+  EXPECT_EQ(Words(ReadHaegiwaFile(haegiwa.c_str(), h)), "can't get haegiwa feature points");
   WriteFileBytes(haegiwa, "0.001,5," + Repeat("1,", 112 + kHaegiwaFlagCount));
-  EXPECT_EQ(ReadHaegiwaFile(haegiwa.c_str(), h), nullptr);
+  EXPECT_FALSE(ReadHaegiwaFile(haegiwa.c_str(), h));
 }
 
 // Hostile input ends in a message, never in a hang or a read outside the buffers (the
@@ -263,20 +264,20 @@ TEST(FaceDataReader, HostileInput) {
   TempDir dir;
   FaceFeatures f;
   fs::create_directory(dir.Path() / "adir");
-  EXPECT_STREQ(ReadFaceFile((dir / "adir").c_str(), f), "can't open face data file");
-  EXPECT_STREQ(ReadFaceFile("/dev/zero", f), "can't open face data file");
+  EXPECT_EQ(Words(ReadFaceFile((dir / "adir").c_str(), f)), "can't open face data file");
+  EXPECT_EQ(Words(ReadFaceFile("/dev/zero", f)), "can't open face data file");
 
   // A comment line without end runs into the end of the file.
   const std::string path = dir / "face.txt";
   WriteFileBytes(path, "1,2,#" + std::string(1 << 20, 'x'));
-  EXPECT_STREQ(ReadFaceFile(path.c_str(), f), "can't get face feature points");
+  EXPECT_EQ(Words(ReadFaceFile(path.c_str(), f)), "can't get face feature points");
 
   // Every byte value, and pseudo-random garbage: some message or success, nothing else.
   std::string all;
   for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
   WriteFileBytes(path, Repeat(all, 4));
-  const char* failure = ReadFaceFile(path.c_str(), f);
-  EXPECT_NE(failure, nullptr);
+  std::string failure = Words(ReadFaceFile(path.c_str(), f));
+  EXPECT_FALSE(failure.empty());
   unsigned state = 12345;
   for (int round = 0; round < 20; ++round) {
     std::string garbage(4096, '\0');
@@ -285,9 +286,9 @@ TEST(FaceDataReader, HostileInput) {
       c = static_cast<char>(state >> 24);
     }
     WriteFileBytes(path, garbage);
-    failure = ReadFaceFile(path.c_str(), f);
-    if (failure) {
-      EXPECT_EQ(std::strncmp(failure, "can't get face", 14), 0) << failure;
+    failure = Words(ReadFaceFile(path.c_str(), f));
+    if (!failure.empty()) {
+      EXPECT_EQ(failure.rfind("can't get face", 0), 0u) << failure;
     }
   }
 }
@@ -302,13 +303,13 @@ TEST(FaceDataReader, HugeFilesAreNotReadToTheEnd) {
   fs::resize_file(path, 8ull << 30, error);
   if (error) GTEST_SKIP() << "no room for a sparse file here: " << error.message();
   HaegiwaData h;
-  EXPECT_EQ(ReadHaegiwaFile(path.c_str(), h), nullptr);
+  EXPECT_FALSE(ReadHaegiwaFile(path.c_str(), h));
   EXPECT_EQ(h.absolute[56].y, 56 * 0.25 - 40);
 
   WriteFileBytes(path, "");
   fs::resize_file(path, 8ull << 30, error);
   ASSERT_FALSE(error);
-  EXPECT_STREQ(ReadHaegiwaFile(path.c_str(), h), "can't get haegiwa feature points");
+  EXPECT_EQ(Words(ReadHaegiwaFile(path.c_str(), h)), "can't get haegiwa feature points");
 }
 
 // Each failure in loading order: the message is that of the first file that fails, so a
@@ -398,11 +399,11 @@ TEST(StartPopulation, FailureMessagesInLoadingOrder) {
     const fs::path data = dir.Path() / "Data";
     WriteStartFaces(data);
     for (const Edit& edit : row.edits) edit(data);
-    const char* failure = LoadStartPopulation(generation.get(), data.c_str());
+    std::string failure = Words(LoadStartPopulation(generation.get(), data.c_str()));
     if (row.message) {
-      EXPECT_STREQ(failure, row.message);
+      EXPECT_EQ(failure, row.message);
     } else {
-      EXPECT_EQ(failure, nullptr) << failure;
+      EXPECT_EQ(failure, "") << failure;
     }
   }
 }
@@ -411,7 +412,7 @@ TEST(StartPopulation, FillsAndNormalisesGenerationZero) {
   TempDir dir;
   WriteStartFaces(dir.Path() / "Data");
   auto g = std::make_unique<Individual[]>(kPopulationSize);
-  ASSERT_EQ(LoadStartPopulation(g.get(), (dir.Path() / "Data").c_str()), nullptr);
+  ASSERT_FALSE(LoadStartPopulation(g.get(), (dir.Path() / "Data").c_str()));
 
   for (int i = 0; i < kPopulationSize; ++i) {
     SCOPED_TRACE(i);

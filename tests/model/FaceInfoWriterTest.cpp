@@ -15,6 +15,7 @@
 
 #include "FaceDataReader.h"
 #include "FaceInfoWriter.h"
+#include "MessageWords.h"
 #include "ModelTestFiles.h"
 
 namespace fs = std::filesystem;
@@ -52,7 +53,7 @@ ColorSet SmallColors() {
 struct Messages {
   std::vector<std::string> shown;
   MessageFn Fn() {
-    return [this](const char* text) { shown.emplace_back(text); };
+    return [this](const Message& text) { shown.push_back(Words(text)); };
   }
 };
 
@@ -133,9 +134,9 @@ TEST(FaceInfoWriter, WrittenFilesReadBackToTheSameValues) {
   WriteFaceInformation(*r, messages.Fn(), dir.Path().c_str());
   EXPECT_TRUE(messages.shown.empty());
   auto back = std::make_unique<Individual>();
-  ASSERT_EQ(ReadFaceFile((dir / "face.txt").c_str(), back->face), nullptr);
-  ASSERT_EQ(ReadHaegiwaFile((dir / "haegiwa.txt").c_str(), back->hair.haegiwa), nullptr);
-  ASSERT_EQ(ReadKamiyousoFile((dir / "kamiyouso.txt").c_str(), back->hair.kamiyouso), nullptr);
+  ASSERT_FALSE(ReadFaceFile((dir / "face.txt").c_str(), back->face));
+  ASSERT_FALSE(ReadHaegiwaFile((dir / "haegiwa.txt").c_str(), back->hair.haegiwa));
+  ASSERT_FALSE(ReadKamiyousoFile((dir / "kamiyouso.txt").c_str(), back->hair.kamiyouso));
 
   for (int p = 0; p < kFacePointCount; ++p) {
     EXPECT_NEAR(back->face.absolute[p].x, r->face.absolute[p].x, 5e-7) << p;
@@ -180,9 +181,9 @@ TEST(FaceInfoWriter, ExtremeFacesStillReadBack) {
   WriteFaceInformation(*r, messages.Fn(), dir.Path().c_str());
   EXPECT_TRUE(messages.shown.empty());
   auto back = std::make_unique<Individual>();
-  ASSERT_EQ(ReadFaceFile((dir / "face.txt").c_str(), back->face), nullptr);
-  ASSERT_EQ(ReadHaegiwaFile((dir / "haegiwa.txt").c_str(), back->hair.haegiwa), nullptr);
-  ASSERT_EQ(ReadKamiyousoFile((dir / "kamiyouso.txt").c_str(), back->hair.kamiyouso), nullptr);
+  ASSERT_FALSE(ReadFaceFile((dir / "face.txt").c_str(), back->face));
+  ASSERT_FALSE(ReadHaegiwaFile((dir / "haegiwa.txt").c_str(), back->hair.haegiwa));
+  ASSERT_FALSE(ReadKamiyousoFile((dir / "kamiyouso.txt").c_str(), back->hair.kamiyouso));
   EXPECT_EQ(back->face.absolute[0].x, 1e6);
   EXPECT_EQ(back->face.absolute[0].y, -1e6);
   EXPECT_EQ(back->face.absolute[2].y, 0.0);  // NaN
@@ -198,7 +199,7 @@ TEST(FaceInfoWriter, WithoutTheFolderEachWriterShowsOneOpenMessage) {
   EXPECT_EQ(messages.shown, std::vector<std::string>{"テキストファイルopenに失敗しました"});
   WriteColorData(ColorSet{}, messages.Fn(), missing.c_str());
   EXPECT_EQ(messages.shown.size(), 2u);
-  EXPECT_EQ(messages.shown.back(), kTextOpenFailedMessage);
+  EXPECT_EQ(messages.shown.back(), "テキストファイルopenに失敗しました");
   EXPECT_FALSE(fs::exists(missing));
 }
 
@@ -250,11 +251,11 @@ TEST(FaceInfoWriter, DecimalCommaLocaleChangesNothing) {
   Messages messages;
   WriteFaceInformation(*SmallRecord(), messages.Fn(), dir.Path().c_str());
   HaegiwaData haegiwa;
-  const char* failure = ReadHaegiwaFile((dir / "haegiwa.txt").c_str(), haegiwa);
+  const Message failure = ReadHaegiwaFile((dir / "haegiwa.txt").c_str(), haegiwa);
   uselocale(previous);
   freelocale(comma);
   EXPECT_EQ(ReadFileBytes(dir / "face.txt"), ReadFileBytes(kGoldenDir + "/face.txt"));
-  ASSERT_EQ(failure, nullptr);
+  ASSERT_FALSE(failure) << Words(failure);
   EXPECT_EQ(haegiwa.absolute[0].y, 7.125);
 }
 

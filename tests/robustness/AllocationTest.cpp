@@ -32,10 +32,10 @@ SelectionList ListOf(std::initializer_list<RecordAddress> entries) {
 
 int g_notices = 0;
 int g_errors = 0;
-void CountNotice(const char*) {
+void CountNotice(const Message&) {
   ++g_notices;
 }
-void CountError(const char*) {
+void CountError(const Message&) {
   ++g_errors;
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "FixtureData.h"
+#include "MessageWords.h"
 #include "OutputFace.h"
 #include "RunState.h"
 
@@ -29,7 +30,7 @@ namespace {
 const std::string kOpen = "テキストファイルopenに失敗しました";
 const std::string kClose = "テキストファイルcloseに失敗しました";
 const std::string kDone = "顔情報を出力しました";
-const std::string kPictures = kPictureWriteFailedText;
+const std::string kPictures = "画像ファイルの保存に失敗しました";
 
 const char* const kAllFiles[] = {"mimicesakuhin.bmp", "mimicesakuhin_big.bmp", "face.txt",
                                  "haegiwa.txt",       "kamiyouso.txt",         "colordata.txt",
@@ -76,7 +77,7 @@ class OutputFailureTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.Ok());
     run_ = std::make_unique<RunState>("Data");
-    ASSERT_EQ(run_->LoadError(), nullptr);
+    ASSERT_FALSE(run_->LoadError()) << Words(run_->LoadError());
   }
   void TearDown() override {
     std::error_code ec;
@@ -90,8 +91,8 @@ class OutputFailureTest : public ::testing::Test {
     c.clock = &run_->clock;
     c.selection = &run_->selection;
     return OutputFace(
-        run_->archive.At(0, 4), c, [this](const char* t) { messages_.emplace_back(t); },
-        [this](const char* t) { messages_.emplace_back(t); });
+        run_->archive.At(0, 4), c, [this](const Message& t) { messages_.push_back(Words(t)); },
+        [this](const Message& t) { messages_.push_back(Words(t)); });
   }
 
   ScratchWorkDir dir_;
@@ -199,7 +200,8 @@ TEST_F(OutputFailureTest, AMissingOrFileFolderIsOneMessage) {
     if (asFile) std::ofstream("Output") << "not a folder";
     messages_.clear();
     const OutputResult result = Output();
-    EXPECT_EQ(messages_, std::vector<std::string>({kOutputFolderMissingText}));
+    EXPECT_EQ(messages_,
+              std::vector<std::string>({"出力フォルダがありません。顔情報は出力されませんでした"}));
     EXPECT_TRUE(result.folderMissing);
     EXPECT_EQ(fs::is_regular_file("Output"), asFile);
   }

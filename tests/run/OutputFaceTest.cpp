@@ -12,6 +12,7 @@
 
 #include "FaceDataReader.h"
 #include "FixtureData.h"
+#include "MessageWords.h"
 #include "OutputFace.h"
 #include "RunState.h"
 
@@ -47,7 +48,7 @@ class OutputFaceTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.Ok());
     run_ = std::make_unique<RunState>("Data");
-    ASSERT_EQ(run_->LoadError(), nullptr);
+    ASSERT_FALSE(run_->LoadError()) << Words(run_->LoadError());
   }
   OutputContext Context(int cellSize, int previewSize) {
     OutputContext c;
@@ -61,8 +62,8 @@ class OutputFaceTest : public ::testing::Test {
   void Output(const Individual& record, int cellSize, int previewSize) {
     OutputFace(
         record, Context(cellSize, previewSize),
-        [this](const char* t) { failures_.emplace_back(t); },
-        [this](const char* t) { done_.emplace_back(t); });
+        [this](const Message& t) { failures_.push_back(Words(t)); },
+        [this](const Message& t) { done_.push_back(Words(t)); });
   }
 
   ScratchWorkDir dir_;
@@ -115,17 +116,17 @@ TEST_F(OutputFaceTest, FaceTextReadsBackAsTheRecord) {
   Individual record = run_->archive.At(0, 9);
   Output(record, 100, 100);
   FaceFeatures face;
-  ASSERT_EQ(ReadFaceFile("Output/face.txt", face), nullptr);
+  ASSERT_FALSE(ReadFaceFile("Output/face.txt", face));
   for (int i = 0; i < kFacePointCount; ++i) {
     EXPECT_NEAR(face.absolute[i].x, record.face.absolute[i].x, 5e-7) << i;
     EXPECT_NEAR(face.absolute[i].y, record.face.absolute[i].y, 5e-7) << i;
   }
   for (int i = 0; i < kFaceFlagCount; ++i) EXPECT_EQ(face.flags[i], record.face.flags[i]) << i;
   HaegiwaData haegiwa;
-  ASSERT_EQ(ReadHaegiwaFile("Output/haegiwa.txt", haegiwa), nullptr);
+  ASSERT_FALSE(ReadHaegiwaFile("Output/haegiwa.txt", haegiwa));
   EXPECT_NEAR(haegiwa.absolute[0].x, record.hair.haegiwa.absolute[0].x, 5e-7);
   KamiyousoData kamiyouso;
-  EXPECT_EQ(ReadKamiyousoFile("Output/kamiyouso.txt", kamiyouso), nullptr);
+  EXPECT_FALSE(ReadKamiyousoFile("Output/kamiyouso.txt", kamiyouso));
 }
 
 TEST_F(OutputFaceTest, PicturesUseTheBackgroundColour) {
@@ -145,7 +146,8 @@ TEST_F(OutputFaceTest, PicturesUseTheBackgroundColour) {
 TEST_F(OutputFaceTest, WithoutTheFolderOneMessageNamesItAndNothingElseHappens) {
   std::filesystem::remove_all("Output");
   Output(run_->archive.At(0, 1), 150, 150);
-  EXPECT_EQ(failures_, std::vector<std::string>{kOutputFolderMissingText});
+  EXPECT_EQ(failures_,
+            std::vector<std::string>{"出力フォルダがありません。顔情報は出力されませんでした"});
   EXPECT_TRUE(done_.empty());
   EXPECT_FALSE(std::filesystem::exists("Output"));
 }
@@ -153,7 +155,7 @@ TEST_F(OutputFaceTest, WithoutTheFolderOneMessageNamesItAndNothingElseHappens) {
 TEST_F(OutputFaceTest, ZeroSizesAreSafe) {
   Output(run_->archive.At(0, 2), 0, 0);
   // The small picture cannot be made at size 0: said, and so no "done".
-  EXPECT_EQ(failures_, std::vector<std::string>{kPictureWriteFailedText});
+  EXPECT_EQ(failures_, std::vector<std::string>{"画像ファイルの保存に失敗しました"});
   EXPECT_TRUE(done_.empty());
   // No small picture can be made; the large one is drawn with the record's own step.
   EXPECT_FALSE(std::filesystem::exists("Output/mimicesakuhin.bmp"));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FixtureData.h"
+#include "MessageWords.h"
 #include "RandomSource.h"
 #include "RunFile.h"
 #include "ScriptedRun.h"
@@ -130,8 +131,8 @@ class RunFileTest : public ::testing::Test {
 TEST_F(RunFileTest, SavedAndOpenedRunIsTheSameRun) {
   auto run = ScriptedRun();
   const std::string path = dir_ / "portrait.mimic";
-  std::string message;
-  ASSERT_TRUE(SaveRunFile(*run, path.c_str(), &message)) << message;
+  Message message;
+  ASSERT_TRUE(SaveRunFile(*run, path.c_str(), &message)) << Words(message);
   const std::uint32_t savedRandom = RandomState();
 
   SetRandomState(99);  // whatever happened in between
@@ -238,7 +239,7 @@ TEST_F(RunFileTest, AnEmptyFileIsAFreshRun) {
   // Without the starting faces it cannot be made: the loader's message.
   const OpenedRun none = RunFromBytes("", "old.mimic", (dir_ / "nowhere").c_str(), SteppingClock);
   EXPECT_EQ(none.run, nullptr);
-  EXPECT_EQ(none.message, "can't open face data file");
+  EXPECT_EQ(none.message.Id(), MessageId::kFaceFileOpen);
 }
 
 TEST_F(RunFileTest, DamagedForeignAndNewerFilesAreRefusedWithAMessage) {
@@ -331,15 +332,17 @@ TEST_F(RunFileTest, DamagedForeignAndNewerFilesAreRefusedWithAMessage) {
   for (const Case& c : cases) {
     const OpenedRun opened = RunFromBytes(c.bytes, "broken.mimic", kData, SteppingClock);
     EXPECT_EQ(opened.run, nullptr) << c.says;
-    EXPECT_EQ(opened.message.rfind("「broken.mimic」", 0), 0u) << opened.message;
-    EXPECT_NE(opened.message.find(c.says), std::string::npos) << c.says << "\n" << opened.message;
+    const std::string words = Words(opened.message);
+    EXPECT_EQ(words.rfind("「broken.mimic」", 0), 0u) << words;
+    EXPECT_NE(words.find(c.says), std::string::npos) << c.says << "\n" << words;
     EXPECT_EQ(RandomState(), random) << "a refused file leaves the random state alone";
   }
   // A file that cannot be read at all says why.
   const OpenedRun missing = OpenRunFile((dir_ / "none.mimic").c_str(), kData, SteppingClock);
   EXPECT_EQ(missing.run, nullptr);
-  EXPECT_NE(missing.message.find("none.mimic」を開けませんでした（No such file"), std::string::npos)
-      << missing.message;
+  EXPECT_NE(Words(missing.message).find("none.mimic」を開けませんでした（No such file"),
+            std::string::npos)
+      << Words(missing.message);
 }
 
 // Keys the format does not name are passed over, wherever they are.
@@ -365,14 +368,14 @@ TEST_F(RunFileTest, AFileAboveTheCapIsRefusedBeforeItIsRead) {
     ASSERT_EQ(truncate(path.c_str(), size), 0);
     const OpenedRun opened = OpenRunFile(path.c_str(), kData, SteppingClock);
     EXPECT_EQ(opened.run, nullptr);
-    EXPECT_NE(opened.message.find("huge.mimic」は大きすぎて開けません（4 MB を超える"),
+    EXPECT_NE(Words(opened.message).find("huge.mimic」は大きすぎて開けません（4 MB を超える"),
               std::string::npos)
         << opened.message;
   }
   const OpenedRun fromBytes =
       RunFromBytes(std::string(kMaxRunFileBytes + 1, ' '), "big.mimic", kData, SteppingClock);
   EXPECT_EQ(fromBytes.run, nullptr);
-  EXPECT_NE(fromBytes.message.find("大きすぎて"), std::string::npos) << fromBytes.message;
+  EXPECT_EQ(fromBytes.message.Id(), MessageId::kRunFileTooLarge) << fromBytes.message;
   // Just at the cap, blank: the fresh run an empty file is.
   EXPECT_NE(RunFromBytes(std::string(kMaxRunFileBytes, ' '), "b.mimic", kData, SteppingClock).run,
             nullptr);
@@ -382,16 +385,16 @@ TEST_F(RunFileTest, ASaveThatFailsLeavesTheOldFile) {
   auto run = FreshRun();
   const std::string path = dir_ / "keep.mimic";
   ASSERT_TRUE(WriteFileBytes(path, "old"));
-  std::string message;
+  Message message;
   EXPECT_FALSE(SaveRunFile(*run, (dir_ / "no/such/folder/x.mimic").c_str(), &message));
-  EXPECT_NE(message.find("x.mimic」の保存に失敗しました（No such file"), std::string::npos)
-      << message;
+  EXPECT_NE(Words(message).find("x.mimic」の保存に失敗しました（No such file"), std::string::npos)
+      << Words(message);
   {
     FileSizeLimit limit(1000);
     ASSERT_TRUE(limit.Ok());
     EXPECT_FALSE(SaveRunFile(*run, path.c_str(), &message));
   }
-  EXPECT_NE(message.find("File too large"), std::string::npos) << message;
+  EXPECT_NE(Words(message).find("File too large"), std::string::npos) << Words(message);
   EXPECT_EQ(ReadFileBytes(path), "old");
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MessageWords.h"
 #include "RandomSource.h"
 #include "RunFile.h"
 #include "RunLogImport.h"
@@ -127,9 +128,9 @@ TEST(RunLogImport, BrokenLogsAreRefusedWithAMessage) {
   for (const Case& c : cases) {
     const OpenedRun opened = RunFromBytes(c.bytes, "Rireki.txt", kData, MinuteClock);
     EXPECT_EQ(opened.run, nullptr) << c.says;
-    EXPECT_EQ(opened.message.rfind("「Rireki.txt」は履歴ファイルとして読めません：", 0), 0u)
-        << opened.message;
-    EXPECT_NE(opened.message.find(c.says), std::string::npos) << c.says << "\n" << opened.message;
+    const std::string words = Words(opened.message);
+    EXPECT_EQ(words.rfind("「Rireki.txt」は履歴ファイルとして読めません：", 0), 0u) << words;
+    EXPECT_NE(words.find(c.says), std::string::npos) << c.says << "\n" << words;
     EXPECT_EQ(RandomState(), random);
   }
   // A clock set back gives a negative time, which the log writes as it is and reads back.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FixtureData.h"
+#include "MessageWords.h"
 #include "RunState.h"
 #include "ScriptedRun.h"
 #include "TraceSurface.h"
@@ -19,7 +20,7 @@ class RunStateTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir_.Ok());
     run_ = std::make_unique<RunState>("Data");
-    ASSERT_EQ(run_->LoadError(), nullptr);
+    ASSERT_FALSE(run_->LoadError()) << Words(run_->LoadError());
     run_->SetGridGeometry(ComputeGridGeometry(900, 600));  // cell size 150
   }
 
@@ -29,8 +30,8 @@ class RunStateTest : public ::testing::Test {
 
   KeyEffect Key(GridKey key, bool shift = false) {
     return run_->KeyDown(
-        key, shift, [this](const char* t) { errors_.emplace_back(t); },
-        [this](const char* t) { notices_.emplace_back(t); });
+        key, shift, [this](const Message& t) { errors_.push_back(Words(t)); },
+        [this](const Message& t) { notices_.push_back(Words(t)); });
   }
   void Mark(int cell) { ASSERT_EQ(run_->ToggleAt(X(cell), Y(cell)), cell); }
   const SelectionList& NewestList() const { return run_->selection.lists[run_->Newest()]; }
@@ -278,7 +279,7 @@ TEST_F(RunStateTest, SpaceAndCtrlEActOnTheFocusCellAsTheMouseOnThatCell) {
   RunState& byMouse = *run_;
   auto keyRun = std::make_unique<RunState>("Data");
   RunState& byKeys = *keyRun;
-  ASSERT_EQ(byKeys.LoadError(), nullptr);
+  ASSERT_FALSE(byKeys.LoadError()) << Words(byKeys.LoadError());
   byKeys.SetGridGeometry(ComputeGridGeometry(900, 600));
   for (int cell : {2, 9, 2, 17}) {
     EXPECT_EQ(byMouse.ToggleAt(X(cell), Y(cell)), cell);
@@ -345,8 +346,7 @@ TEST(RunStateLoadTest, MissingDataFolderGivesTheLoaderMessage) {
   ScratchWorkDir dir;
   ASSERT_TRUE(dir.Ok());
   auto run = std::make_unique<RunState>("NoSuchFolder");
-  ASSERT_NE(run->LoadError(), nullptr);
-  EXPECT_STREQ(run->LoadError(), "can't open face data file");
+  EXPECT_EQ(run->LoadError().Id(), MessageId::kFaceFileOpen);
 }
 
 }  // namespace

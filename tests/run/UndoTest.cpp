@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "MessageWords.h"
 #include "RandomSource.h"
 #include "RunFile.h"
 #include "ScriptedRun.h"
@@ -26,7 +27,7 @@ class UndoTest : public ::testing::Test {
   void SetUp() override {
     SetRandomState(1);
     run_ = std::make_unique<RunState>(kData, SteppingClock);
-    ASSERT_EQ(run_->LoadError(), nullptr);
+    ASSERT_FALSE(run_->LoadError()) << Words(run_->LoadError());
     PaintScriptGrid(*run_, screen_);
   }
   void Mark(int g, int cell) { ASSERT_EQ(run_->ToggleMark(g, cell), cell); }
@@ -172,8 +173,8 @@ TEST_F(UndoTest, ModifiedFollowsTheSavedState) {
   Mark(0, 2);
   Enter();
   TempDir dir;
-  std::string message;
-  ASSERT_TRUE(SaveRunFile(*run_, (dir / "a.mimic").c_str(), &message)) << message;
+  Message message;
+  ASSERT_TRUE(SaveRunFile(*run_, (dir / "a.mimic").c_str(), &message)) << Words(message);
   EXPECT_FALSE(run_->Modified());
   run_->SetColor(kLipsColor, 0x123456);
   EXPECT_TRUE(run_->Modified());

@@ -43,7 +43,7 @@ class Cli : public ::testing::Test {
 
   // Runs mimic-cli with the arguments; stdout goes to `stdoutPath` when given.
   Result Run(const std::vector<std::string>& args, const std::string& stdoutPath = "") {
-    std::string command = environment_ + ShellQuoted(cli_);
+    std::string command = language_ + environment_ + ShellQuoted(cli_);
     for (const std::string& a : args) command += " " + ShellQuoted(a);
     const std::string out = stdoutPath.empty() ? scratch_ / "out" : stdoutPath;
     command += " >" + ShellQuoted(out) + " 2>" + ShellQuoted(scratch_ / "err");
@@ -62,6 +62,8 @@ class Cli : public ::testing::Test {
 
   static TempDir* data_;
   TempDir scratch_;
+  // The language of the core's messages: English unless a test asks for another.
+  std::string language_ = "env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 ";
   std::string environment_;  // "NAME=value " assignments put before the command
   std::string cli_ = MIMIC_CLI;
 };
@@ -98,7 +100,7 @@ std::unique_ptr<GenerationArchive> Replay(const std::filesystem::path& dir,
   auto archive = std::make_unique<GenerationArchive>();
   ColorSet colors;
   archive->SetColors(&colors);
-  if (archive->LoadGenerationZero((dir / "Data").c_str()) != nullptr) return nullptr;
+  if (archive->LoadGenerationZero((dir / "Data").c_str())) return nullptr;
   NullSurface screen;
   auto paint = [&] {
     if (draw) DrawPage(*archive, screen, archive->GenerationCounter(), 0, 150, 1);
@@ -632,7 +634,8 @@ TEST_F(Cli, OutputWritesTheSevenFilesAndNamesTheFaceInTheRunLog) {
   std::filesystem::remove_all(out);
   const Result missing = Run({"-C", work.Path().string(), "output", "0:0"});
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.err.find("出力フォルダがありません"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("The output folder does not exist."), std::string::npos)
+      << missing.err;
   EXPECT_NE(missing.err.find("Output/: No such file or directory"), std::string::npos);
   EXPECT_EQ(missing.err.find("テキストファイル"), std::string::npos);
   EXPECT_EQ(missing.err.find("顔情報を出力しました"), std::string::npos);
@@ -740,9 +743,11 @@ TEST_F(Cli, RunAndSaveFailuresSayWhatIsWrong) {
       {{"save", ""}, 2, "save: FILE is empty"},
       {{"--run", junk, "dump", "0"},
        255,
-       "mimic-cli: 「" + junk + "」は系列ファイルでも履歴ファイルでもありません\n"},
-      {{"--run", scratch_ / "none.mimic", "dump", "0"}, 255, "を開けませんでした（No such file"},
-      {{"save", scratch_ / "no/dir/x.mimic"}, 1, "x.mimic」の保存に失敗しました"},
+       "mimic-cli: '" + junk + "' is neither a run file nor a run log\n"},
+      {{"--run", scratch_ / "none.mimic", "dump", "0"},
+       255,
+       "mimic-cli: cannot open '" + (scratch_ / "none.mimic") + "': No such file or directory\n"},
+      {{"save", scratch_ / "no/dir/x.mimic"}, 1, "x.mimic': No such file or directory"},
   };
   for (const Case& c : cases) {
     const Result r = RunOnData(c.args);
@@ -752,6 +757,11 @@ TEST_F(Cli, RunAndSaveFailuresSayWhatIsWrong) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << shown << "\n" << r.err;
     EXPECT_EQ(r.out, "") << shown;
   }
+  // In a Japanese locale the same refusals in Japanese.
+  language_ = "env -u LC_ALL LC_MESSAGES=ja_JP.UTF-8 ";
+  const Result japanese = RunOnData({"--run", junk, "dump", "0"});
+  EXPECT_EQ(japanese.err,
+            "mimic-cli: 「" + junk + "」は系列ファイルでも履歴ファイルでもありません\n");
   const Result help = Run({"--help"});
   EXPECT_NE(help.out.find("--run FILE"), std::string::npos);
   EXPECT_NE(help.out.find("save FILE"), std::string::npos);

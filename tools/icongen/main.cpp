@@ -63,8 +63,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   auto run = std::make_unique<RunState>(argv[1]);  // the archive's room: never on the stack
-  if (const char* failure = run->LoadError()) {
-    std::fprintf(stderr, "icongen: %s\n", failure);
+  if (run->LoadError()) {
+    // A build tool: the message's code is enough to find the file at fault.
+    std::fprintf(stderr, "icongen: cannot load the starting faces (%s)\n",
+                 ShapeOf(run->LoadError().Id()).code);
     return 1;
   }
   const int position = std::atoi(argv[2]);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "CliRun.h"
+#include "CliMessages.h"
 #include "RandomSource.h"
 #include "RunState.h"
 #include "ScriptedRun.h"
@@ -102,8 +102,8 @@ bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, std
     for (int run = 0; run < runs; ++run) {
       // The archive's room: never on the stack; a fresh run each time.
       auto session = std::make_unique<RunState>(dataFolder);
-      if (const char* failure = session->LoadError()) {
-        Complain(failure);
+      if (session->LoadError()) {
+        Complain(session->LoadError());
         return false;
       }
       session->SetBreedingMode(mode);
@@ -125,7 +125,8 @@ bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, std
         if (row >= kReportRows) continue;
         const std::vector<RecordAddress> marks = ChooseMarks(script, kind, g);
         // Quiet about the last generation: the report breeds up to it on purpose.
-        if (!EnterMarks(*session, marks.data(), static_cast<int>(marks.size()), screen, Complain,
+        const MessageFn complain = [](const Message& message) { Complain(message); };
+        if (!EnterMarks(*session, marks.data(), static_cast<int>(marks.size()), screen, complain,
                         MessageFn())) {
           break;
         }

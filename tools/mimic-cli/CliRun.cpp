@@ -11,6 +11,7 @@
 #include "AtomicFile.h"
 #include "CliArguments.h"
 #include "CliLineage.h"
+#include "CliMessages.h"
 #include "CliQuality.h"
 #include "FaceRenderer.h"
 #include "GenerationArchive.h"
@@ -55,10 +56,6 @@ std::string CannotWrite(const std::string& file) {
 
 }  // namespace
 
-void Complain(const char* text) {
-  std::fprintf(stderr, "mimic-cli: %s\n", text);
-}
-
 int RunCli(int argc, const char* const* argv) {
   CliOptions o;
   const std::string error = ParseCliArguments(argc, argv, o);
@@ -92,8 +89,8 @@ int RunCli(int argc, const char* const* argv) {
   std::unique_ptr<RunState> run;  // the archive's room: never on the stack
   if (o.runFile.empty()) {
     run = std::make_unique<RunState>(folders.data.c_str());
-    if (const char* failure = run->LoadError()) {
-      Complain(failure);
+    if (run->LoadError()) {
+      Complain(run->LoadError());
       return kExitFatal;
     }
     run->SetBreedingMode(o.breeding);
@@ -104,7 +101,7 @@ int RunCli(int argc, const char* const* argv) {
     OpenedRun opened =
         OpenRunFile(o.runFile.c_str(), folders.data.c_str(), SystemClockSeconds, o.breeding);
     if (opened.run == nullptr) {
-      Complain(opened.message.c_str());
+      Complain(opened.message);
       return kExitFatal;
     }
     run = std::move(opened.run);
@@ -130,8 +127,9 @@ int RunCli(int argc, const char* const* argv) {
   NullSurface screen;
   PaintScriptGrid(*run, screen);
   for (const auto& marks : o.selections) {
-    if (!EnterMarks(*run, marks.data(), static_cast<int>(marks.size()), screen, Complain,
-                    Complain)) {
+    const MessageFn complain = [](const Message& message) { Complain(message); };
+    if (!EnterMarks(*run, marks.data(), static_cast<int>(marks.size()), screen, complain,
+                    complain)) {
       return kExitFatal;
     }
   }
@@ -195,8 +193,9 @@ int RunCli(int argc, const char* const* argv) {
         TellReducedStrength(o, run->Exaggerated(archive.At(g, o.position), copy));
       }
       PrepareOutputFolder(folders);  // the per-user folder is made now; a failure is reported next
+      const MessageFn complain = [](const Message& message) { Complain(message); };
       const OutputResult result =
-          run->Output(archive.At(g, o.position), Complain, Complain, folders.output.c_str());
+          run->Output(archive.At(g, o.position), complain, complain, folders.output.c_str());
       // Each file left unwritten, by name and reason; then status 1.
       for (int i = 0; i < result.failureCount; ++i) {
         const std::string text = folders.output + "/" + result.failedFile[i] + ": " +
@@ -207,9 +206,9 @@ int RunCli(int argc, const char* const* argv) {
       return result.Written() ? status : kExitWriteFailed;
     }
     case CliCommand::kSave: {
-      std::string message;
+      Message message;
       if (SaveRunFile(*run, o.file.c_str(), &message)) return Finish();
-      Complain(message.c_str());
+      Complain(message);
       return kExitWriteFailed;
     }
     default:

@@ -4,6 +4,3 @@
 // Returns the process exit status: 0 done, 1 output not written, 2 bad command line,
 // 255 data files missing or the generation limit reached.
 int RunCli(int argc, const char* const* argv);
-
-// Prints a message on stderr, prefixed with the program's name.
-void Complain(const char* text);

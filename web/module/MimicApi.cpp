@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "DrawSurface.h"
 #include "Exaggeration.h"
 #include "FeatureLocks.h"
 #include "Layout.h"
+#include "Message.h"
 #include "PageDrawing.h"
 #include "Pictures.h"
 #include "RandomSource.h"
@@ -59,7 +61,7 @@ struct WebRun {
   std::unique_ptr<RunState> run;
   ViewPicture grid;
   ViewPicture preview;
-  std::string messages;  // shown since the page last asked, one per line
+  nlohmann::json messages = nlohmann::json::array();  // since the page last asked
   RecordAddress lastOutput{};
   std::string runText;  // the last run file text asked for
   ViewPicture face;     // the last output face alone, for the PNG download
@@ -69,9 +71,20 @@ struct WebRun {
 
 WebRun web;
 
-void Collect(const char* text) {
-  web.messages += text;
-  web.messages += '\n';
+// A message for the page's catalogue (texts.js): the id's code and its arguments, the reason as
+// a message of its own, the system's reason in words.
+nlohmann::json MessageJson(const Message& message) {
+  const MessageShape& shape = ShapeOf(message.Id());
+  nlohmann::json out = {{"code", shape.code}};
+  if (shape.arguments & kArgText) out["text"] = message.Text();
+  if (shape.arguments & kArgNumber) out["number"] = message.Number();
+  if (shape.arguments & kArgReason) out["reason"] = MessageJson(message.Reason());
+  if (shape.arguments & kArgSystemError) out["error"] = SystemErrorText(message);
+  return out;
+}
+
+void Collect(const Message& message) {
+  web.messages.push_back(MessageJson(message));
 }
 
 }  // namespace
@@ -85,8 +98,8 @@ EMSCRIPTEN_KEEPALIVE int mimic_new_run() {
   mkdir(kOutputDir, 0755);  // the output needs it to exist; here nothing else makes it
   SetRandomState(1);
   web.run = std::make_unique<RunState>(kDataDir);
-  if (const char* failure = web.run->LoadError()) {
-    Collect(failure);
+  if (web.run->LoadError()) {
+    Collect(web.run->LoadError());
     web.run.reset();
     return 1;
   }
@@ -173,12 +186,30 @@ EMSCRIPTEN_KEEPALIVE const char* mimic_status() {
   return web.status;
 }
 
-// Messages collected since the last call, one per line (UTF-8); the call empties them.
+// Messages collected since the last call as a JSON array of {code, text, number, reason, error}
+// (those the message takes); the call empties them. texts.js words them.
 EMSCRIPTEN_KEEPALIVE const char* mimic_take_messages() {
   static std::string taken;
-  taken.swap(web.messages);
-  web.messages.clear();
+  taken = web.messages.dump();
+  web.messages = nlohmann::json::array();
   return taken.c_str();
+}
+// Every message the core can give, as a JSON array of {code, arguments: [...], verbatim}: what
+// the page's catalogue must word (its test walks them all).
+EMSCRIPTEN_KEEPALIVE const char* mimic_message_codes() {
+  static std::string codes;
+  nlohmann::json list = nlohmann::json::array();
+  for (int i = 1; i < kMessageIdCount; ++i) {
+    const MessageShape& shape = kMessageShapes[i];
+    nlohmann::json arguments = nlohmann::json::array();
+    if (shape.arguments & kArgText) arguments.push_back("text");
+    if (shape.arguments & kArgNumber) arguments.push_back("number");
+    if (shape.arguments & kArgReason) arguments.push_back("reason");
+    if (shape.arguments & kArgSystemError) arguments.push_back("error");
+    list.push_back({{"code", shape.code}, {"arguments", arguments}, {"verbatim", shape.verbatim}});
+  }
+  codes = list.dump();
+  return codes.c_str();
 }
 
 // Colours as COLORREF 0x00BBGGRR, slots as in ColorSet.
@@ -324,7 +355,7 @@ EMSCRIPTEN_KEEPALIVE int mimic_open_run(const char* path, const char* name) {
   mkdir(kOutputDir, 0755);
   OpenedRun opened = RunFromBytes(bytes, name, kDataDir);
   if (!opened.run) {
-    Collect(opened.message.c_str());
+    Collect(opened.message);
     return 1;
   }
   web.run = std::move(opened.run);

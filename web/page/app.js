@@ -2,7 +2,7 @@
 // forwards the mouse and the keys to the run, shows its pictures, the caricature strength and
 // the feature locks, keeps the run in the browser's storage and offers the output files as
 // downloads.
-import { chooseLanguage, englishStatus, textsFor } from "./texts.js";
+import { chooseLanguage, englishStatus, messageText, textsFor } from "./texts.js";
 
 const STORAGE_KEY = "mimic.run.v1";
 const SAVE_NAME = "run.mimic";
@@ -100,10 +100,11 @@ function pointIn(canvas, event) {
 
 // ----- status -----
 
-function showMessages(prefix = "") {
-  const text = core.UTF8ToString(core._mimic_take_messages()).trim();
-  if (!text) return;
-  $("message").textContent = prefix + text.split("\n").map((m) => (T.messages[m] || m)).join("  ");
+// The module's messages since the last call, worded from texts.js.
+function showMessages() {
+  const messages = JSON.parse(core.UTF8ToString(core._mimic_take_messages()));
+  if (messages.length === 0) return;
+  $("message").textContent = messages.map((m) => messageText(T, m)).join("  ");
 }
 
 function updateStatus() {
@@ -366,7 +367,7 @@ function openRunText(text) {
 async function openChosenFile(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (!openRunBytes(bytes, file.name)) {
-    showMessages(T.openFailed);
+    showMessages();
     return;
   }
   base = core.UTF8ToString(core._mimic_run_file_text());
@@ -660,6 +661,9 @@ window.mimic = {
   viewed: () => core._mimic_viewed(),
   actions: () => actions.slice(),
   strengthUsed: () => core._mimic_preview_exaggeration_used(),
+  // Every message the core can give, and one worded in the page's language.
+  messageCodes: () => JSON.parse(core.UTF8ToString(core._mimic_message_codes())),
+  messageText: (message) => messageText(T, message),
 };
 
 main();

@@ -30,9 +30,56 @@ const TEXTS = {
     colourNames: ["線", "髪", "肌", "黒目", "目の光", "白目", "眉", "唇", "口の中", "背景"],
     marks: (n) => `選択：${n}`,
     confirmNew: "今の育成を捨てて最初からやり直しますか？",
-    openFailed: "",  // the module's message says it
     exported: (g, p) => `出力した顔 ${g}:${p}（世代:位置）`,
-    messages: {},
+    // The core's messages by their code; %1, %2 are the arguments in the order text, number,
+    // reason, system reason (those the message takes).
+    messages: {
+      "face-file-open": "can't open face data file",
+      "face-points": "can't get face feature points",
+      "face-flags": "can't get face flag",
+      "face-cr-only": "can't read face data file: its lines end in CR only (use LF or CR LF)",
+      "haegiwa-file-open": "can't open haegiwa data file",
+      "haegiwa-points": "can't get haegiwa feature points",
+      "haegiwa-flags": "can't get haegiwa flag",
+      "haegiwa-cr-only": "can't read haegiwa data file: its lines end in CR only (use LF or CR LF)",
+      "kamiyouso-file-open": "can't open kamiyouso data file",
+      "kamiyouso-points": "can't get kamiyouso feature points",
+      "kamiyouso-flags": "can't get kamiyouso flag",
+      "kamiyouso-cr-only": "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)",
+      "output-done": "顔情報を出力しました",
+      "picture-write-failed": "画像ファイルの保存に失敗しました",
+      "output-folder-missing": "出力フォルダがありません。顔情報は出力されませんでした",
+      "text-open-failed": "テキストファイルopenに失敗しました",
+      "text-close-failed": "テキストファイルcloseに失敗しました",
+      "generation-limit": "許容された世代数を超えました",
+      "last-generation": "これが最後の世代です",
+      "run-file-save-failed": "「%1」の保存に失敗しました（%2）",
+      "run-file-open-failed": "「%1」を開けませんでした（%2）",
+      "run-file-too-large": "「%1」は大きすぎて開けません（%2 MB を超えるファイルは系列ファイルでも履歴ファイルでもありません）",
+      "not-a-run-file": "「%1」は系列ファイルでも履歴ファイルでもありません",
+      "run-file-newer": "「%1」はこの版より新しい系列ファイルです（形式 %2）。開けません",
+      "run-file-damaged": "「%1」は壊れています：%2",
+      "run-log-refused": "「%1」は履歴ファイルとして読めません：%2",
+      "cut-short": "途中で切れているか、書式が崩れています",
+      "bad-entry": "項目「%1」がないか、値が正しくありません",
+      "entry-twice": "項目「%1」が二度あります",
+      "too-many-values": "系列ファイルが持つより多くの値や深い入れ子があります",
+      "marks-out-of-range": "第%1世代の選択に範囲外の個体があります",
+      "marks-twice": "第%1世代の選択に同じ個体が二度あります",
+      "start-faces-unreadable": "最初の顔が読み込めません（%1）",
+      "step-not-repeated": "第%1世代の交配が保存されたとおりに再現できません",
+      "not-shift-jis": "Shift-JIS の文字として読めない部分があります",
+      "log-first-lines": "最初の二行が履歴の形ではありません",
+      "log-heading-missing": "第%1世代の見出しがありません",
+      "log-time-wrong": "第%1世代の時間が履歴の書く形ではありません",
+      "log-marks-unreadable": "第%1世代の選択が読めません",
+      "log-record-unreadable": "第%1世代の個体が読めません",
+      "log-marks-wrong": "第%1世代の選択に範囲外か重複した個体があります",
+      "log-last-output-unreadable": "最後に出力した個体が読めません",
+      "log-last-output-out-of-range": "最後に出力した個体が範囲外です",
+      "log-extra-lines": "最後の世代の後に余分な行があります",
+      "log-cannot-breed": "第%1世代を交配できません",
+    },
   },
   en: {
     newRun: "New run",
@@ -64,16 +111,53 @@ const TEXTS = {
                   "Mouth inside", "Background"],
     marks: (n) => `Marked: ${n}`,
     confirmNew: "Discard this run and start again from generation 0?",
-    openFailed: "Could not open the run file: ",
     exported: (g, p) => `Exported face ${g}:${p} (generation:position)`,
-    // The core's messages, by their Japanese text.
     messages: {
-      "許容された世代数を超えました": "The run has reached the last generation it can hold.",
-      "これが最後の世代です": "This is the last generation.",
-      "顔情報を出力しました": "The face was exported.",
-      "画像ファイルの保存に失敗しました": "A picture could not be written.",
-      "テキストファイルopenに失敗しました": "A text file could not be opened.",
-      "テキストファイルcloseに失敗しました": "A text file could not be written.",
+      "face-file-open": "can't open face data file",
+      "face-points": "can't get face feature points",
+      "face-flags": "can't get face flag",
+      "face-cr-only": "can't read face data file: its lines end in CR only (use LF or CR LF)",
+      "haegiwa-file-open": "can't open haegiwa data file",
+      "haegiwa-points": "can't get haegiwa feature points",
+      "haegiwa-flags": "can't get haegiwa flag",
+      "haegiwa-cr-only": "can't read haegiwa data file: its lines end in CR only (use LF or CR LF)",
+      "kamiyouso-file-open": "can't open kamiyouso data file",
+      "kamiyouso-points": "can't get kamiyouso feature points",
+      "kamiyouso-flags": "can't get kamiyouso flag",
+      "kamiyouso-cr-only": "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)",
+      "output-done": "The face was exported.",
+      "picture-write-failed": "A picture could not be written.",
+      "output-folder-missing": "The output folder does not exist. The face was not exported.",
+      "text-open-failed": "A text file could not be opened.",
+      "text-close-failed": "A text file could not be written.",
+      "generation-limit": "The run has reached the last generation it can hold.",
+      "last-generation": "This is the last generation.",
+      "run-file-save-failed": "Could not save “%1” (%2).",
+      "run-file-open-failed": "Could not open “%1” (%2).",
+      "run-file-too-large": "“%1” is too large to open: no run file or run log is larger than %2 MB.",
+      "not-a-run-file": "“%1” is neither a run file nor a run log.",
+      "run-file-newer": "“%1” is a run file of a newer version (format %2) and cannot be opened.",
+      "run-file-damaged": "“%1” is damaged: %2.",
+      "run-log-refused": "“%1” cannot be read as a run log: %2.",
+      "cut-short": "it is cut short or its layout is broken",
+      "bad-entry": "the entry “%1” is missing or has a wrong value",
+      "entry-twice": "the entry “%1” is there twice",
+      "too-many-values": "it holds more values or deeper nesting than a run file has",
+      "marks-out-of-range": "the marks of generation %1 name a face out of range",
+      "marks-twice": "the marks of generation %1 name the same face twice",
+      "start-faces-unreadable": "the starting faces cannot be read (%1)",
+      "step-not-repeated": "generation %1 does not breed again as it was saved",
+      "not-shift-jis": "part of it cannot be read as Shift-JIS text",
+      "log-first-lines": "its first two lines are not those of a run log",
+      "log-heading-missing": "the heading of generation %1 is missing",
+      "log-time-wrong": "the time of generation %1 is not as a run log writes it",
+      "log-marks-unreadable": "the marks of generation %1 cannot be read",
+      "log-record-unreadable": "a face of generation %1 cannot be read",
+      "log-marks-wrong": "the marks of generation %1 name a face out of range or twice",
+      "log-last-output-unreadable": "the last exported face cannot be read",
+      "log-last-output-out-of-range": "the last exported face is out of range",
+      "log-extra-lines": "there are extra lines after the last generation",
+      "log-cannot-breed": "generation %1 cannot be bred",
     },
   },
 };
@@ -82,6 +166,19 @@ export function chooseLanguage(search, languages) {
   const asked = new URLSearchParams(search).get("lang");
   if (asked === "ja" || asked === "en") return asked;
   return (languages[0] || "").toLowerCase().startsWith("ja") ? "ja" : "en";
+}
+
+// A message of the module's (see mimic_take_messages) in the texts' language: its text with the
+// arguments and its reason, worded in turn, put in at once, so that a "%2" in a file name stays.
+export function messageText(texts, message) {
+  const pattern = texts.messages[message.code];
+  if (pattern === undefined) return message.code;
+  const args = [];
+  if ("text" in message) args.push(message.text);
+  if ("number" in message) args.push(String(message.number));
+  if ("reason" in message) args.push(messageText(texts, message.reason));
+  if ("error" in message) args.push(message.error);
+  return pattern.replace(/%([1-9])/g, (whole, n) => (n <= args.length ? args[n - 1] : whole));
 }
 
 export function textsFor(language) {

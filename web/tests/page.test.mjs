@@ -315,6 +315,17 @@ describe("the page", () => {
     fs.writeFileSync(junk, "not a run\n");
     await (await page.$("#open-file")).uploadFile(junk);
     await page.waitForFunction(() => document.getElementById("message").textContent !== "");
+    assert.equal(await page.$eval("#message", (e) => e.textContent),
+                 "“junk.mimic” is neither a run file nor a run log.");
+    assert.equal((await state(page)).newest, 3);
+    // A run file cut short says so, in English on this page.
+    const cut = path.join(scratch, "truncated.mimic");
+    fs.writeFileSync(cut, fs.readFileSync(fromCli).subarray(0, 200));
+    await page.$eval("#message", (e) => { e.textContent = ""; });
+    await (await page.$("#open-file")).uploadFile(cut);
+    await page.waitForFunction(() => document.getElementById("message").textContent !== "");
+    assert.equal(await page.$eval("#message", (e) => e.textContent),
+                 "“truncated.mimic” is damaged: it is cut short or its layout is broken.");
     assert.equal((await state(page)).newest, 3);
     assert.deepEqual(errors, []);
     await close();
@@ -457,5 +468,35 @@ describe("the page", () => {
     const de = await openPage(browser, `${server.origin}/`, { languages: ["de-DE", "de"] });
     assert.equal(await de.page.$eval("#breed", (e) => e.textContent), "Breed (Enter)");
     await de.close();
+  });
+
+  test("every message of the core has words in both languages, and the English ones no Japanese",
+       async () => {
+    const japaneseText = /[\u3000-\u30ff\u4e00-\u9fff]/;
+    const worded = {};
+    for (const language of ["en", "ja"]) {
+      const { page, errors, close } = await openPage(browser, `${server.origin}/?lang=${language}`);
+      worded[language] = await page.evaluate(() => window.mimic.messageCodes().map((shape) => {
+        // A message of the code with every argument it takes, its reason worded too.
+        const message = { code: shape.code };
+        const sample = { text: "run 7.mimic", number: 12, reason: { code: "cut-short" },
+                         error: "No such file or directory" };
+        for (const argument of shape.arguments) message[argument] = sample[argument];
+        return { ...shape, words: window.mimic.messageText(message) };
+      }));
+      assert.deepEqual(errors, []);
+      await close();
+    }
+    assert.ok(worded.en.length > 30);
+    worded.en.forEach((en, i) => {
+      const ja = worded.ja[i];
+      assert.notEqual(en.words, en.code, `${en.code} has no English words`);
+      assert.notEqual(ja.words, ja.code, `${ja.code} has no Japanese words`);
+      for (const argument of en.arguments) {
+        const shown = { text: "run 7.mimic", number: "12", error: "No such file" }[argument];
+        if (shown) assert.ok(en.words.includes(shown), `${en.code}: ${en.words}`);
+      }
+      assert.ok(!japaneseText.test(en.words), `${en.code}: ${en.words}`);
+    });
   });
 });

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Layout.h"
+#include "MessageWords.h"
 #include "PageDrawing.h"
 #include "Pictures.h"
 #include "RasterSurface.h"
@@ -150,13 +151,13 @@ TEST(SvgSurface, FiguresLookAsOnTheRasterSurface) {
 // grid's cell, the export size and the big output picture.
 TEST(SvgSurface, FacesLookAsOnTheRasterSurface) {
   auto run = std::make_unique<RunState>(MIMIC_SOURCE_DIR "/Data");
-  ASSERT_EQ(run->LoadError(), nullptr);
+  ASSERT_FALSE(run->LoadError()) << Words(run->LoadError());
   NullSurface screen;
   PaintScriptGrid(*run, screen);
   const RecordAddress marks[3][2] = {{{0, 3}, {0, 17}}, {{1, 0}, {0, 9}}, {{2, 5}, {2, 11}}};
   for (const auto& m : marks) {
     ASSERT_TRUE(EnterMarks(
-        *run, m, 2, screen, [](const char*) {}, [](const char*) {}));
+        *run, m, 2, screen, [](const Message&) {}, [](const Message&) {}));
   }
   struct Case {
     int g, p, side;

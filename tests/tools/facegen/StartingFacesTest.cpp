@@ -54,10 +54,10 @@ class StartingFaces : public ::testing::Test {
   }
 
   static std::unique_ptr<Individual[]> records_;
-  static const char* loadError_;
+  static Message loadError_;
 };
 std::unique_ptr<Individual[]> StartingFaces::records_;
-const char* StartingFaces::loadError_ = nullptr;
+Message StartingFaces::loadError_;
 
 TEST(StartingFaceFiles, AreWhatTheGeneratorMakesFromTheDescriptions) {
   std::string text;
@@ -106,7 +106,7 @@ TEST(StartingFaceFiles, DescriptionsDrawWithoutKnownProblems) {
 }
 
 TEST_F(StartingFaces, EveryMutationGroupButTheHeldOnesCanMoveFromEveryFace) {
-  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  ASSERT_FALSE(loadError_) << ShapeOf(loadError_.Id()).code;
   for (int n = 1; n <= 24; ++n) {
     for (int g = 1; g <= kFaceGroupCount; ++g) {
       EXPECT_EQ(FaceGroupTestHolds(g, Face(n).face.relative), !IsHeldFaceGroup(g))
@@ -120,7 +120,7 @@ TEST_F(StartingFaces, EveryMutationGroupButTheHeldOnesCanMoveFromEveryFace) {
 }
 
 TEST_F(StartingFaces, LoadUnscaled) {
-  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  ASSERT_FALSE(loadError_) << ShapeOf(loadError_.Id()).code;
   // The files are written in the frame the loader normalises to, so loading keeps the
   // designed whole numbers.
   for (int n = 1; n <= 24; ++n) {
@@ -133,7 +133,7 @@ TEST_F(StartingFaces, LoadUnscaled) {
 }
 
 TEST_F(StartingFaces, KeepClearOfTheCellEdge) {
-  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  ASSERT_FALSE(loadError_) << ShapeOf(loadError_.Id()).code;
   // One marked face per generation moves the head, neck and hair points a few units each time;
   // a face drawn up to the edge of its cell spills over it after a generation or two.
   constexpr int kCell = 300;  // one unit per pixel
@@ -153,7 +153,7 @@ TEST_F(StartingFaces, KeepClearOfTheCellEdge) {
 }
 
 TEST_F(StartingFaces, LeaveRoomInTheRulesThatTieAPointToItsNeighbours) {
-  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  ASSERT_FALSE(loadError_) << ShapeOf(loadError_.Id()).code;
   // Where a breeding rule keeps one point beyond another and both drift, a rule that holds only
   // just keeps pushing the points apart: the cheek out past the temple dents the head beside
   // the eyes, the shoulders swell, the eyes and brows part. Some room at the start keeps these
@@ -187,7 +187,7 @@ TEST_F(StartingFaces, LeaveRoomInTheRulesThatTieAPointToItsNeighbours) {
 }
 
 TEST_F(StartingFaces, HoldTheCrownJawAndShouldersBeyondAnyTry) {
-  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  ASSERT_FALSE(loadError_) << ShapeOf(loadError_.Id()).code;
   // Each held group's rule must stay broken whatever a try moves (4 units a point, 8 between
   // two) and however bred children mix the faces: the shoulders' offsets come from one parent
   // and their anchor, like every head point, from another.
@@ -205,9 +205,9 @@ TEST_F(StartingFaces, HoldTheCrownJawAndShouldersBeyondAnyTry) {
 }
 
 TEST_F(StartingFaces, BreedingLeavesTheHeldPointsWhereOneStartingFaceHasThem) {
-  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  ASSERT_FALSE(loadError_) << ShapeOf(loadError_.Id()).code;
   auto archive = std::make_unique<GenerationArchive>();
-  ASSERT_EQ(archive->LoadGenerationZero((kSource + "/Data").c_str()), nullptr);
+  ASSERT_FALSE(archive->LoadGenerationZero((kSource + "/Data").c_str()));
   constexpr int kHeld[] = {161, 166, 167, 170, 171, 172, 173, 174};
   const auto fromOneFace = [&](const Individual& child) {
     for (int n = 1; n <= 24; ++n) {
@@ -240,7 +240,7 @@ TEST_F(StartingFaces, BreedingLeavesTheHeldPointsWhereOneStartingFaceHasThem) {
 }
 
 TEST_F(StartingFaces, ShowEveryVariant) {
-  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  ASSERT_FALSE(loadError_) << ShapeOf(loadError_.Id()).code;
   auto expect = [](const std::set<int>& have, std::initializer_list<int> want, const char* what) {
     for (int v : want) EXPECT_TRUE(have.count(v)) << what << " never takes the value " << v;
   };
@@ -268,7 +268,7 @@ TEST_F(StartingFaces, ShowEveryVariant) {
 }
 
 TEST_F(StartingFaces, AreTwentyFourDifferentPeople) {
-  ASSERT_EQ(loadError_, nullptr) << loadError_;
+  ASSERT_FALSE(loadError_) << ShapeOf(loadError_.Id()).code;
   // Head width at the cheekbone and eye, nose and mouth placement differ widely.
   std::map<std::tuple<double, double, double, double>, int> seen;
   double narrowest = 1e9, widest = 0;
