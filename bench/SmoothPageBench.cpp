@@ -23,8 +23,9 @@ RunState& Run() {
   static std::unique_ptr<RunState> run;
   if (run == nullptr) {
     run = std::make_unique<RunState>(MIMIC_SOURCE_DIR "/Data");
-    if (run->LoadError() != nullptr) {
-      std::fprintf(stderr, "cannot load %s/Data: %s\n", MIMIC_SOURCE_DIR, run->LoadError());
+    if (run->LoadError()) {
+      std::fprintf(stderr, "cannot load %s/Data: %s\n", MIMIC_SOURCE_DIR,
+                   ShapeOf(run->LoadError().Id()).code);
       std::exit(1);
     }
     run->SetGridGeometry(ComputeGridGeometry(6 * kCell, 4 * kCell));
