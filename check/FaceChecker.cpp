@@ -13,15 +13,25 @@
 namespace {
 
 constexpr const char* kDefectNames[kFaceDefectCount] = {
-    "outline-crossed", "outline-dented",        "feature-off-head", "mouth-on-nose",
-    "feature-twisted", "features-out-of-order", "hair-in-pieces",   "hair-detached",
-    "outside-cell",    "proportions-off",
+    "outline-crossed", "outline-dented",  "feature-off-head",
+    "mouth-on-nose",   "feature-twisted", "features-out-of-order",
+    "hair-in-pieces",  "hair-detached",   "outside-cell",
+    "proportions-off", "nose-on-lip",     "mouth-on-chin",
+    "brows-on-eyes",   "eyes-slit",       "eyes-out-of-scale",
+    "temples-pinched", "head-angular",    "nose-crossed",
 };
 
 constexpr FaceStep kMouthSteps[] = {FaceStep::kMouthOpening, FaceStep::kUpperLip,
                                     FaceStep::kLowerLip, FaceStep::kMouthLines};
 
 }  // namespace
+
+std::uint32_t DefectsOf(CheckProfile profile) {
+  const std::uint32_t natural = (1u << kNaturalDefectCount) - 1u;
+  if (profile == CheckProfile::kNatural) return natural;
+  const std::uint32_t all = (1u << kFaceDefectCount) - 1u;
+  return all & ~(1u << static_cast<int>(FaceDefect::kProportionsOff));
+}
 
 const char* FaceDefectName(FaceDefect defect) {
   const int d = static_cast<int>(defect);
@@ -219,10 +229,16 @@ bool FaceChecker::IsWhole(const Individual& record, int cellSize) {
 }
 
 FaceCheck FaceChecker::Evaluate(const GeometrySurface& s, bool stopAtFirst) {
-  Buffers& b = *buffers_;
-  const int side = s.Side();
   FaceCheck check;
+  if (!EvaluateFeatures(s, check) && stopAtFirst) return check;
+  CheckOutline(s, buffers_->outline, buffers_->hullScratch, limits, check);
+  if (stopAtFirst && !check.Whole()) return check;
+  CheckHair(s, buffers_->hair, limits, check);
+  return check;
+}
 
+bool FaceChecker::EvaluateFeatures(const GeometrySurface& s, FaceCheck& check) const {
+  const int side = s.Side();
   const DrawnExtent all = s.TotalExtent();
   if (all.drawn && (all.left < 0 || all.top < 0 || all.right > side || all.bottom > side)) {
     check.Add(FaceDefect::kOutsideCell);
@@ -237,11 +253,52 @@ FaceCheck FaceChecker::Evaluate(const GeometrySurface& s, bool stopAtFirst) {
   check.twistedFeatures = s.TwistedFeatureShapes();
   if (check.twistedFeatures > 0 || s.EyeLinesCross()) check.Add(FaceDefect::kFeatureTwisted);
   if (!InOrder(s, mouth, limits)) check.Add(FaceDefect::kFeaturesOutOfOrder);
-  if (stopAtFirst && !check.Whole()) return check;
+  return check.Whole();
+}
 
+FaceCheck FaceChecker::CheckGuided(const Individual& record, int cellSize) {
+  const GeometrySurface& s = Draw(record, cellSize);
+  return EvaluateGuided(s, buffers_->copy.face);
+}
+
+bool FaceChecker::IsWholeGuided(const Individual& record, int cellSize) {
+  const GeometrySurface& s = Draw(record, cellSize);
+  return EvaluateGuided(s, buffers_->copy.face, true).Whole();
+}
+
+FaceCheck FaceChecker::Check(const Individual& record, CheckProfile profile, int cellSize) {
+  return profile == CheckProfile::kGuided ? CheckGuided(record, cellSize) : Check(record, cellSize);
+}
+
+FaceCheck FaceChecker::EvaluateGuided(const GeometrySurface& s, const FaceFeatures& settled,
+                                      bool stopAtFirst) {
+  FaceCheck check;
+  if (!EvaluateFeatures(s, check) && stopAtFirst) return check;
+  Buffers& b = *buffers_;
   CheckOutline(s, b.outline, b.hullScratch, limits, check);
+  const FaceMeasures m = MeasureDrawnFace(settled, s);
+  check.measures = m;
+  const GuidedLimits& l = guidedLimits;
+  const auto below = [](double v, double limit) {
+    return v != FaceMeasures::kNotDrawn && !(v >= limit);
+  };
+  if (below(m.noseToLip, l.minNoseToLip)) check.Add(FaceDefect::kNoseOnLip);
+  if (below(m.mouthToChin, l.minMouthToChin)) check.Add(FaceDefect::kMouthOnChin);
+  if (below(m.browAboveEye, l.minBrowAboveEye)) check.Add(FaceDefect::kBrowsOnEyes);
+  if (below(m.eyeOpening, l.minEyeOpening)) check.Add(FaceDefect::kEyesSlit);
+  if (!(m.eyeWidthToHead >= l.minEyeWidthToHead && m.eyeWidthToHead <= l.maxEyeWidthToHead)) {
+    check.Add(FaceDefect::kEyesOutOfScale);
+  }
+  const double joins[4] = {m.templeTurn, m.cheekTurn, m.jawTurn, m.chinTurn};
+  bool pinched = false, angular = !(m.polylineCorner <= l.maxPolylineCorner);
+  for (int j = 0; j < 4; ++j) {
+    pinched = pinched || !(joins[j] >= l.minHeadTurn[j]);
+    angular = angular || !(joins[j] <= l.maxHeadTurn[j]);
+  }
+  if (pinched) check.Add(FaceDefect::kTemplesPinched);
+  if (angular) check.Add(FaceDefect::kHeadAngular);
+  if (m.noseLinesCross) check.Add(FaceDefect::kNoseCrossed);
   if (stopAtFirst && !check.Whole()) return check;
-
   CheckHair(s, b.hair, limits, check);
   return check;
 }

@@ -1,10 +1,23 @@
 // The face checker: draws a record on a geometry-collecting surface and names what is broken
 // about the face it shows.
+//
+// Two sets of checks (CheckProfile):
+// - kNatural, "keep faces natural" as it has always been: Check and IsWhole. Runs bred with it
+//   replay through it, so what these two return never changes.
+// - kGuided, for guided breeding: CheckGuided and IsWholeGuided. The same drawn-shape tests
+//   without the starting faces' coordinate ranges (no proportions-off), and the
+//   relationships of the face (FaceMeasures) held to GuidedLimits: the defects from
+//   kNoseOnLip on.
+// A breeder keeps a child when
+//   checker.IsWholeGuided(child, Breeder::kGuardCellSize)
+// is true (it stops at the first defect); CheckGuided(child, cell) names every defect and
+// fills check.measures. Neither needs a learned norm, and neither allocates.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
+#include "FaceMeasures.h"
 #include "FaceNorm.h"
 #include "GeometrySurface.h"
 #include "Individual.h"
@@ -21,9 +34,24 @@ enum class FaceDefect : std::uint8_t {
   kHairDetached,        // a piece of hair does not touch the head
   kOutsideCell,         // something is drawn outside the face's cell
   kProportionsOff,      // points beyond the range the starting faces span (with a norm only)
+  // Found by the guided checks only, from the face's relationships (FaceMeasures):
+  kNoseOnLip,       // the nose's lowest line sits on the upper lip
+  kMouthOnChin,     // the mouth sits on the chin's edge
+  kBrowsOnEyes,     // a brow lies on the eye or almost
+  kEyesSlit,        // eye whites so little open that the eyes read as slits or shut
+  kEyesOutOfScale,  // eyes too small or too large for the head
+  kTemplesPinched,  // the head's sides dented in (a waist at the temples or cheeks)
+  kHeadAngular,     // the head outline turns at a corner (hexagons, diamonds)
+  kNoseCrossed,     // nose lines crossing one another (a nose drawn as an x)
   kCount,
 };
 inline constexpr int kFaceDefectCount = static_cast<int>(FaceDefect::kCount);
+// The defects "keep faces natural" names (Check and IsWhole): the first ten.
+inline constexpr int kNaturalDefectCount = static_cast<int>(FaceDefect::kNoseOnLip);
+
+enum class CheckProfile : std::uint8_t { kNatural, kGuided };
+// Bit d set: the profile can find defect d.
+std::uint32_t DefectsOf(CheckProfile profile);
 
 // Short names, for reports and messages: "outline-crossed", "outline-dented", ...
 const char* FaceDefectName(FaceDefect defect);
@@ -37,6 +65,8 @@ struct FaceCheck {
   int hairPieces = 0;          // visible hairline regions that are more than a speck
   int hairSlivers = 0;         // of those, the ones that are a small share of the hair
   int detachedHairPieces = 0;  // of those, the ones not touching the head
+
+  FaceMeasures measures;  // filled by the guided checks only
 
   bool Has(FaceDefect d) const { return (defects >> static_cast<int>(d)) & 1u; }
   bool Whole() const { return defects == 0; }
@@ -57,6 +87,25 @@ struct FaceCheckLimits {
   // The mouth keeps at least this share of the cell above the bottom of the chin (the starting
   // faces keep 10 % or more).
   double minChinBelowMouth = 0.04;
+};
+
+// The guided checks' limits on the measures. Each is the range of the 24 starting faces
+// widened by half that range on either side, or a fact of faces where that says more; the
+// figures are in docs/FACE-QUALITY.md ("The guided checks").
+struct GuidedLimits {
+  double minEyeOpening = 0.25;       // starting faces 0.30-0.60; a real eye about 0.33
+  double minEyeWidthToHead = 0.108;  // starting faces 0.136-0.192
+  double maxEyeWidthToHead = 0.220;
+  double minBrowAboveEye = 0.047;  // starting faces 0.080-0.146
+  double minNoseToLip = 0.019;     // starting faces 0.047-0.104
+  double minMouthToChin = 0.071;   // starting faces 0.104-0.170
+  // The turns of the head outline at the temple, cheek, jaw and chin (FaceMeasures), degrees.
+  // Every starting face bends in at the temple (11-19): a skull is convex, so bending out
+  // there is held to the margin alone.
+  double minHeadTurn[4] = {-4.0, -46.3, -17.3, -5.9};
+  double maxHeadTurn[4] = {23.3, 9.7, 69.5, 21.2};
+  // A corner of a head curve drawn as straight lines, held to the tightest join limit.
+  double maxPolylineCorner = 9.7;
 };
 
 class FaceChecker {
@@ -80,7 +129,19 @@ class FaceChecker {
   // cell; with stopAtFirst, the later tests are skipped once one has found a defect.
   FaceCheck Evaluate(const GeometrySurface& drawn, bool stopAtFirst = false);
 
+  // The guided checks: no coordinate ranges, the face's relationships instead (see the top of
+  // this file). The record itself is not touched.
+  FaceCheck CheckGuided(const Individual& record, int cellSize = kDefaultCellSize);
+  bool IsWholeGuided(const Individual& record, int cellSize = kDefaultCellSize);
+  // The guided tests on a face drawn on `drawn` from the settled record `settled` (its
+  // absolute points are the ones the drawing went through).
+  FaceCheck EvaluateGuided(const GeometrySurface& drawn, const FaceFeatures& settled,
+                           bool stopAtFirst = false);
+  // Check or CheckGuided, by profile.
+  FaceCheck Check(const Individual& record, CheckProfile profile, int cellSize = kDefaultCellSize);
+
   FaceCheckLimits limits;
+  GuidedLimits guidedLimits;
   // The starting faces' proportions; until learned, no face is held against them.
   FaceNorm norm;
   // Faces drawn and checked so far, for measuring what a guard costs.
@@ -101,6 +162,8 @@ class FaceChecker {
   };
 
  private:
+  // The cell, feature and order tests, shared by both profiles; true when they found nothing.
+  bool EvaluateFeatures(const GeometrySurface& drawn, FaceCheck& check) const;
   // Draws a copy of the record on the checker's own geometry surface.
   const GeometrySurface& Draw(const Individual& record, int cellSize);
 

@@ -74,8 +74,8 @@ void GeometrySurface::Reset(int side) {
   featurePointsOutside_ = 0;
   twistedFeatures_ = 0;
   neckCrossed_ = false;
-  eyeSegmentCount_ = 0;
-  eyeStrokeCount_ = 0;
+  eyeStrokes_.Clear();
+  noseStrokes_.Clear();
   headOutlineCount_ = 0;
   hairCells_ = DrawnExtent{};
   for (int y = 0; y < side_; ++y) headRows_[y].count = 0;
@@ -213,17 +213,12 @@ void GeometrySurface::NoteFeaturePoint(int x, int y) {
   featurePointsOutside_ += lastNoted_.off;
 }
 
-void GeometrySurface::NoteEyeSegment(IntPoint from, IntPoint to) {
-  if (eyeSegmentCount_ >= kMaxEyeSegments) return;
-  const bool continues = eyeSegmentCount_ > 0 &&
-                         eyeSegments_[eyeSegmentCount_ - 1].to.x == from.x &&
-                         eyeSegments_[eyeSegmentCount_ - 1].to.y == from.y;
-  if (!continues && eyeStrokeCount_ < kMaxEyeStrokes) {
-    eyeStrokeStart_[eyeStrokeCount_++] = eyeSegmentCount_;
-  }
-  if (continues || eyeStrokeCount_ < kMaxEyeStrokes) {
-    eyeSegments_[eyeSegmentCount_++] = EyeSegment{from, to};
-  }
+void GeometrySurface::StrokeLog::Note(IntPoint from, IntPoint to) {
+  if (segmentCount >= kMaxSegments) return;
+  const bool continues = segmentCount > 0 && segments[segmentCount - 1].to.x == from.x &&
+                         segments[segmentCount - 1].to.y == from.y;
+  if (!continues && strokeCount < kMaxStrokes) strokeStart[strokeCount++] = segmentCount;
+  if (continues || strokeCount < kMaxStrokes) segments[segmentCount++] = Segment{from, to};
 }
 
 void GeometrySurface::DrawLine(IntPoint from, IntPoint to) {
@@ -234,52 +229,90 @@ void GeometrySurface::DrawLine(IntPoint from, IntPoint to) {
 }
 
 [[gnu::noinline]] void GeometrySurface::NoteFeatureLine(IntPoint from, IntPoint to) {
-  if (step_ == FaceStep::kEyeLines) NoteEyeSegment(from, to);
+  if (step_ == FaceStep::kEyeLines) eyeStrokes_.Note(from, to);
+  if (step_ == FaceStep::kNoseLines) noseStrokes_.Note(from, to);
   NoteFeaturePoint(from.x, from.y);
   NoteFeaturePoint(to.x, to.y);
 }
 
-bool GeometrySurface::EyeLinesCross() const {
+bool GeometrySurface::StrokeLog::Cross(double minDegrees) const {
+  // Segments (about a cell each) that a line must go on past a crossing for an x.
+  constexpr int kArm = 2;
   // Strokes are tested pairwise, and only where their boxes meet.
   struct Box {
     int l, t, r, b;
   };
-  Box boxes[kMaxEyeStrokes];
+  Box boxes[kMaxStrokes];
   const auto strokeEnd = [&](int k) {
-    return k + 1 < eyeStrokeCount_ ? eyeStrokeStart_[k + 1] : eyeSegmentCount_;
+    return k + 1 < strokeCount ? strokeStart[k + 1] : segmentCount;
   };
-  for (int k = 0; k < eyeStrokeCount_; ++k) {
+  for (int k = 0; k < strokeCount; ++k) {
     Box b{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
-    for (int i = eyeStrokeStart_[k]; i < strokeEnd(k); ++i) {
-      for (const IntPoint p : {eyeSegments_[i].from, eyeSegments_[i].to}) {
+    for (int i = strokeStart[k]; i < strokeEnd(k); ++i) {
+      for (const IntPoint p : {segments[i].from, segments[i].to}) {
         b = Box{std::min(b.l, p.x), std::min(b.t, p.y), std::max(b.r, p.x), std::max(b.b, p.y)};
       }
     }
     boxes[k] = b;
   }
-  for (int k1 = 0; k1 < eyeStrokeCount_; ++k1) {
-    for (int k2 = k1 + 1; k2 < eyeStrokeCount_; ++k2) {
+  for (int k1 = 0; k1 < strokeCount; ++k1) {
+    for (int k2 = k1 + 1; k2 < strokeCount; ++k2) {
       const Box& a = boxes[k1];
       const Box& b = boxes[k2];
       if (a.l > b.r || b.l > a.r || a.t > b.b || b.t > a.b) continue;
-      for (int i = eyeStrokeStart_[k1]; i < strokeEnd(k1); ++i) {
-        const EyeSegment& s = eyeSegments_[i];
+      for (int i = strokeStart[k1]; i < strokeEnd(k1); ++i) {
+        const Segment& s = segments[i];
         const Box sb{std::min(s.from.x, s.to.x), std::min(s.from.y, s.to.y),
                      std::max(s.from.x, s.to.x), std::max(s.from.y, s.to.y)};
         if (sb.l > b.r || b.l > sb.r || sb.t > b.b || b.t > sb.b) continue;
-        for (int j = eyeStrokeStart_[k2]; j < strokeEnd(k2); ++j) {
-          const EyeSegment& t = eyeSegments_[j];
+        for (int j = strokeStart[k2]; j < strokeEnd(k2); ++j) {
+          const Segment& t = segments[j];
           // Segments that cross share a point, so their boxes meet.
           if (std::max(t.from.x, t.to.x) < sb.l || std::min(t.from.x, t.to.x) > sb.r ||
               std::max(t.from.y, t.to.y) < sb.t || std::min(t.from.y, t.to.y) > sb.b) {
             continue;
           }
-          if (SegmentsCross(s.from, s.to, t.from, t.to)) return true;
+          if (!SegmentsCross(s.from, s.to, t.from, t.to)) continue;
+          if (minDegrees <= 0) return true;
+          // An x: both lines go on past the crossing, and not along each other.
+          const bool arms = i - strokeStart[k1] >= kArm && strokeEnd(k1) - 1 - i >= kArm &&
+                            j - strokeStart[k2] >= kArm && strokeEnd(k2) - 1 - j >= kArm;
+          if (arms && CourseAngle(k1, i, k2, j) >= minDegrees) return true;
         }
       }
     }
   }
   return false;
+}
+
+double GeometrySurface::StrokeLog::CourseAngle(int strokeI, int i, int strokeJ, int j) const {
+  // Three segments either side, within the stroke.
+  constexpr int kReach = 3;
+  const auto end = [&](int k) { return k + 1 < strokeCount ? strokeStart[k + 1] : segmentCount; };
+  const auto course = [&](int k, int at, double* dx, double* dy) {
+    const Segment& first = segments[std::max(strokeStart[k], at - kReach)];
+    const Segment& last = segments[std::min(end(k) - 1, at + kReach)];
+    *dx = last.to.x - first.from.x;
+    *dy = last.to.y - first.from.y;
+  };
+  double ax, ay, bx, by;
+  course(strokeI, i, &ax, &ay);
+  course(strokeJ, j, &bx, &by);
+  // Lines, not directions: 0..90 degrees.
+  const double angle = std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180.0 / M_PI;
+  return angle > 90 ? 180 - angle : angle;
+}
+
+bool GeometrySurface::HeadRowExtent(int y, int* x0, int* x1) const {
+  if (y < 0 || y >= side_ || headRows_[y].count == 0) return false;
+  const HeadRow& row = headRows_[y];
+  *x0 = row.x0[0];
+  *x1 = row.x1[0];
+  for (int i = 1; i < row.count; ++i) {
+    *x0 = std::min(*x0, row.x0[i]);
+    *x1 = std::max(*x1, row.x1[i]);
+  }
+  return true;
 }
 
 void GeometrySurface::DrawPolyline(const IntPoint* points, int count) {

@@ -76,7 +76,15 @@ class GeometrySurface final : public DrawSurface {
   int TwistedFeatureShapes() const { return twistedFeatures_; }
   // Lines around the eyes (lids, creases, lines below, corner lines) that cross one another;
   // lines that only meet at their ends do not count.
-  bool EyeLinesCross() const;
+  bool EyeLinesCross() const { return eyeStrokes_.Cross(0.0); }
+  // The nose's lines (bridge, wings, nostrils) that cross one another at minDegrees or more,
+  // each going on past the crossing: a nose drawn as an x. Lines running along each other
+  // cross back and forth between the cells without looking crossed (their courses are near
+  // parallel), and a line ending on another (a wing meeting a nostril) is no x.
+  bool NoseLinesCross(double minDegrees) const { return noseStrokes_.Cross(minDegrees); }
+  // The leftmost and one past the rightmost cell of the filled head (and chin) in row y;
+  // false when the row holds none of it.
+  bool HeadRowExtent(int y, int* x0, int* x1) const;
   // The neck and shoulders outline crosses itself (a shoulder folded back over the neck).
   bool NeckCrossed() const { return neckCrossed_; }
 
@@ -100,7 +108,6 @@ class GeometrySurface final : public DrawSurface {
   void FlushExtent() const;
   bool OffHead(int x, int y) const;
   void NoteFeaturePoint(int x, int y);
-  void NoteEyeSegment(IntPoint from, IntPoint to);
   void NoteFeatureLine(IntPoint from, IntPoint to);
   void FillPolygonCells(const IntPoint* points, int count, CoverKind kind);
   void FillEllipseCells(int left, int top, int right, int bottom, CoverKind kind);
@@ -146,17 +153,29 @@ class GeometrySurface final : public DrawSurface {
   NotedPoint lastNoted_;
   int twistedFeatures_ = 0;
   bool neckCrossed_ = false;
-  // The eye lines as drawn, one stroke being a run of segments each starting where the last
-  // ended.
-  static constexpr int kMaxEyeSegments = 1024;
-  static constexpr int kMaxEyeStrokes = 64;
-  struct EyeSegment {
-    IntPoint from, to;
+  // Lines as drawn, one stroke being a run of segments each starting where the last ended.
+  struct StrokeLog {
+    static constexpr int kMaxSegments = 1024;
+    static constexpr int kMaxStrokes = 64;
+    struct Segment {
+      IntPoint from, to;
+    };
+    Segment segments[kMaxSegments];
+    int segmentCount = 0;
+    int strokeStart[kMaxStrokes + 1];
+    int strokeCount = 0;
+
+    void Clear() { segmentCount = strokeCount = 0; }
+    void Note(IntPoint from, IntPoint to);
+    // Two different strokes cross properly somewhere (minDegrees 0), or cross as an x: their
+    // courses over a few segments either side at least minDegrees apart, neither ending
+    // within two segments of the crossing.
+    bool Cross(double minDegrees) const;
+    // The angle in degrees between the courses of two strokes around segments i and j.
+    double CourseAngle(int strokeI, int i, int strokeJ, int j) const;
   };
-  EyeSegment eyeSegments_[kMaxEyeSegments];
-  int eyeSegmentCount_ = 0;
-  int eyeStrokeStart_[kMaxEyeStrokes + 1];
-  int eyeStrokeCount_ = 0;
+  StrokeLog eyeStrokes_;
+  StrokeLog noseStrokes_;
   IntPoint featureScratch_[kMaxOutline];
   int headOutlineCount_ = 0;
   IntPoint headOutline_[kMaxOutline];

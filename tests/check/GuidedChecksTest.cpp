@@ -1,0 +1,123 @@
+// The guided checks: each relationship defect on the ordinary face moved just past its limit
+// and just short of it, every starting face whole, and the natural checks left as they were.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "FaceChecker.h"
+#include "FaceDataReader.h"
+#include "OrdinaryFace.h"
+
+namespace {
+
+std::string Names(const FaceCheck& c) {
+  std::string s;
+  for (int d = 0; d < kFaceDefectCount; ++d) {
+    if (c.Has(static_cast<FaceDefect>(d)))
+      s += std::string(s.empty() ? "" : " ") + FaceDefectName(static_cast<FaceDefect>(d));
+  }
+  return s.empty() ? "whole" : s;
+}
+
+using Change = std::function<void(FaceFeatures&)>;
+
+// Moves relative points (offsets from their group's anchor) by (dx, dy).
+Change Move(std::initializer_list<int> points, double dx, double dy) {
+  return [points = std::vector<int>(points), dx, dy](FaceFeatures& f) {
+    for (int k : points) {
+      f.relative[k].x += dx;
+      f.relative[k].y += dy;
+    }
+  };
+}
+
+TEST(GuidedChecks, NameEachRelationshipJustPastItsLimit) {
+  struct Case {
+    const char* what;
+    Change change;
+    const char* defects;
+  };
+  const Case cases[] = {
+      {"as drawn", [](FaceFeatures&) {}, "whole"},
+      // The nose's anchor down towards the lip: 3 rows between them at cell 150, then 1.
+      {"nose near the lip", Move({58}, 0, 12), "whole"},
+      {"nose on the lip", Move({58}, 0, 15), "nose-on-lip"},
+      {"mouth low", Move({77}, 0, 12), "whole"},
+      {"mouth on the chin", Move({77}, 0, 16), "mouth-on-chin"},
+      {"brows low", Move({28}, 0, 2), "whole"},
+      {"brows on the eyes", Move({28}, 0, 5), "brows-on-eyes"},
+      // The upper lids down: the white half as high (0.27 of its width), then 0.21.
+      {"eyes narrowed", Move({1, 2, 3, 4}, 0, 7), "whole"},
+      {"eyes slit", Move({1, 2, 3, 4}, 0, 8.5), "eyes-slit"},
+      {"eyes wide", Move({4, 5, 8}, -7, 0), "whole"},
+      {"eyes too wide for the head", Move({4, 5, 8}, -10, 0), "eyes-out-of-scale"},
+      // The temple point in: the crown's curve then meets the side bending out.
+      {"temples a little in", Move({166}, 4, 0), "whole"},
+      {"temples pinched", Move({166}, 8, 0), "temples-pinched"},
+      {"temples a little out", Move({166}, -2, 0), "whole"},
+      {"temples out to a corner", Move({166}, -6, 0), "head-angular"},
+      {"cheeks out to a corner", Move({169}, -8, 0), "head-angular"},
+      {"cheeks in", Move({169}, 10, 0), "whole"},
+      {"nose bridge lines meeting",
+       [](FaceFeatures& f) {
+         f.flags[24] = 2;
+         f.relative[46].x += 6;
+       },
+       "whole"},
+      {"nose bridge lines crossed",
+       [](FaceFeatures& f) {
+         f.flags[24] = 2;
+         f.relative[46].x += 14;
+       },
+       "nose-crossed"},
+  };
+  FaceChecker checker;
+  for (const Case& c : cases) {
+    Individual r = OrdinaryFace();
+    c.change(r.face);
+    const FaceCheck check = checker.CheckGuided(r);
+    EXPECT_EQ(Names(check), c.defects) << c.what;
+    EXPECT_EQ(checker.IsWholeGuided(r), check.Whole()) << c.what;
+    // The natural checks name none of the new defects.
+    EXPECT_EQ(checker.Check(r).defects & ~DefectsOf(CheckProfile::kNatural), 0u) << c.what;
+  }
+}
+
+TEST(GuidedChecks, PassEveryStartingFaceAndIgnoreTheStartingFacesRanges) {
+  static Individual faces[kPopulationSize];
+  ASSERT_EQ(LoadStartPopulation(faces, MIMIC_SOURCE_DIR "/Data"), nullptr);
+  FaceChecker checker;
+  checker.norm.Learn(faces, 24);
+  for (int p = 0; p < 24; ++p) {
+    for (int cell : {150, 300}) {
+      const FaceCheck c = checker.CheckGuided(faces[p], cell);
+      EXPECT_EQ(Names(c), "whole") << "face " << p << " at " << cell;
+    }
+  }
+  // Far outside every starting face's lip corner, but the mouth stays on the head.
+  Individual wide = OrdinaryFace();
+  wide.face.relative[69].x -= 12;
+  wide.face.relative[68].x -= 6;
+  EXPECT_TRUE(checker.Check(wide).Has(FaceDefect::kProportionsOff));
+  EXPECT_FALSE(checker.CheckGuided(wide).Has(FaceDefect::kProportionsOff));
+  EXPECT_EQ(
+      DefectsOf(CheckProfile::kGuided) & (1u << static_cast<int>(FaceDefect::kProportionsOff)), 0u);
+}
+
+TEST(GuidedChecks, MeasureTheOrdinaryFaceAsItIsDrawn) {
+  FaceChecker checker;
+  const FaceMeasures m = checker.CheckGuided(OrdinaryFace()).measures;
+  // Eye corners 1 and 4 are 26 apart, the lids 14 apart (-16 to -2).
+  EXPECT_NEAR(m.eyeOpening, 14.0 / 26.0, 1e-9);
+  EXPECT_NEAR(m.eyeWidthToHead, 26.0 / m.headWidth, 1e-9);
+  EXPECT_NEAR(m.headHeight, 214, 4);  // 210 between crown and chin, and the pen
+  EXPECT_GT(m.templeTurn, 0);         // a round head bends in everywhere
+  EXPECT_EQ(m.polylineCorner, 0);
+  // Closed eyes drawn as lines have no opening to measure.
+  Individual closed = OrdinaryFace();
+  closed.face.flags[3] = 3;
+  EXPECT_EQ(checker.CheckGuided(closed).measures.eyeOpening, FaceMeasures::kNotDrawn);
+}
+
+}  // namespace
