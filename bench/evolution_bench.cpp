@@ -1,7 +1,11 @@
 // Cost of one breeding step (48 slots: elites, crossovers, mutations) without any drawing, for
-// one, two and eight selected faces; and of a step with "keep faces natural" against one
-// without, along a run of the starting faces.
+// one, two and eight selected faces; of a step with "keep faces natural" against one without,
+// along a run of the starting faces; and of one check of a bred child by the natural and by
+// the guided checks.
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
 
 #include "FaceChecker.h"
 #include "GenerationArchive.h"
@@ -55,6 +59,58 @@ void BM_BreedAlongARun(benchmark::State& state) {
                                                 benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BreedAlongARun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(297);
+
+// Bred children of an unguarded one-face run, every fourth generation: the faces a guided
+// breeder checks, whole and broken alike.
+const std::vector<Individual>& BredChildren() {
+  static const std::vector<Individual> children = [] {
+    std::vector<Individual> out;
+    auto archive = std::make_unique<GenerationArchive>();
+    if (archive->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data") != nullptr) return out;
+    SetRandomState(7);
+    SelectionList list;
+    list.count = 1;
+    for (int g = 0; g < kLastGeneration; ++g) {
+      list.generation[0] = g;
+      list.position[0] = (7 * g + 3) % kPageSize;
+      archive->BreedNextGeneration(list, {}, {});
+      if ((g + 1) % 4 != 0) continue;
+      for (int p = 0; p < kPopulationSize; ++p) out.push_back(archive->At(g + 1, p));
+    }
+    return out;
+  }();
+  return children;
+}
+
+// One check of a bred child at the guard's cell: arg 0 the guard's IsWhole (its norm learned,
+// as a guarded run has it), 1 IsWholeGuided, 2 CheckGuided (every test and measure). Time
+// per check; "whole" is the share of the children each finds whole.
+void BM_CheckBredChild(benchmark::State& state) {
+  const std::vector<Individual>& children = BredChildren();
+  auto start = std::make_unique<GenerationArchive>();
+  if (children.empty() || start->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data") != nullptr) {
+    state.SkipWithError("no starting faces");
+    return;
+  }
+  FaceChecker checker;
+  checker.norm.Learn(&start->At(0, 0), kPageSize);
+  const int kind = static_cast<int>(state.range(0));
+  std::size_t i = 0;
+  long long whole = 0;
+  for (auto _ : state) {
+    const Individual& child = children[i];
+    i = i + 1 == children.size() ? 0 : i + 1;
+    bool ok = false;
+    if (kind == 0) ok = checker.IsWhole(child, 150);
+    if (kind == 1) ok = checker.IsWholeGuided(child, 150);
+    if (kind == 2) ok = checker.CheckGuided(child, 150).Whole();
+    whole += ok;
+    benchmark::DoNotOptimize(ok);
+  }
+  state.counters["whole"] = benchmark::Counter(static_cast<double>(whole),
+                                               benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CheckBredChild)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -356,9 +356,9 @@ TEST_F(Cli, CheckAndQualityReportTheFaceChecker) {
     ++rows;
   }
   EXPECT_EQ(rows, 4 * 7);
-  // Naming every defect counts as the plain report does.
+  // Naming every defect of the natural checks counts as the plain report does.
   std::string all;
-  for (int d = 0; d < kFaceDefectCount; ++d) {
+  for (int d = 0; d < kNaturalDefectCount; ++d) {
     if (d > 0) all.push_back(',');
     all.append(FaceDefectName(static_cast<FaceDefect>(d)));
   }

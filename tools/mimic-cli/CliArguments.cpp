@@ -45,6 +45,11 @@ const char* const kCliUsage =
     "                          of it (said on stderr)\n"
     "  --defects NAME[,NAME...] quality counts a face as broken only for these defects\n"
     "                          (the names its table heads; the columns stay)\n"
+    "  --checks natural|guided which checks check and quality make: natural (the default)\n"
+    "                          those of \"keep faces natural\"; guided those of guided\n"
+    "                          breeding: the face's relationships instead of the starting\n"
+    "                          faces' ranges (no proportions-off), with the defects\n"
+    "                          nose-on-lip to nose-crossed and, in check, the measures\n"
     "  --help                  print this text\n"
     "  --version               print the version\n"
     "\n"
@@ -233,8 +238,9 @@ constexpr CommandInfo kCommands[] = {
 
 // The options that take the next argument as their value (the folder options also take it
 // after "=").
-constexpr const char* kOptionsWithAValue[] = {"-C",    "--select",  "--exaggerate", "--lock",
-                                              "--run", "--defects", "--data",       "--output"};
+constexpr const char* kOptionsWithAValue[] = {"-C",     "--select", "--exaggerate",
+                                              "--lock", "--run",    "--defects",
+                                              "--data", "--output", "--checks"};
 
 bool TakesAValue(const std::string& option) {
   for (const char* name : kOptionsWithAValue) {
@@ -370,6 +376,15 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
       if (!error.empty()) return error;
       continue;
     }
+    if (option == "--checks") {
+      const std::string value = argv[i];
+      if (value != "natural" && value != "guided") {
+        return "--checks: " + Quoted(argv[i]) + " is neither natural nor guided";
+      }
+      o.checks = value == "guided" ? CheckProfile::kGuided : CheckProfile::kNatural;
+      o.checksGiven = true;
+      continue;
+    }
     if (option == "--run") {
       if (!o.runFile.empty()) return "--run: only one run can be opened";
       o.runFile = argv[i];
@@ -415,6 +430,19 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   }
   if (o.defectsGiven && o.command != CliCommand::kQuality) {
     return "--defects: only the quality report counts defects";
+  }
+  if (o.checksGiven && o.command != CliCommand::kQuality && o.command != CliCommand::kCheck) {
+    return "--checks: only check and quality check faces";
+  }
+  if (o.defectsGiven) {
+    const std::uint32_t found = DefectsOf(o.checks);
+    for (int d = 0; d < kFaceDefectCount; ++d) {
+      if (((o.defects >> d) & 1u) != 0 && ((found >> d) & 1u) == 0) {
+        return std::string("--defects: ") + FaceDefectName(static_cast<FaceDefect>(d)) +
+               (o.checks == CheckProfile::kGuided ? " is not one of the guided checks"
+                                                  : " is found only by --checks guided");
+      }
+    }
   }
   if (o.command == CliCommand::kQuality) {
     if (!o.selections.empty()) return "quality: breeds its own runs from generation 0; no --select";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BreedingMode.h"
+#include "FaceChecker.h"
 #include "FeatureLocks.h"
 #include "SelectionList.h"
 
@@ -42,8 +43,10 @@ struct CliOptions {
   int runs = 0;        // RUNS of quality
   BreedingMode breeding = BreedingMode::kClassic;  // --breeding MODE (--natural: natural)
   bool breedingGiven = false;                      // --breeding or --natural was given
-  std::uint32_t defects = ~0u;     // --defects: the defect kinds quality counts (bit per kind)
-  bool defectsGiven = false;       // --defects was given
+  std::uint32_t defects = ~0u;  // --defects: the defect kinds quality counts (bit per kind)
+  bool defectsGiven = false;    // --defects was given
+  CheckProfile checks = CheckProfile::kNatural;  // --checks: the checks of check and quality
+  bool checksGiven = false;                      // --checks was given
   FeatureLocks locks;              // --lock REGION=G:P, each region once (the last one given holds)
   int exaggeration = 100;          // --exaggerate PCT: caricature strength of pictures and exports
   bool exaggerationGiven = false;  // --exaggerate was given (a run opened keeps its own else)

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kReportRows = static_cast<int>(std::size(kReportGenerations));
-constexpr std::uint32_t kAllDefects = (1u << kFaceDefectCount) - 1u;
 
 struct Tally {
   int faces = 0;
@@ -55,21 +54,41 @@ std::vector<RecordAddress> ChooseMarks(std::mt19937& script, const ScriptKind& k
   return marks;
 }
 
+// A measure of a part the face does not draw is shown as "-".
+void PrintMeasure(const char* name, double v, std::FILE* out) {
+  if (v == FaceMeasures::kNotDrawn) {
+    std::fprintf(out, " %s=-", name);
+  } else {
+    std::fprintf(out, " %s=%.3f", name, v);
+  }
+}
+
+void PrintMeasures(const FaceMeasures& m, std::FILE* out) {
+  PrintMeasure("eye-opening", m.eyeOpening, out);
+  PrintMeasure("eye-width", m.eyeWidthToHead, out);
+  PrintMeasure("brow-gap", m.browAboveEye, out);
+  PrintMeasure("nose-lip", m.noseToLip, out);
+  PrintMeasure("mouth-chin", m.mouthToChin, out);
+  std::fprintf(out, " turns=%.1f/%.1f/%.1f/%.1f corner=%.1f", m.templeTurn, m.cheekTurn, m.jawTurn,
+               m.chinTurn, m.polylineCorner);
+}
+
 double Share(int n, int of) {
   return of == 0 ? 0.0 : 100.0 * n / of;
 }
 
-void PrintTable(std::FILE* out, const char* title, const Tally (&rows)[kReportRows]) {
+void PrintTable(std::FILE* out, const char* title, const Tally (&rows)[kReportRows],
+                std::uint32_t columns) {
   std::fprintf(out, "%s\n%4s %7s", title, "gen", "any");
   for (int d = 0; d < kFaceDefectCount; ++d) {
-    std::fprintf(out, " %17s", FaceDefectName(static_cast<FaceDefect>(d)));
+    if ((columns >> d) & 1u) std::fprintf(out, " %17s", FaceDefectName(static_cast<FaceDefect>(d)));
   }
   std::fputc('\n', out);
   for (int r = 0; r < kReportRows; ++r) {
     const Tally& t = rows[r];
     std::fprintf(out, "%4d %6.1f%%", kReportGenerations[r], Share(t.defective, t.faces));
     for (int d = 0; d < kFaceDefectCount; ++d) {
-      std::fprintf(out, " %16.1f%%", Share(t.kinds[d], t.faces));
+      if ((columns >> d) & 1u) std::fprintf(out, " %16.1f%%", Share(t.kinds[d], t.faces));
     }
     std::fputc('\n', out);
   }
@@ -78,8 +97,8 @@ void PrintTable(std::FILE* out, const char* title, const Tally (&rows)[kReportRo
 
 }  // namespace
 
-bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, std::uint32_t counted,
-                        std::FILE* out) {
+bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, CheckProfile profile,
+                        std::uint32_t counted, std::FILE* out) {
   if (mode == BreedingMode::kGuided) {
     std::fprintf(out, "quality report: %d seeded runs of each kind, guided breeding\n", runs);
   } else {
@@ -87,7 +106,12 @@ bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, std
                  runs, mode == BreedingMode::kNatural ? "on" : "off");
   }
   std::fputs("share of the faces that are broken (any) and that show each defect\n", out);
-  if ((counted & kAllDefects) != kAllDefects) {
+  const std::uint32_t columns = DefectsOf(profile);
+  counted &= columns;
+  if (profile == CheckProfile::kGuided) {
+    std::fputs("checked by the guided checks (relationships, no proportions-off)\n", out);
+  }
+  if (counted != columns) {
     std::fputs("\"any\" counts only:", out);
     for (int d = 0; d < kFaceDefectCount; ++d) {
       if ((counted >> d) & 1u) std::fprintf(out, " %s", FaceDefectName(static_cast<FaceDefect>(d)));
@@ -116,7 +140,7 @@ bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, std
       for (int g = 0, row = 0; row < kReportRows; ++g) {
         if (g == kReportGenerations[row]) {
           for (int p = 0; p < kPopulationSize; ++p) {
-            const FaceCheck c = session->checker.Check(session->archive.At(g, p));
+            const FaceCheck c = session->checker.Check(session->archive.At(g, p), profile);
             all[row].Add(c, counted);
             if (p < kPageSize) page[row].Add(c, counted);
           }
@@ -132,18 +156,18 @@ bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, std
         }
       }
     }
-    PrintTable(out, (std::string(kind.title) + ", page 0 (24 faces)").c_str(), page);
-    PrintTable(out, (std::string(kind.title) + ", all 48 faces").c_str(), all);
+    PrintTable(out, (std::string(kind.title) + ", page 0 (24 faces)").c_str(), page, columns);
+    PrintTable(out, (std::string(kind.title) + ", all 48 faces").c_str(), all, columns);
   }
   SetRandomState(savedState);
   return true;
 }
 
 void PrintFaceChecks(const GenerationArchive& archive, int g, FaceChecker& checker,
-                     std::FILE* out) {
+                     CheckProfile profile, std::FILE* out) {
   if (!checker.norm.Learned()) checker.norm.Learn(&archive.At(0, 0), kPageSize);
   for (int p = 0; p < kPopulationSize; ++p) {
-    const FaceCheck c = checker.Check(archive.At(g, p));
+    const FaceCheck c = checker.Check(archive.At(g, p), profile);
     std::fprintf(out, "%d", p);
     if (c.Whole()) std::fputs(" whole", out);
     for (int d = 0; d < kFaceDefectCount; ++d) {
@@ -151,6 +175,8 @@ void PrintFaceChecks(const GenerationArchive& archive, int g, FaceChecker& check
         std::fprintf(out, " %s", FaceDefectName(static_cast<FaceDefect>(d)));
       }
     }
-    std::fprintf(out, " hull=%.4f\n", c.hullRatio);
+    std::fprintf(out, " hull=%.4f", c.hullRatio);
+    if (profile == CheckProfile::kGuided) PrintMeasures(c.measures, out);
+    std::fputc('\n', out);
   }
 }

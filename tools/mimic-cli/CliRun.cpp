@@ -82,7 +82,7 @@ int RunCli(int argc, const char* const* argv) {
   const WorkingFolders folders = ChooseWorkingFolders(
       {o.dataDir, o.outputDir, "", InstalledDataFolder(ExecutablePath())}, ProcessEnvironment);
   if (o.command == CliCommand::kQuality) {
-    return PrintQualityReport(folders.data.c_str(), o.runs, o.breeding, o.defects, stdout)
+    return PrintQualityReport(folders.data.c_str(), o.runs, o.breeding, o.checks, o.defects, stdout)
                ? Finish()
                : kExitFatal;
   }
@@ -144,7 +144,7 @@ int RunCli(int argc, const char* const* argv) {
       PrintLineage(archive, {g, o.position}, stdout);
       return Finish();
     case CliCommand::kCheck:
-      PrintFaceChecks(archive, g, run->checker, stdout);
+      PrintFaceChecks(archive, g, run->checker, o.checks, stdout);
       return Finish();
     case CliCommand::kTrace: {
       TraceSurface trace(stdout);
