@@ -366,6 +366,43 @@ TEST_F(Cli, CheckAndQualityReportTheFaceChecker) {
   EXPECT_EQ(every.out, report.out);
 }
 
+TEST_F(Cli, ChecksGuidedReportTheGuidedDefectsAndMeasures) {
+  const Result g0 = RunOnData({"--checks", "guided", "check", "0"});
+  ASSERT_EQ(g0.status, 0) << g0.err;
+  EXPECT_EQ(std::count(g0.out.begin(), g0.out.end(), '\n'), kPopulationSize);
+  EXPECT_EQ(g0.out.rfind("0 whole hull=", 0), 0u) << g0.out;
+  for (const char* measure : {" eye-opening=0.", " nose-lip=0.", " turns="}) {
+    EXPECT_NE(g0.out.find(measure), std::string::npos) << measure;
+  }
+
+  // A column for each guided defect, none for the starting faces' ranges; the new defects can
+  // be counted alone.
+  const Result report =
+      RunOnData({"--checks", "guided", "--defects", "nose-on-lip,eyes-slit", "quality", "1"});
+  ASSERT_EQ(report.status, 0) << report.err;
+  EXPECT_NE(report.out.find("nose-crossed"), std::string::npos);
+  EXPECT_EQ(report.out.find("proportions-off"), std::string::npos);
+  EXPECT_NE(report.out.find("\"any\" counts only: nose-on-lip eyes-slit\n"), std::string::npos);
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--checks", "strict", "check", "0"}, "--checks: 'strict' is neither natural nor guided"},
+      {{"--checks", "guided", "dump", "0"}, "--checks: only check and quality check faces"},
+      {{"--defects", "nose-on-lip", "quality", "1"},
+       "nose-on-lip is found only by --checks guided"},
+      {{"--checks", "guided", "--defects", "proportions-off", "quality", "1"},
+       "proportions-off is not one of the guided checks"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunOnData(c.args);
+    EXPECT_EQ(r.status, 2) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
 TEST_F(Cli, MissingDataFilesEndWithTheLoadersMessageAndStatus255) {
   const Result r = Run({"-C", scratch_.Path().string(), "dump", "0"});
   EXPECT_EQ(r.status, 255);

@@ -109,7 +109,7 @@ bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, Che
   const std::uint32_t columns = DefectsOf(profile);
   counted &= columns;
   if (profile == CheckProfile::kGuided) {
-    std::fputs("checked by the guided checks (relationships, no proportions-off)\n", out);
+    std::fputs("checked by the guided checks: the face's relationships, no coordinate ranges\n", out);
   }
   if (counted != columns) {
     std::fputs("\"any\" counts only:", out);
