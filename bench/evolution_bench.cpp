@@ -66,7 +66,7 @@ const std::vector<Individual>& BredChildren() {
   static const std::vector<Individual> children = [] {
     std::vector<Individual> out;
     auto archive = std::make_unique<GenerationArchive>();
-    if (archive->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data") != nullptr) return out;
+    if (archive->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data")) return out;
     SetRandomState(7);
     SelectionList list;
     list.count = 1;
@@ -88,7 +88,7 @@ const std::vector<Individual>& BredChildren() {
 void BM_CheckBredChild(benchmark::State& state) {
   const std::vector<Individual>& children = BredChildren();
   auto start = std::make_unique<GenerationArchive>();
-  if (children.empty() || start->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data") != nullptr) {
+  if (children.empty() || start->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data")) {
     state.SkipWithError("no starting faces");
     return;
   }

@@ -86,7 +86,7 @@ TEST(GuidedChecks, NameEachRelationshipJustPastItsLimit) {
 
 TEST(GuidedChecks, PassEveryStartingFaceAndIgnoreTheStartingFacesRanges) {
   static Individual faces[kPopulationSize];
-  ASSERT_EQ(LoadStartPopulation(faces, MIMIC_SOURCE_DIR "/Data"), nullptr);
+  ASSERT_FALSE(LoadStartPopulation(faces, MIMIC_SOURCE_DIR "/Data"));
   FaceChecker checker;
   checker.norm.Learn(faces, 24);
   for (int p = 0; p < 24; ++p) {
