@@ -41,7 +41,7 @@ const RasterSurface* CChild1View::Picture() {
 bool CChild1View::PictureFits() const {
   const QSize device = DeviceSize();
   return picture_ != nullptr && picture_->Width() == device.width() &&
-         picture_->Height() == device.height() && picture_->Factor() == FaceSamplingFactor();
+         picture_->Height() == device.height() && picture_->Smooth() == SmoothFaces();
 }
 
 void CChild1View::paintEvent(QPaintEvent* event) {
@@ -98,7 +98,7 @@ void CChild1View::OnDraw(QSize deviceSize) {
   RunState& run = document_->Run();
   run.SetGridGeometry(ComputeGridGeometry(deviceSize.width(), deviceSize.height()));
   if (!PictureFits()) {
-    picture_ = std::make_unique<SmoothSurface>(run.gridWidth, run.gridHeight, FaceSamplingFactor());
+    picture_ = std::make_unique<SmoothSurface>(run.gridWidth, run.gridHeight, SmoothFaces());
   }
   run.DrawGrid(*picture_);
   ++facePaints_;

@@ -24,9 +24,8 @@ void CChild2View::paintEvent(QPaintEvent*) {
   const QSize device = DeviceSize();
   run.SetPreviewGeometry(ComputePreviewGeometry(device.width(), device.height()));
   if (picture_ == nullptr || picture_->Width() != run.previewWidth ||
-      picture_->Height() != run.previewHeight || picture_->Factor() != FaceSamplingFactor()) {
-    picture_ =
-        std::make_unique<SmoothSurface>(run.previewWidth, run.previewHeight, FaceSamplingFactor());
+      picture_->Height() != run.previewHeight || picture_->Smooth() != SmoothFaces()) {
+    picture_ = std::make_unique<SmoothSurface>(run.previewWidth, run.previewHeight, SmoothFaces());
   }
   run.DrawPreview(*picture_);
   QPainter painter(this);

@@ -47,7 +47,7 @@ QString ExportFaceFile(Individual record, const QString& path, int side) {
 QMimeData* FaceClipboardData(const Individual& record, int side, bool smooth) {
   // Each drawing rewrites the record's absolute sets: both start from the same copy.
   Individual drawn = record;
-  SmoothSurface picture(side, side, smooth ? SmoothSurface::kDefaultFactor : 1);
+  SmoothSurface picture(side, side, smooth);
   DrawFaceAlone(drawn, picture, side, LineWidthForSize(side));
   drawn = record;
   const std::string svg = FaceSvgDocument(drawn, side, LineWidthForSize(side));

@@ -49,7 +49,7 @@ FamilyTreeView::FamilyTreeView(CMimicDoc* document, RecordAddress face, QWidget*
       if (!family->member[g][p]) continue;
       any = true;
       // Drawn in device pixels, so that the faces are as sharp on a scaled screen as the grid's.
-      SmoothSurface surface(side, side, FaceSamplingFactor());
+      SmoothSurface surface(side, side, SmoothFaces());
       Individual copy = run.archive.At(g, p);
       copy.colors = &run.colors;
       DrawFaceAlone(copy, surface, side, LineWidthForSize(side));

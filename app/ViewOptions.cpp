@@ -4,7 +4,6 @@
 #include <QSettings>
 
 #include "Resource.h"
-#include "SmoothSurface.h"
 
 namespace {
 
@@ -23,8 +22,4 @@ bool SmoothFaces() {
 void SetSmoothFaces(bool on) {
   Smooth() = on ? 1 : 0;
   QSettings().setValue(QString::fromUtf8(kSmoothFacesSetting), on);
-}
-
-int FaceSamplingFactor() {
-  return SmoothFaces() ? SmoothSurface::kDefaultFactor : 1;
 }

@@ -5,6 +5,3 @@
 // On unless the person turned it off.
 bool SmoothFaces();
 void SetSmoothFaces(bool on);
-// Samples per pixel along each axis for a view's picture: SmoothSurface's default while smooth
-// faces are on, 1 (the exact pixels) while they are off.
-int FaceSamplingFactor();

@@ -1,6 +1,6 @@
 // The grid's page at cell 150 (page 0 of the starting faces in Data/) drawn as the population
-// view draws it, with aliased edges on RasterSurface and with smooth edges on SmoothSurface (4 x 4
-// and 3 x 3 samples a pixel), in the same run; prints each smooth time as a multiple of the
+// view draws it, with aliased edges on RasterSurface and with smooth edges on SmoothSurface, in
+// the same run; prints each smooth time as a multiple of the
 // aliased one. `--pictures DIR` also writes both pages as PNG files to look at.
 #include <benchmark/benchmark.h>
 
@@ -46,7 +46,7 @@ void BM_AliasedPage(benchmark::State& state) {
 
 void BM_SmoothPage(benchmark::State& state) {
   RunState& run = Run();
-  SmoothSurface surface(run.gridWidth, run.gridHeight, static_cast<int>(state.range(0)));
+  SmoothSurface surface(run.gridWidth, run.gridHeight);
   for (auto _ : state) {
     run.DrawGrid(surface);
     benchmark::DoNotOptimize(surface.Picture().Pixels());
@@ -54,7 +54,7 @@ void BM_SmoothPage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AliasedPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SmoothPage)->Arg(4)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmoothPage)->Unit(benchmark::kMillisecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -101,11 +101,10 @@ int main(int argc, char** argv) {
   if (aliased != reporter.ms.end()) {
     std::printf("\npage 0 at cell %d, drawn whole (renderer and pixels):\n", kCell);
     std::printf("  aliased %.2f ms\n", aliased->second);
-    for (int factor : {4, 3}) {
-      const auto smooth = reporter.ms.find("BM_SmoothPage/" + std::to_string(factor));
-      if (smooth == reporter.ms.end()) continue;
-      std::printf("  smooth, %dx%d samples: %.2f ms, %.2fx the aliased page (goal: at most 3x)\n",
-                  factor, factor, smooth->second, smooth->second / aliased->second);
+    const auto smooth = reporter.ms.find("BM_SmoothPage");
+    if (smooth != reporter.ms.end()) {
+      std::printf("  smooth %.2f ms, %.2fx the aliased page (goal: at most 3x)\n", smooth->second,
+                  smooth->second / aliased->second);
     }
   }
   if (!pictures.empty()) WritePictures(pictures);

@@ -1,260 +1,304 @@
-// Smooth edges by coverage: the calls drawn on a finer raster surface, each pixel the mean of its
-// samples.
+// Smooth edges by coverage, straight into the picture's pixels.
 #include "SmoothSurface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace {
 
-int Clamped(int factor) {
-  return std::clamp(factor, 1, 8);
+// A call's point is a pixel's centre.
+CoveragePoint Centre(CoveragePoint p) {
+  return {p.x + 0.5, p.y + 0.5};
+}
+
+// Neighbours this near (in pixels along either axis) are samples of one curve, whose points the
+// renderer rounded to whole pixels.
+constexpr int kCurveStep = 3;
+
+// Room for `count` points; never shrinks, so that a figure smaller than the last one touches
+// nothing.
+void Reserve(std::vector<CoveragePoint>& points, int count) {
+  if (points.size() < static_cast<std::size_t>(count))
+    points.resize(static_cast<std::size_t>(count));
+}
+
+bool Near(IntPoint a, IntPoint b) {
+  return std::abs(a.x - b.x) <= kCurveStep && std::abs(a.y - b.y) <= kCurveStep;
 }
 
 }  // namespace
 
-SmoothSurface::SmoothSurface(int width, int height, int factor)
-    : factor_(Clamped(factor)),
-      centre_((factor_ - 1) / 2),
-      picture_(width, height),
-      dirty_{0, 0, 0, 0} {
-  if (factor_ > 1 && picture_.Width() > 0 && picture_.Height() > 0) {
-    fine_ =
-        std::make_unique<RasterSurface>(picture_.Width() * factor_, picture_.Height() * factor_);
-  }
+SmoothSurface::SmoothSurface(int width, int height, bool smooth)
+    : smooth_(smooth), picture_(width, height) {
+  target_.bits = picture_.MutablePixels();
+  target_.width = picture_.Width();
+  target_.height = picture_.Height();
+  target_.stride = picture_.Stride();
+  ClipRectChanged();
 }
 
 void SmoothSurface::Clear(ColorRef color) {
+  path_.clear();
   picture_.Clear(color);
-  if (fine_ != nullptr) fine_->Clear(color);
-  dirty_ = {0, 0, 0, 0};
+}
+
+const RasterSurface& SmoothSurface::Picture() {
+  FlushPath();
+  return picture_;
+}
+
+void SmoothSurface::FlushPath() {
+  if (path_.size() < 2) {
+    path_.clear();
+    return;
+  }
+  const int count = static_cast<int>(path_.size());
+  const std::uint32_t pixel = RasterSurface::PixelOf(pathPen_.color);
+  const CoveragePoint* soft = Soften(path_.data(), count, false);
+  for (int i = 1; i < count; ++i) DrawCoverageLine(target_, soft[i - 1], soft[i], pixel);
+  path_.clear();
+}
+
+void SmoothSurface::ClipRectChanged() {
+  FlushPath();
+  // The exact surface draws some figures in smooth mode too (see DrawPolygon).
+  if (HasClipRect()) {
+    const IntRect& c = ClipRect();
+    picture_.SetClipRect(c.left, c.top, c.right, c.bottom);
+  } else {
+    picture_.ClearClipRect();
+  }
+  if (!smooth_) return;
+  target_.left = 0;
+  target_.top = 0;
+  target_.right = target_.width;
+  target_.bottom = target_.height;
+  if (!HasClipRect()) return;
+  const IntRect& c = ClipRect();
+  target_.left = std::clamp(c.left, 0, target_.width);
+  target_.top = std::clamp(c.top, 0, target_.height);
+  target_.right = std::clamp(c.right, target_.left, target_.width);
+  target_.bottom = std::clamp(c.bottom, target_.top, target_.height);
 }
 
 void SmoothSurface::SyncObjects() {
-  RasterSurface& target = fine_ != nullptr ? *fine_ : picture_;
   const PenState& pen = SelectedPen();
   const BrushState& brush = SelectedBrush();
-  // A 1-pixel pen stays 1 sample wide on the fine surface: the strokes that need it wide are
-  // drawn as parallel sample lines (ThinSegment) or with a pen `factor_` wide (ellipses).
-  const int width = pen.width <= 1 ? 1 : pen.width * factor_;
-  if (!synced_ || pen.isNull != finePen_.isNull || width != finePen_.width ||
-      pen.color != finePen_.color) {
-    const GdiHandle made =
-        pen.isNull ? target.GetStockObject(kStockNullPen) : target.CreatePen(width, pen.color);
-    target.DeleteObject(target.SelectObject(made));
-    finePen_ = {pen.isNull, false, width, pen.color};
+  if (!synced_ || pen.isNull != exactPen_.isNull || pen.width != exactPen_.width ||
+      pen.color != exactPen_.color) {
+    const GdiHandle made = pen.isNull ? picture_.GetStockObject(kStockNullPen)
+                                      : picture_.CreatePen(pen.width, pen.color);
+    picture_.DeleteObject(picture_.SelectObject(made));
+    exactPen_ = pen;
   }
-  if (!synced_ || brush.isNull != fineBrush_.isNull || brush.color != fineBrush_.color) {
-    const GdiHandle made = brush.isNull ? target.GetStockObject(kStockNullBrush)
-                                        : target.CreateSolidBrush(brush.color);
-    target.DeleteObject(target.SelectObject(made));
-    fineBrush_ = {brush.isNull, false, brush.color};
+  if (!synced_ || brush.isNull != exactBrush_.isNull || brush.color != exactBrush_.color) {
+    const GdiHandle made = brush.isNull ? picture_.GetStockObject(kStockNullBrush)
+                                        : picture_.CreateSolidBrush(brush.color);
+    picture_.DeleteObject(picture_.SelectObject(made));
+    exactBrush_ = brush;
   }
   synced_ = true;
 }
 
-void SmoothSurface::ClipRectChanged() {
-  RasterSurface& target = fine_ != nullptr ? *fine_ : picture_;
-  if (!HasClipRect()) {
-    target.ClearClipRect();
-    return;
-  }
-  const IntRect& c = ClipRect();
-  target.SetClipRect(c.left * factor_, c.top * factor_, c.right * factor_, c.bottom * factor_);
+int SmoothSurface::PenWidth() const {
+  const PenState& pen = SelectedPen();
+  if (pen.isNull) return 0;
+  return pen.width <= 1 ? 1 : pen.width;
 }
 
-void SmoothSurface::Touch(int left, int top, int right, int bottom) {
-  if (fine_ == nullptr) return;
-  left = std::max(left, 0);
-  top = std::max(top, 0);
-  right = std::min(right, picture_.Width());
-  bottom = std::min(bottom, picture_.Height());
-  if (HasClipRect()) {
-    const IntRect& c = ClipRect();
-    left = std::max(left, c.left);
-    top = std::max(top, c.top);
-    right = std::min(right, c.right);
-    bottom = std::min(bottom, c.bottom);
+const CoveragePoint* SmoothSurface::Soften(const IntPoint* points, int count, bool closed) {
+  // A curve drawn as short segments between whole pixels steps like a staircase; each point
+  // that lies between two near neighbours moves to the mean of itself (twice) and them, less
+  // than a pixel, so that the curve runs as smoothly as the one it was sampled from. Corners
+  // between long segments, and the ends of an open line, stay where they are.
+  Reserve(softened_, count);
+  for (int i = 0; i < count; ++i) {
+    const IntPoint p = points[i];
+    softened_[i] = {static_cast<double>(p.x), static_cast<double>(p.y)};
+    const bool inner = closed || (i > 0 && i + 1 < count);
+    if (!inner || count < 3) continue;
+    const IntPoint before = points[(i + count - 1) % count];
+    const IntPoint after = points[(i + 1) % count];
+    if (!Near(before, p) || !Near(p, after)) continue;
+    softened_[i] = {(before.x + 2.0 * p.x + after.x) / 4, (before.y + 2.0 * p.y + after.y) / 4};
   }
-  if (left >= right || top >= bottom) return;
-  if (dirty_.left >= dirty_.right || dirty_.top >= dirty_.bottom) {
-    dirty_ = {left, top, right, bottom};
-    return;
-  }
-  dirty_.left = std::min(dirty_.left, left);
-  dirty_.top = std::min(dirty_.top, top);
-  dirty_.right = std::max(dirty_.right, right);
-  dirty_.bottom = std::max(dirty_.bottom, bottom);
+  return softened_.data();
 }
 
-void SmoothSurface::TouchPoints(const IntPoint* points, int count) {
-  if (fine_ == nullptr || count <= 0) return;
-  int l = points[0].x, t = points[0].y, r = l, b = t;
-  for (int i = 1; i < count; ++i) {
-    l = std::min(l, points[i].x);
-    t = std::min(t, points[i].y);
-    r = std::max(r, points[i].x);
-    b = std::max(b, points[i].y);
+void SmoothSurface::Stroke(const CoveragePoint* points, int count, bool closed, int width,
+                           std::uint32_t pixel) {
+  const double half = width / 2.0;
+  // Round ends with about one point per pixel of their rim, at least 8.
+  const int rim = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * half)), 8, 64);
+  filler_.Clear();
+  CoveragePoint quad[4];
+  const int segments = closed ? count : count - 1;
+  for (int i = 0; i < segments; ++i) {
+    const CoveragePoint a = Centre(points[i]);
+    const CoveragePoint b = Centre(points[(i + 1) % count]);
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) continue;
+    const double nx = -dy / length * half;
+    const double ny = dx / length * half;
+    quad[0] = {a.x + nx, a.y + ny};
+    quad[1] = {b.x + nx, b.y + ny};
+    quad[2] = {b.x - nx, b.y - ny};
+    quad[3] = {a.x - nx, a.y - ny};
+    filler_.AddOutline(quad, 4, true);
   }
-  // A wide pen reaches half its width past the points, rounded up, and one pixel more.
-  const int reach = SelectedPen().isNull ? 1 : SelectedPen().width / 2 + 2;
-  Touch(l - reach, t - reach, r + reach, b + reach);
-}
-
-void SmoothSurface::ThinSegment(IntPoint from, IntPoint to) {
-  RasterSurface& target = *fine_;
-  // The sample line runs through the pixel centres along the major axis and is repeated on
-  // every sample row (or column) of the pixels across it, so that the stroke covers a pixel's
-  // width as the 1-pixel line does.
-  const bool flat = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
-  const IntPoint a = Fine(from);
-  const IntPoint b = Fine(to);
-  for (int k = 0; k < factor_; ++k) {
-    const int shift = k - centre_;
-    if (flat) {
-      target.MoveTo(a.x, a.y + shift);
-      target.LineTo(b.x, b.y + shift);
-    } else {
-      target.MoveTo(a.x + shift, a.y);
-      target.LineTo(b.x + shift, b.y);
+  Reserve(scratch_, rim);
+  for (int i = 0; i < count; ++i) {
+    const CoveragePoint c = Centre(points[i]);
+    for (int k = 0; k < rim; ++k) {
+      const double angle = 2 * std::numbers::pi * k / rim;
+      scratch_[k] = {c.x + half * std::cos(angle), c.y + half * std::sin(angle)};
     }
+    filler_.AddOutline(scratch_.data(), rim, true);
   }
+  filler_.Fill(target_, pixel, true);
 }
 
 void SmoothSurface::DrawLine(IntPoint from, IntPoint to) {
-  SyncObjects();
-  if (fine_ == nullptr) {
+  if (!smooth_) {
+    SyncObjects();
     picture_.MoveTo(from.x, from.y);
     picture_.LineTo(to.x, to.y);
     return;
   }
-  if (SelectedPen().isNull) return;
-  const IntPoint two[2] = {from, to};
-  TouchPoints(two, 2);
-  if (SelectedPen().width <= 1) {
-    ThinSegment(from, to);
-  } else {
-    const IntPoint a = Fine(from);
-    const IntPoint b = Fine(to);
-    fine_->MoveTo(a.x, a.y);
-    fine_->LineTo(b.x, b.y);
+  const int width = PenWidth();
+  if (width == 0) return;
+  const PenState& pen = SelectedPen();
+  if (width == 1) {
+    // A segment that goes on from the last one with the same pen extends the path.
+    const bool continues = !path_.empty() && path_.back().x == from.x && path_.back().y == from.y &&
+                           pathPen_.color == pen.color && pathPen_.width <= 1;
+    if (!continues) {
+      FlushPath();
+      path_.push_back(from);
+      pathPen_ = pen;
+    }
+    path_.push_back(to);
+    return;
   }
+  FlushPath();
+  const CoveragePoint two[2] = {{double(from.x), double(from.y)}, {double(to.x), double(to.y)}};
+  Stroke(two, 2, false, width, RasterSurface::PixelOf(pen.color));
 }
 
 void SmoothSurface::DrawPolyline(const IntPoint* points, int count) {
-  SyncObjects();
-  if (fine_ == nullptr) {
+  FlushPath();
+  if (!smooth_) {
+    SyncObjects();
     picture_.Polyline(points, count);
     return;
   }
-  if (count < 2 || SelectedPen().isNull) return;
-  TouchPoints(points, count);
-  if (SelectedPen().width <= 1) {
-    for (int i = 1; i < count; ++i) ThinSegment(points[i - 1], points[i]);
+  const int width = PenWidth();
+  if (count < 2 || width == 0) return;
+  const std::uint32_t pixel = RasterSurface::PixelOf(SelectedPen().color);
+  const CoveragePoint* soft = Soften(points, count, false);
+  if (width > 1) {
+    Stroke(soft, count, false, width, pixel);
     return;
   }
-  scratch_.resize(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) scratch_[i] = Fine(points[i]);
-  fine_->Polyline(scratch_.data(), count);
+  for (int i = 1; i < count; ++i) DrawCoverageLine(target_, soft[i - 1], soft[i], pixel);
 }
 
 void SmoothSurface::DrawPolygon(const IntPoint* points, int count) {
-  SyncObjects();
-  if (fine_ == nullptr) {
+  FlushPath();
+  if (!smooth_) {
+    SyncObjects();
     picture_.Polygon(points, count);
     return;
   }
   if (count < 2) return;
-  TouchPoints(points, count);
-  scratch_.resize(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) scratch_[i] = Fine(points[i]);
-  const bool thinEdge = !SelectedPen().isNull && SelectedPen().width <= 1;
-  if (!thinEdge) {
-    fine_->Polygon(scratch_.data(), count);
+  const CoveragePoint* soft = Soften(points, count, true);
+  const int width = PenWidth();
+  if (!SelectedBrush().isNull && count >= 3 && width == 1) {
+    // Under a 1-pixel edge the fill's own edge is hidden: the exact fill, at a fraction of the
+    // cost, and the edge drawn smooth over it.
+    SyncObjects();
+    const GdiHandle pen = picture_.SelectObject(picture_.GetStockObject(kStockNullPen));
+    picture_.Polygon(points, count);
+    picture_.SelectObject(pen);
+  } else if (!SelectedBrush().isNull && count >= 3) {
+    Reserve(scratch_, count);
+    for (int i = 0; i < count; ++i) scratch_[i] = Centre(soft[i]);
+    filler_.Clear();
+    filler_.AddOutline(scratch_.data(), count);
+    filler_.Fill(target_, RasterSurface::PixelOf(SelectedBrush().color), false);
+  }
+  if (width == 0) return;
+  const std::uint32_t pixel = RasterSurface::PixelOf(SelectedPen().color);
+  if (width > 1) {
+    Stroke(soft, count, true, width, pixel);
     return;
   }
-  // The fill alone, then the edge as parallel sample lines, closed.
-  const GdiHandle pen = fine_->SelectObject(fine_->GetStockObject(kStockNullPen));
-  fine_->Polygon(scratch_.data(), count);
-  fine_->SelectObject(pen);
-  for (int i = 1; i < count; ++i) ThinSegment(points[i - 1], points[i]);
-  ThinSegment(points[count - 1], points[0]);
+  for (int i = 0; i < count; ++i) DrawCoverageLine(target_, soft[i], soft[(i + 1) % count], pixel);
+}
+
+void SmoothSurface::AddEllipse(double cx, double cy, double rx, double ry, bool hole) {
+  const int count = std::clamp(static_cast<int>(std::ceil(std::numbers::pi * (rx + ry))), 12, 512);
+  Reserve(scratch_, count);
+  for (int k = 0; k < count; ++k) {
+    const double angle = 2 * std::numbers::pi * k / count;
+    scratch_[k] = {cx + rx * std::cos(angle), cy + ry * std::sin(angle)};
+  }
+  if (hole) {
+    filler_.AddHole(scratch_.data(), count);
+  } else {
+    filler_.AddOutline(scratch_.data(), count, true);
+  }
 }
 
 void SmoothSurface::DrawEllipse(int left, int top, int right, int bottom) {
-  SyncObjects();
-  if (fine_ == nullptr) {
+  FlushPath();
+  if (!smooth_) {
+    SyncObjects();
     picture_.Ellipse(left, top, right, bottom);
     return;
   }
-  Touch(std::min(left, right) - 1, std::min(top, bottom) - 1, std::max(left, right) + 1,
-        std::max(top, bottom) + 1);
-  // The pen's edge is drawn a pixel wide on the samples (the figure's extent stays the pixels'
-  // extent l..r-1, so a wide pen is inset by half a pixel as on the plain surface).
-  GdiHandle wide = 0;
-  GdiHandle old = 0;
-  if (!SelectedPen().isNull && SelectedPen().width <= 1) {
-    wide = fine_->CreatePen(factor_, SelectedPen().color);
-    old = fine_->SelectObject(wide);
+  // The figure covers the pixels l..r-1 x t..b-1: the pen's edge lies inside that extent.
+  const double l = std::min(left, right), r = std::max(left, right);
+  const double t = std::min(top, bottom), b = std::max(top, bottom);
+  const double cx = (l + r) / 2, cy = (t + b) / 2;
+  const double rx = (r - l) / 2, ry = (b - t) / 2;
+  if (rx <= 0 || ry <= 0) return;
+  const int width = PenWidth();
+  if (!SelectedBrush().isNull) {
+    // Under the edge to half its width, so that no seam shows between them.
+    const double inset = width / 2.0;
+    if (rx > inset && ry > inset) {
+      filler_.Clear();
+      AddEllipse(cx, cy, rx - inset, ry - inset, false);
+      filler_.Fill(target_, RasterSurface::PixelOf(SelectedBrush().color), true);
+    }
   }
-  fine_->Ellipse(left * factor_, top * factor_, right * factor_, bottom * factor_);
-  if (wide != 0) {
-    fine_->SelectObject(old);
-    fine_->DeleteObject(wide);
-  }
+  if (width == 0) return;
+  filler_.Clear();
+  AddEllipse(cx, cy, rx, ry, false);
+  if (rx > width && ry > width) AddEllipse(cx, cy, rx - width, ry - width, true);
+  filler_.Fill(target_, RasterSurface::PixelOf(SelectedPen().color), true);
 }
 
 void SmoothSurface::DrawFillRect(int left, int top, int right, int bottom,
                                  const BrushState& brush) {
-  RasterSurface& target = fine_ != nullptr ? *fine_ : picture_;
+  FlushPath();
+  if (!smooth_) {
+    if (brush.isNull) return;
+    const GdiHandle made = picture_.CreateSolidBrush(brush.color);
+    picture_.FillRect(left, top, right, bottom, made);
+    picture_.DeleteObject(made);
+    return;
+  }
+  // Whole pixels: the exact fill is the smooth one.
   if (brush.isNull) return;
-  Touch(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
-  const GdiHandle made = target.CreateSolidBrush(brush.color);
-  target.FillRect(left * factor_, top * factor_, right * factor_, bottom * factor_, made);
-  target.DeleteObject(made);
-}
-
-const RasterSurface& SmoothSurface::Picture() {
-  if (fine_ != nullptr && dirty_.left < dirty_.right && dirty_.top < dirty_.bottom) {
-    Resolve(dirty_.left, dirty_.top, dirty_.right, dirty_.bottom);
-  }
-  dirty_ = {0, 0, 0, 0};
-  return picture_;
-}
-
-void SmoothSurface::Resolve(int left, int top, int right, int bottom) {
-  const int f = factor_;
-  const int samples = f * f;
-  const std::ptrdiff_t fineStride = fine_->Stride();
-  std::uint32_t* out = picture_.MutablePixels();
-  const std::uint32_t* in = fine_->Pixels();
-  for (int y = top; y < bottom; ++y) {
-    std::uint32_t* row = out + picture_.Stride() * y;
-    const std::uint32_t* fineRow = in + fineStride * (static_cast<std::ptrdiff_t>(y) * f);
-    for (int x = left; x < right; ++x) {
-      const std::uint32_t* s = fineRow + static_cast<std::ptrdiff_t>(x) * f;
-      const std::uint32_t first = s[0];
-      // Red and blue summed in two 16-bit lanes at once (at most 64 samples of 255 each).
-      std::uint32_t redBlue = 0;
-      std::uint32_t green = 0;
-      bool uniform = true;
-      for (int j = 0; j < f; ++j, s += fineStride) {
-        for (int i = 0; i < f; ++i) {
-          const std::uint32_t p = s[i];
-          uniform = uniform && p == first;
-          redBlue += p & 0x00FF00FFu;
-          green += p & 0x0000FF00u;
-        }
-      }
-      if (uniform) {
-        row[x] = first;
-        continue;
-      }
-      const std::uint32_t half = static_cast<std::uint32_t>(samples / 2);
-      const std::uint32_t r = (((redBlue >> 16) & 0xFFFFu) + half) / samples;
-      const std::uint32_t b = ((redBlue & 0xFFFFu) + half) / samples;
-      const std::uint32_t g = ((green >> 8) + half) / samples;
-      row[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
-    }
-  }
+  const int l = std::min(left, right), r = std::max(left, right);
+  const int t = std::max(std::min(top, bottom), target_.top);
+  const int b = std::min(std::max(top, bottom), target_.bottom);
+  const std::uint32_t pixel = RasterSurface::PixelOf(brush.color);
+  for (int y = t; y < b; ++y) target_.FillSpan(y, l, r - 1, pixel);
 }

@@ -1,33 +1,29 @@
 // A drawing surface that paints the same calls as RasterSurface with smooth (antialiased) edges:
-// every call is drawn at a finer grid of samples and each pixel is the mean of its samples, the
-// share of the pixel each colour covers. For the screen and the exports that ask for it; the
-// pictures of the run's output and every exact test stay on RasterSurface.
+// each figure's pixels are mixed with what is under them by the share of the pixel the figure
+// covers (CoverageFill). For the screen and the exports that ask for it; the run's output
+// pictures and every exact test stay on RasterSurface, and a surface made with smooth = false
+// paints exactly what RasterSurface paints.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "CoverageFill.h"
 #include "DrawSurface.h"
 #include "RasterSurface.h"
 
 class SmoothSurface final : public DrawSurface {
  public:
-  // Samples per pixel along each axis: 4 x 4 gives 17 levels of coverage per edge pixel, enough
-  // that a 1-pixel line reads as one smooth stroke.
-  static constexpr int kDefaultFactor = 4;
-
-  // A width x height picture, white; `factor` samples per pixel along each axis (1 draws exactly
-  // as RasterSurface does). Negative sizes count as 0.
-  SmoothSurface(int width, int height, int factor = kDefaultFactor);
+  // A width x height picture, white. Negative sizes count as 0.
+  SmoothSurface(int width, int height, bool smooth = true);
 
   int Width() const { return picture_.Width(); }
   int Height() const { return picture_.Height(); }
-  int Factor() const { return factor_; }
+  bool Smooth() const { return smooth_; }
 
   // Paints every pixel with the colour.
   void Clear(ColorRef color);
-  // The picture, with every pixel drawn over since the last call brought up to date.
+  // The picture drawn so far.
   const RasterSurface& Picture();
   // Writes the picture as RasterSurface::SaveImage does.
   bool SaveImage(const char* path) { return Picture().SaveImage(path); }
@@ -41,26 +37,32 @@ class SmoothSurface final : public DrawSurface {
   void ClipRectChanged() override;
 
  private:
-  // The sample under a pixel's centre (pixel centres are where the calls' points lie).
-  IntPoint Fine(IntPoint p) const { return {p.x * factor_ + centre_, p.y * factor_ + centre_}; }
-  // Gives the fine surface the pen and brush selected here, scaled.
+  // Draws the line segments kept back (see DrawLine).
+  void FlushPath();
+  // The exact surface's pen and brush made like this one's (smooth = false).
   void SyncObjects();
-  // A 1-pixel segment as `factor_` parallel sample lines across its minor axis.
-  void ThinSegment(IntPoint from, IntPoint to);
-  // Extends the part of the picture to bring up to date by pixels l..r-1 x t..b-1, within the
-  // clip.
-  void Touch(int left, int top, int right, int bottom);
-  void TouchPoints(const IntPoint* points, int count);
-  void Resolve(int left, int top, int right, int bottom);
+  // Width of the selected pen as drawn: 0 for the null pen, 1 for widths 0 and 1.
+  int PenWidth() const;
+  // A wide pen's stroke along the points: each segment and a round end at every point, one
+  // figure (so that the overlaps are not mixed in twice).
+  void Stroke(const CoveragePoint* points, int count, bool closed, int width, std::uint32_t pixel);
+  // The points in pixel-index units, curves' staircases smoothed (see the definition).
+  const CoveragePoint* Soften(const IntPoint* points, int count, bool closed);
+  // An ellipse's outline as `count` points around centre (cx, cy).
+  void AddEllipse(double cx, double cy, double rx, double ry, bool hole);
 
-  int factor_;
-  int centre_;
+  bool smooth_;
   RasterSurface picture_;
-  std::unique_ptr<RasterSurface> fine_;  // null for factor 1: the calls go to picture_
-  std::vector<IntPoint> scratch_;        // grows to the longest figure once, then stays
-  // What the fine surface has selected, made from this surface's pen and brush.
-  PenState finePen_;
-  BrushState fineBrush_;
+  PixelTarget target_;  // the picture's pixels within the clip rectangle
+  CoverageFiller filler_;
+  // Both grow to the largest figure once, then stay.
+  std::vector<CoveragePoint> scratch_;
+  std::vector<CoveragePoint> softened_;
+  // Connected 1-pixel segments drawn one LineTo at a time, kept until the path ends so that its
+  // curves can be smoothed as a whole; with the pen they were drawn with.
+  std::vector<IntPoint> path_;
+  PenState pathPen_;
+  PenState exactPen_;
+  BrushState exactBrush_;
   bool synced_ = false;
-  IntRect dirty_;  // pixels drawn over since the last Picture()
 };

@@ -1,7 +1,12 @@
-// SmoothSurface: with one sample a pixel it paints exactly what RasterSurface paints; with more,
-// edges get the share of the pixel the figure covers and nothing else changes.
+// SmoothSurface: made exact it paints what RasterSurface paints; smooth, edges get the share of
+// the pixel the figure covers and nothing else changes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "CoverageFill.h"
 #include "RasterSurface.h"
 #include "SmoothSurface.h"
 
@@ -32,9 +37,9 @@ void DrawSample(DrawSurface& s) {
   s.DeleteObject(blue);
 }
 
-TEST(SmoothSurface, OneSampleAPixelIsTheExactDrawing) {
+TEST(SmoothSurface, MadeExactItIsTheExactDrawing) {
   RasterSurface exact(40, 40);
-  SmoothSurface one(40, 40, 1);
+  SmoothSurface one(40, 40, false);
   DrawSample(exact);
   DrawSample(one);
   const RasterSurface& shown = one.Picture();
@@ -74,6 +79,72 @@ TEST(SmoothSurface, EdgesArePartlyCoveredAndTheRestIsExact) {
   smooth.FillRect(0, 0, 3, 3, fill);
   EXPECT_EQ(smooth.Picture().PixelAt(1, 1), 0x00FF00u);
   EXPECT_EQ(smooth.Picture().PixelAt(6, 10), 0x000000u);
+}
+
+}  // namespace
+
+namespace {
+
+// The ink a figure leaves, in pixels: the sum over the picture of each pixel's darkness.
+double Ink(const std::vector<std::uint32_t>& pixels) {
+  double sum = 0;
+  for (std::uint32_t p : pixels) sum += (255 - (p & 0xFF)) / 255.0;
+  return sum;
+}
+
+// The filler spreads each figure's area over the pixels it covers: a triangle and a ring
+// (a hole under the non-zero rule, the same ring under even-odd) leave their areas' worth of ink,
+// and a square on whole pixels leaves no partly covered pixel.
+TEST(CoverageFiller, LeavesEachFiguresArea) {
+  struct Case {
+    std::vector<std::vector<CoveragePoint>> outlines;  // the first positive, the rest holes
+    bool nonZero;
+    double area;
+  };
+  const std::vector<CoveragePoint> big = {{4.2, 3.7}, {36.5, 3.7}, {36.5, 35.1}, {4.2, 35.1}};
+  const std::vector<CoveragePoint> hole = {{10.3, 10.6}, {30.1, 10.6}, {30.1, 28.9}, {10.3, 28.9}};
+  const Case cases[] = {
+      {{{{3.3, 2.1}, {37.8, 9.4}, {12.6, 38.2}}}, false, 0},
+      {{big, hole}, true, 32.3 * 31.4 - 19.8 * 18.3},
+      {{big, hole}, false, 32.3 * 31.4 - 19.8 * 18.3},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::uint32_t> pixels(40 * 40, 0xFFFFFFFFu);
+    PixelTarget target{pixels.data(), 40, 40, 40, 0, 0, 40, 40};
+    CoverageFiller filler;
+    filler.AddOutline(c.outlines[0].data(), static_cast<int>(c.outlines[0].size()), true);
+    for (std::size_t i = 1; i < c.outlines.size(); ++i) {
+      filler.AddHole(c.outlines[i].data(), static_cast<int>(c.outlines[i].size()));
+    }
+    filler.Fill(target, 0xFF000000u, c.nonZero);
+    double area = c.area;
+    if (area == 0) {  // the triangle's, by the shoelace formula
+      const auto& p = c.outlines[0];
+      area =
+          std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y)) /
+          2;
+    }
+    // Sample rows a quarter pixel apart place each edge to within an eighth of a pixel up or
+    // down, so the ink is off by at most an eighth of the outlines' length (across the rows it
+    // is exact).
+    double length = 0;
+    for (const auto& outline : c.outlines) {
+      for (std::size_t i = 0; i < outline.size(); ++i) {
+        const CoveragePoint& a = outline[i];
+        const CoveragePoint& b = outline[(i + 1) % outline.size()];
+        length += std::hypot(b.x - a.x, b.y - a.y);
+      }
+    }
+    EXPECT_NEAR(Ink(pixels), area, length / 8);
+  }
+  std::vector<std::uint32_t> pixels(20 * 20, 0xFFFFFFFFu);
+  PixelTarget target{pixels.data(), 20, 20, 20, 0, 0, 20, 20};
+  const CoveragePoint square[] = {{5, 5}, {15, 5}, {15, 15}, {5, 15}};
+  CoverageFiller filler;
+  filler.AddOutline(square, 4);
+  filler.Fill(target, 0xFF000000u, false);
+  for (std::uint32_t p : pixels) EXPECT_TRUE(p == 0xFF000000u || p == 0xFFFFFFFFu);
+  EXPECT_NEAR(Ink(pixels), 100, 1e-9);
 }
 
 }  // namespace
