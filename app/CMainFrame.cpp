@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +15,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -57,6 +60,22 @@ QString RunFilesFolder(const WorkingFolders& folders) {
 // A text of the resource tables, in the program's language.
 QString Translated(const char* context, const char* text) {
   return QCoreApplication::translate(context, text);
+}
+
+// The files of a drag that the program opens: run files and run logs, on this machine.
+QStringList OpenableFiles(const QMimeData* data) {
+  QStringList files;
+  if (data == nullptr) return files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) continue;
+    const QString path = url.toLocalFile();
+    const QString name = QFileInfo(path).fileName();
+    if (name.endsWith(QLatin1Char('.') + QLatin1String(kRunFileSuffix), Qt::CaseInsensitive) ||
+        name.compare(QStringLiteral("Rireki.txt"), Qt::CaseInsensitive) == 0) {
+      files << path;
+    }
+  }
+  return files;
 }
 
 QString Absolute(const std::string& path) {
@@ -189,6 +208,7 @@ CMainFrame::CMainFrame(int desktopWidth, int desktopHeight, QWidget* parent)
       manualCandidates_(ManualCandidates(QString::fromStdString(ExecutablePath()), QString())) {
   setWindowTitle(QString::fromUtf8(kAppTitle));
   setWindowIcon(ProgramIcon());
+  setAcceptDrops(true);
   PreCreateWindow();
   OnCreate();
 }
@@ -482,10 +502,37 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
     ShowAppMessage(this, opened.message, QMessageBox::Warning);
     return nullptr;
   }
+  // The run the program started with, still untouched, gives way to the one opened.
+  CChildFrame* untouched = nullptr;
+  if (const QList<CChildFrame*> frames = ChildFrames(); frames.size() == 1) {
+    const CMimicDoc* doc = frames.first()->GetDocument();
+    if (doc != nullptr && doc->GetPathName().isEmpty() && !doc->IsModified() &&
+        doc->Run().Newest() == 0 && doc->Run().MarkedCount() == 0) {
+      untouched = frames.first();
+    }
+  }
   CChildFrame* frame = AddDocumentFrame(CMimicDoc::FromRun(this, std::move(opened.run)),
                                         QFileInfo(path).fileName(), path);
-  if (frame != nullptr) AddRecentFile(path);
+  if (frame != nullptr) {
+    AddRecentFile(path);
+    if (untouched != nullptr) untouched->close();
+  }
   return frame;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+  if (!OpenableFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+  const QStringList files = OpenableFiles(event->mimeData());
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  // After the drop has ended: opening may show a message box, which must not run inside the
+  // drag's own event loop.
+  QTimer::singleShot(0, this, [this, files] {
+    for (const QString& path : files) OpenDocumentFile(path);
+  });
 }
 
 void CMainFrame::OnFileOpen() {

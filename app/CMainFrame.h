@@ -103,6 +103,9 @@ class CMainFrame : public QMainWindow {
   // Quitting closes every run first; a run whose close question is cancelled keeps the
   // program open.
   void closeEvent(QCloseEvent* event) override;
+  // Run files (and run logs) dropped on the window open as runs of their own.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   // Once shown (and again when the window manager has told the decorations' size), the
   // window with its decorations is fitted to the desktop, and the runs to the MDI area.
   void showEvent(QShowEvent* event) override;

@@ -13,13 +13,13 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # page, served locally and tested in headless Chromium (scripts/web.sh, scripts/web-test.sh).
 # qt6-tools-dev and qt6-l10n-tools: lupdate and lrelease, which make and compile the English
 # translation (app/translations); qt6-translations-l10n: Qt's own dialogs in Japanese.
-# dpkg-dev, desktop-file-utils, appstream, man-db, file: the Debian package (dpkg-shlibdeps) and
-# the checks of the installed desktop entry, AppStream data, manual pages and icons
-# (scripts/install-test.sh).
+# dpkg-dev, desktop-file-utils, appstream, man-db, file, shared-mime-info, xdg-utils: the Debian
+# package (dpkg-shlibdeps) and the checks of the installed desktop entry, AppStream data, manual
+# pages, icons and the run files' MIME type (scripts/install-test.sh).
 PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev nlohmann-json3-dev libjpeg-dev qt6-base-dev qt6-svg-dev fonts-ipafont-gothic
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   clang-14 libclang-rt-14-dev emscripten node-acorn chromium nodejs python3
-  dpkg-dev desktop-file-utils appstream man-db file"
+  dpkg-dev desktop-file-utils appstream man-db file shared-mime-info xdg-utils"
 # npm for the page tests' packages, unless the installed nodejs brings its own.
 command -v npm >/dev/null 2>&1 || PKGS="$PKGS npm"
 missing=""

@@ -69,6 +69,21 @@ for side in 16 22 24 32 48 64 128 256; do
 done
 grep -q "<svg" /usr/share/icons/hicolor/scalable/apps/io.mimicfaces.Mimic.svg || fail "no SVG icon"
 [ -f /usr/share/mimic/Data/facedata24/haegiwa.txt ] || fail "starting faces not installed"
+
+echo "== the run files' type"
+# The package's MIME entry reached the database (shared-mime-info's trigger), the desktop entry
+# is the type's default program (desktop-file-utils' trigger), and the type has the icon.
+grep -q "^50:application/x-mimic-run:\*\.mimic$" /usr/share/mime/globs2 ||
+  fail "the MIME database has no application/x-mimic-run for *.mimic"
+grep -q "<icon name=\"io.mimicfaces.Mimic\"" /usr/share/mime/packages/io.mimicfaces.Mimic.xml ||
+  fail "the run files' type has no icon"
+[ -f /usr/share/icons/hicolor/48x48/mimetypes/application-x-mimic-run.png ] ||
+  fail "no icon under the type's own name"
+mkdir -p "$work/mimehome"
+default=$(env HOME="$work/mimehome" XDG_CONFIG_HOME="$work/mimehome/.config" \
+  XDG_DATA_HOME="$work/mimehome/.local/share" xdg-mime query default application/x-mimic-run)
+[ "$default" = io.mimicfaces.Mimic.desktop ] ||
+  fail "xdg-mime query default application/x-mimic-run says '$default'"
 grep -q "Mimic" /usr/share/mimic/manual/index.html || fail "the manual F1 shows is not installed"
 
 # A user with nothing in the current folder and a Pictures folder of their own.

@@ -6,11 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
 #include <QSettings>
 #include <QTest>
+#include <QUrl>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -123,6 +127,40 @@ TEST_F(RunFileWindowTest, SaveWritesTheRunAndOpenRebuildsIt) {
   recent->actions().at(1)->trigger();
   Settle();
   EXPECT_EQ(frame_->ChildFrames().size(), 3);
+}
+
+// A run file dropped on the window (from a file manager) opens, and the run the program started
+// with gives way to it while nothing was done in it; other files are not taken.
+TEST_F(RunFileWindowTest, ADroppedRunFileOpensInPlaceOfTheUntouchedRun) {
+  Breed(4);
+  ASSERT_TRUE(child_->GetDocument()->DoSave(Absolute("dropped.mimic"), nullptr));
+  frame_.reset();
+  child_ = OpenMainFrameWithNewRun(frame_, 1024, 768);
+  ASSERT_NE(child_, nullptr);
+  const QPointer<CChildFrame> untouched = child_;
+  auto drop = [this](const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = frame_->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame_.get(), &enter);
+    const bool taken = enter.isAccepted();
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (taken) QApplication::sendEvent(frame_.get(), &dropped);
+    Settle();
+    return taken;
+  };
+  std::filesystem::copy_file("dropped.mimic", "photo.png");
+  EXPECT_FALSE(drop(Absolute("photo.png")));
+  ASSERT_TRUE(drop(Absolute("dropped.mimic")));
+  ASSERT_EQ(frame_->ChildFrames().size(), 1);
+  EXPECT_TRUE(untouched.isNull());
+  EXPECT_EQ(frame_->ActiveChildFrame()->windowTitle(), QStringLiteral("dropped.mimic"));
+  EXPECT_EQ(Run(frame_->ActiveChildFrame()).Newest(), 1);
+  // A run that was worked in stays.
+  child_ = frame_->ActiveChildFrame();
+  ASSERT_TRUE(drop(Absolute("dropped.mimic")));
+  EXPECT_EQ(frame_->ChildFrames().size(), 2);
 }
 
 TEST_F(RunFileWindowTest, BadFilesAreRefusedAloneAndAnEmptyFileIsAFreshRun) {
