@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "LineageParts.h"
+
 namespace {
 
 const char* const kRegionLabels[kFaceRegionCount] = {
@@ -16,9 +18,11 @@ QString Tr(const char* text) {
   return QCoreApplication::translate("FaceRegion", text);
 }
 
-// The lineage lines, marked here so that the translation tools find them.
+// The lineage lines' parts (evolution/LineageParts.h), marked here so that the translation
+// tools find them.
 constexpr const char* kStartingFace = QT_TRANSLATE_NOOP("FaceRegion", "最初の顔");
 constexpr const char* kCopyOf = QT_TRANSLATE_NOOP("FaceRegion", "%1 のコピー");
+constexpr const char* kHairOf = QT_TRANSLATE_NOOP("FaceRegion", "、髪は %1 から");
 constexpr const char* kKeptCopyOf =
     QT_TRANSLATE_NOOP("FaceRegion", "%1 のコピー (自然な顔を保つため)");
 constexpr const char* kCrossoverOf =
@@ -26,6 +30,8 @@ constexpr const char* kCrossoverOf =
 constexpr const char* kCrossoverWithStylesOf =
     QT_TRANSLATE_NOOP("FaceRegion", "%1・%2・%3 の交叉 (生え際は %4、その髪型の種類は %5)");
 constexpr const char* kWithMutation = QT_TRANSLATE_NOOP("FaceRegion", "、突然変異あり");
+constexpr const char* kBredAgain =
+    QT_TRANSLATE_NOOP("FaceRegion", "、自然な顔を保つため %1 回育て直し");
 constexpr const char* kLockedFrom = QT_TRANSLATE_NOOP("FaceRegion", "、%1 は %2 から固定");
 
 }  // namespace
@@ -39,38 +45,47 @@ QString RecordLabel(RecordAddress a) {
   return QStringLiteral("%1:%2").arg(a.generation).arg(a.position);
 }
 
-namespace {
-
-QString OriginText(const RecordLineage& l) {
-  switch (l.origin) {
-    case RecordOrigin::kStartingFace:
-      return Tr(kStartingFace);
-    case RecordOrigin::kEliteCopy:
-      return Tr(kCopyOf).arg(RecordLabel(l.parents[0]));
-    case RecordOrigin::kMarkedCopy:
-      return Tr(kKeptCopyOf).arg(RecordLabel(l.parents[0]));
-    case RecordOrigin::kCrossover:
-      break;
-  }
-  // The hairline's flags come from a parent of their own; named when it is another face.
-  const bool ownStyles = l.hairFlagsFrom.generation != l.hairFrom.generation ||
-                         l.hairFlagsFrom.position != l.hairFrom.position;
-  QString text = Tr(ownStyles ? kCrossoverWithStylesOf : kCrossoverOf)
-                     .arg(RecordLabel(l.parents[0]), RecordLabel(l.parents[1]),
-                          RecordLabel(l.parents[2]), RecordLabel(l.hairFrom));
-  if (ownStyles) text = text.arg(RecordLabel(l.hairFlagsFrom));
-  if (l.mutations != 0) text += Tr(kWithMutation);
-  return text;
-}
-
-}  // namespace
-
-QString LineageText(const RecordLineage& l) {
-  QString text = OriginText(l);
-  for (int r = 0; r < kFaceRegionCount; ++r) {
-    if (((l.lockedRegions >> r) & 1u) == 0) continue;
-    text += Tr(kLockedFrom)
-                .arg(FaceRegionLabel(static_cast<FaceRegion>(r)), RecordLabel(l.lockedFrom[r]));
+QString LineageText(const RecordLineage& lineage) {
+  const LineageParts parts = DescribeLineage(lineage);
+  QString text;
+  for (int i = 0; i < parts.count; ++i) {
+    const LineagePart& part = parts.part[i];
+    const RecordAddress* f = part.faces;
+    switch (part.phrase) {
+      case LineagePhrase::kStartingFace:
+        text += Tr(kStartingFace);
+        break;
+      case LineagePhrase::kCopyOf:
+        text += Tr(kCopyOf).arg(RecordLabel(f[0]));
+        break;
+      case LineagePhrase::kKeptCopyOf:
+        text += Tr(kKeptCopyOf).arg(RecordLabel(f[0]));
+        break;
+      case LineagePhrase::kHairOf:
+        text += Tr(kHairOf).arg(RecordLabel(f[0]));
+        break;
+      case LineagePhrase::kCrossoverOf: {
+        // The styles' own face goes inside the crossover's brackets.
+        const bool styles =
+            i + 1 < parts.count && parts.part[i + 1].phrase == LineagePhrase::kStylesOf;
+        text +=
+            Tr(styles ? kCrossoverWithStylesOf : kCrossoverOf)
+                .arg(RecordLabel(f[0]), RecordLabel(f[1]), RecordLabel(f[2]), RecordLabel(f[3]));
+        if (styles) text = text.arg(RecordLabel(parts.part[++i].faces[0]));
+        break;
+      }
+      case LineagePhrase::kStylesOf:
+        break;  // said with the crossover
+      case LineagePhrase::kMutated:
+        text += Tr(kWithMutation);
+        break;
+      case LineagePhrase::kBredAgain:
+        text += Tr(kBredAgain).arg(part.number);
+        break;
+      case LineagePhrase::kLockedFrom:
+        text += Tr(kLockedFrom).arg(FaceRegionLabel(part.region), RecordLabel(f[0]));
+        break;
+    }
   }
   return text;
 }

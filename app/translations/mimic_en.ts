@@ -399,6 +399,14 @@ The setting here counts when the program starts in a folder without Data and wit
         <source>、%1 は %2 から固定</source>
         <translation>, %1 locked to %2</translation>
     </message>
+    <message>
+        <source>、髪は %1 から</source>
+        <translation>, hair from %1</translation>
+    </message>
+    <message>
+        <source>、自然な顔を保つため %1 回育て直し</source>
+        <translation>, bred again %1 times to keep faces natural</translation>
+    </message>
 </context>
 <context>
     <name>FamilyWindow</name>

@@ -22,6 +22,7 @@
 #include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "CMimicDoc.h"
+#include "FaceRegionLabels.h"
 #include "FixtureData.h"
 #include "GuiTestSupport.h"
 #include "Language.h"
@@ -258,6 +259,38 @@ TEST(RunMessages, InEnglishAndJapanese) {
     SCOPED_TRACE(c.japanese);
     EXPECT_EQ(RunMessageText(c.message), QString::fromUtf8(c.japanese));
   }
+}
+
+// The tooltips' and the family window's lineage line, from the core's parts, in both languages.
+TEST(RunMessages, LineageLinesInBothLanguages) {
+  EnsureQtApplication();
+  RecordLineage copy;
+  copy.origin = RecordOrigin::kEliteCopy;
+  copy.parents[0] = {1, 5};
+  copy.hairFrom = {1, 7};
+  RecordLineage crossed;
+  crossed.origin = RecordOrigin::kCrossover;
+  crossed.parents[0] = {2, 1};
+  crossed.parents[1] = {2, 7};
+  crossed.parents[2] = {2, 1};
+  crossed.hairFrom = {2, 7};
+  crossed.hairFlagsFrom = {2, 1};
+  crossed.mutations = kFacePointsMutated;
+  crossed.guardRebreeds = 2;
+  crossed.lockedRegions = 1u << static_cast<int>(FaceRegion::kNose);
+  crossed.lockedFrom[static_cast<int>(FaceRegion::kNose)] = {0, 3};
+  ASSERT_TRUE(InstallTranslations(UiLanguage::kEnglish));
+  EXPECT_EQ(LineageText(copy), QStringLiteral("copy of 1:5, hair from 1:7"));
+  EXPECT_EQ(LineageText(crossed),
+            QStringLiteral("crossover of 2:1, 2:7 and 2:1 (hairline from 2:7, its styles from "
+                           "2:1), mutated, bred again 2 times to keep faces natural, Nose locked "
+                           "to 0:3"));
+  RemoveTranslations();
+  EXPECT_EQ(LineageText(copy), QString::fromUtf8("1:5 のコピー、髪は 1:7 から"));
+  EXPECT_EQ(
+      LineageText(crossed),
+      QString::fromUtf8("2:1・2:7・2:1 の交叉 (生え際は 2:7、その髪型の種類は 2:1)、突然変異あり、"
+                        "自然な顔を保つため 2 回育て直し、鼻 は 0:3 から固定"));
 }
 
 // Every id has a text in the program's catalogue and an English one in the translation, and the

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FeatureLocks.h"
+#include "LineageParts.h"
 
 namespace {
 
@@ -17,57 +18,53 @@ struct PassName {
   const char* name;
 };
 constexpr PassName kPassNames[] = {
-    {kFacePointsMutated, "face points"},
-    {kFaceFlagsMutated, "face flags"},
-    {kHairlinePointsMutated, "hairline points"},
-    {kHairlineFlagsMutated, "hairline flags"},
+    {kFacePointsMutated, "face points"},         {kFaceFlagsMutated, "face flags"},
+    {kHairlinePointsMutated, "hairline points"}, {kHairlineFlagsMutated, "hairline flags"},
+    {kWideVariantMoved, "a wider variant"},
 };
 
-// "; locked: eyes from 2:5, mouth from 1:0", or nothing.
-std::string Locked(const RecordLineage& l) {
-  std::string text;
-  for (int r = 0; r < kFaceRegionCount; ++r) {
-    if (((l.lockedRegions >> r) & 1u) == 0) continue;
-    text += std::string(text.empty() ? "; locked: " : ", ") +
-            FaceRegionName(static_cast<FaceRegion>(r)) + " from " + Address(l.lockedFrom[r]);
-  }
-  return text;
-}
-
-std::string DescribeOrigin(const RecordLineage& l) {
-  switch (l.origin) {
-    case RecordOrigin::kStartingFace:
+// One part of the line as mimic-cli words it; the first lock opens the list of locks.
+std::string Words(const LineagePart& part, bool firstLock) {
+  const RecordAddress* f = part.faces;
+  switch (part.phrase) {
+    case LineagePhrase::kStartingFace:
       return "starting face";
-    case RecordOrigin::kEliteCopy:
-      return "copy of " + Address(l.parents[0]) +
-             (l.hairFrom.generation != l.parents[0].generation ||
-                      l.hairFrom.position != l.parents[0].position
-                  ? ", hair of " + Address(l.hairFrom)
-                  : std::string());
-    case RecordOrigin::kMarkedCopy:
-      return "copy of " + Address(l.parents[0]) + " (keep faces natural: no whole child)";
-    case RecordOrigin::kCrossover:
-      break;
+    case LineagePhrase::kCopyOf:
+      return "copy of " + Address(f[0]);
+    case LineagePhrase::kKeptCopyOf:
+      return "copy of " + Address(f[0]) + " (keep faces natural: no whole child)";
+    case LineagePhrase::kCrossoverOf:
+      return "crossover of " + Address(f[0]) + " " + Address(f[1]) + " " + Address(f[2]) +
+             ", hairline of " + Address(f[3]);
+    case LineagePhrase::kHairOf:
+      return ", hair of " + Address(f[0]);
+    case LineagePhrase::kStylesOf:
+      return " with the styles of " + Address(f[0]);
+    case LineagePhrase::kMutated: {
+      std::string passes;
+      for (const PassName& p : kPassNames) {
+        if (part.number & p.pass) passes += std::string(passes.empty() ? "" : ", ") + p.name;
+      }
+      return "; mutated: " + passes;
+    }
+    case LineagePhrase::kBredAgain:
+      return "; bred again " + std::to_string(part.number) + " times (keep faces natural)";
+    case LineagePhrase::kLockedFrom:
+      return std::string(firstLock ? "; locked: " : ", ") + FaceRegionName(part.region) + " from " +
+             Address(f[0]);
   }
-  std::string text = "crossover of " + Address(l.parents[0]) + " " + Address(l.parents[1]) + " " +
-                     Address(l.parents[2]) + ", hairline of " + Address(l.hairFrom);
-  if (l.hairFlagsFrom.generation != l.hairFrom.generation ||
-      l.hairFlagsFrom.position != l.hairFrom.position) {
-    text += " with the styles of " + Address(l.hairFlagsFrom);
-  }
-  std::string passes;
-  for (const PassName& p : kPassNames) {
-    if (l.mutations & p.pass) passes += std::string(passes.empty() ? "" : ", ") + p.name;
-  }
-  if (!passes.empty()) text += "; mutated: " + passes;
-  if (l.guardRebreeds > 0) {
-    text += "; bred again " + std::to_string(l.guardRebreeds) + " times (keep faces natural)";
-  }
-  return text;
+  return std::string();
 }
 
 std::string Describe(const RecordLineage& l) {
-  return DescribeOrigin(l) + Locked(l);
+  const LineageParts parts = DescribeLineage(l);
+  std::string text;
+  bool firstLock = true;
+  for (int i = 0; i < parts.count; ++i) {
+    text += Words(parts.part[i], firstLock);
+    if (parts.part[i].phrase == LineagePhrase::kLockedFrom) firstLock = false;
+  }
+  return text;
 }
 
 }  // namespace

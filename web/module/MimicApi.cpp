@@ -15,6 +15,7 @@
 #include "Exaggeration.h"
 #include "FeatureLocks.h"
 #include "Layout.h"
+#include "LineageParts.h"
 #include "Message.h"
 #include "PageDrawing.h"
 #include "Pictures.h"
@@ -333,6 +334,29 @@ EMSCRIPTEN_KEEPALIVE int mimic_output_generation() {
 }
 EMSCRIPTEN_KEEPALIVE int mimic_output_position() {
   return web.lastOutput.position;
+}
+
+// How face (g, p) was made, as the parts of its lineage line (evolution/LineageParts.h) in a JSON
+// array of {phrase, faces: ["G:P", ...], number, region}; texts.js words them. "[]" for no face.
+EMSCRIPTEN_KEEPALIVE const char* mimic_lineage(int g, int p) {
+  static std::string text;
+  nlohmann::json list = nlohmann::json::array();
+  if (g >= 0 && g <= web.run->Newest() && p >= 0 && p < kPopulationSize) {
+    const LineageParts parts = DescribeLineage(web.run->archive.Lineage(g, p));
+    for (int i = 0; i < parts.count; ++i) {
+      const LineagePart& part = parts.part[i];
+      nlohmann::json faces = nlohmann::json::array();
+      for (const RecordAddress& f : part.faces) {
+        faces.push_back(std::to_string(f.generation) + ":" + std::to_string(f.position));
+      }
+      list.push_back({{"phrase", LineagePhraseCode(part.phrase)},
+                      {"faces", faces},
+                      {"number", part.number},
+                      {"region", static_cast<int>(part.region)}});
+    }
+  }
+  text = list.dump();
+  return text.c_str();
 }
 
 // The run as the text of a run file, as the program's Save writes it.

@@ -2,7 +2,7 @@
 // forwards the mouse and the keys to the run, shows its pictures, the caricature strength and
 // the feature locks, keeps the run in the browser's storage and offers the output files as
 // downloads.
-import { chooseLanguage, englishStatus, messageText, textsFor } from "./texts.js";
+import { chooseLanguage, englishStatus, lineageText, messageText, textsFor } from "./texts.js";
 
 const STORAGE_KEY = "mimic.run.v1";
 const SAVE_NAME = "run.mimic";
@@ -60,8 +60,15 @@ function paintPreview() {
   blit(previewCanvas, core._mimic_paint_preview(), core._mimic_preview_width(),
        core._mimic_preview_height());
   timings.lastPreview = performance.now() - start;
-  const face = T.previewFace(faceLabel(core._mimic_preview_face()));
-  if ($("preview-face").textContent !== face) $("preview-face").textContent = face;
+  const shown = core._mimic_preview_face();
+  const face = T.previewFace(faceLabel(shown));
+  if ($("preview-face").textContent !== face) {
+    $("preview-face").textContent = face;
+    // How the face was made, as the program's tooltip and mimic-cli lineage say it.
+    const parts = JSON.parse(core.UTF8ToString(
+        core._mimic_lineage(Math.floor(shown / 100), shown % 100)));
+    $("preview-face").title = lineageText(T, parts);
+  }
   const used = core._mimic_preview_exaggeration_used();
   const text = used === core._mimic_exaggeration() ? "" : T.strengthUsed(used);
   if ($("strength-used").textContent !== text) $("strength-used").textContent = text;
@@ -664,6 +671,7 @@ window.mimic = {
   // Every message the core can give, and one worded in the page's language.
   messageCodes: () => JSON.parse(core.UTF8ToString(core._mimic_message_codes())),
   messageText: (message) => messageText(T, message),
+  lineage: () => $("preview-face").title,
 };
 
 main();

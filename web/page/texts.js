@@ -31,6 +31,19 @@ const TEXTS = {
     marks: (n) => `選択：${n}`,
     confirmNew: "今の育成を捨てて最初からやり直しますか？",
     exported: (g, p) => `出力した顔 ${g}:${p}（世代:位置）`,
+    // The parts of a face's lineage line (evolution/LineageParts.h) by their phrase.
+    lineage: {
+      "starting-face": () => "最初の顔",
+      "copy-of": (p) => `${p.faces[0]} のコピー`,
+      "kept-copy-of": (p) => `${p.faces[0]} のコピー (自然な顔を保つため)`,
+      "crossover-of": (p, styles) => styles
+        ? `${p.faces[0]}・${p.faces[1]}・${p.faces[2]} の交叉 (生え際は ${p.faces[3]}、その髪型の種類は ${styles})`
+        : `${p.faces[0]}・${p.faces[1]}・${p.faces[2]} の交叉 (生え際は ${p.faces[3]})`,
+      "hair-of": (p) => `、髪は ${p.faces[0]} から`,
+      "mutated": () => "、突然変異あり",
+      "bred-again": (p) => `、自然な顔を保つため ${p.number} 回育て直し`,
+      "locked-from": (p, _, region) => `、${region} は ${p.faces[0]} から固定`,
+    },
     // The core's messages by their code; %1, %2 are the arguments in the order text, number,
     // reason, system reason (those the message takes).
     messages: {
@@ -112,6 +125,18 @@ const TEXTS = {
     marks: (n) => `Marked: ${n}`,
     confirmNew: "Discard this run and start again from generation 0?",
     exported: (g, p) => `Exported face ${g}:${p} (generation:position)`,
+    lineage: {
+      "starting-face": () => "starting face",
+      "copy-of": (p) => `copy of ${p.faces[0]}`,
+      "kept-copy-of": (p) => `copy of ${p.faces[0]} (to keep faces natural)`,
+      "crossover-of": (p, styles) => styles
+        ? `crossover of ${p.faces[0]}, ${p.faces[1]} and ${p.faces[2]} (hairline from ${p.faces[3]}, its styles from ${styles})`
+        : `crossover of ${p.faces[0]}, ${p.faces[1]} and ${p.faces[2]} (hairline from ${p.faces[3]})`,
+      "hair-of": (p) => `, hair from ${p.faces[0]}`,
+      "mutated": () => ", mutated",
+      "bred-again": (p) => `, bred again ${p.number} ${p.number === 1 ? "time" : "times"} to keep faces natural`,
+      "locked-from": (p, _, region) => `, ${region} locked to ${p.faces[0]}`,
+    },
     messages: {
       "face-file-open": "can't open face data file",
       "face-points": "can't get face feature points",
@@ -179,6 +204,20 @@ export function messageText(texts, message) {
   if ("reason" in message) args.push(messageText(texts, message.reason));
   if ("error" in message) args.push(message.error);
   return pattern.replace(/%([1-9])/g, (whole, n) => (n <= args.length ? args[n - 1] : whole));
+}
+
+// A face's lineage line from the module's parts (see mimic_lineage): the styles' own face is
+// said inside the crossover's words, as the program says it.
+export function lineageText(texts, parts) {
+  let text = "";
+  for (let i = 0; i < parts.length; ++i) {
+    const part = parts[i];
+    if (part.phrase === "styles-of") continue;
+    const styles = parts[i + 1]?.phrase === "styles-of" ? parts[i + 1].faces[0] : null;
+    const words = texts.lineage[part.phrase];
+    text += words ? words(part, styles, texts.regionNames[part.region]) : part.phrase;
+  }
+  return text;
 }
 
 export function textsFor(language) {

@@ -459,6 +459,31 @@ describe("the page", () => {
     fs.rmSync(downloads, { recursive: true, force: true });
   });
 
+  test("the preview's face tells how it was made, as mimic-cli lineage does", async () => {
+    const { page, errors, close } = await openPage(browser, `${server.origin}/`);
+    await doubleClickCell(page, 3);
+    await doubleClickCell(page, 8);
+    await page.keyboard.press("Enter");
+    const lineageOf = async (cell) => {
+      const [x, y] = await cellCentre(page, cell);
+      await page.mouse.move(x, y);
+      await page.waitForFunction((c) => document.getElementById("preview-face").textContent
+                                     .includes(`1:${c} `), {}, cell);
+      return page.evaluate(() => window.mimic.lineage());
+    };
+    // Record 1:1 is a copy of the second mark; the others are crossovers of the two.
+    const cliLine = (cell) => cli(scratch, [["0:3", "0:8"]], ["lineage", `1:${cell}`])
+        .toString().split("\n")[0];
+    assert.equal(cliLine(1), "1:1 copy of 0:8");
+    assert.equal(await lineageOf(1), "copy of 0:8");
+    const crossed = cliLine(5).match(/^1:5 crossover of (\S+) (\S+) (\S+), hairline of (\S+)/);
+    assert.ok(crossed, cliLine(5));
+    assert.ok((await lineageOf(5)).startsWith(
+        `crossover of ${crossed[1]}, ${crossed[2]} and ${crossed[3]} (hairline from ${crossed[4]}`));
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
   test("texts are Japanese for a Japanese browser, English otherwise", async () => {
     const ja = await openPage(browser, `${server.origin}/`, { languages: ["ja-JP", "ja"] });
     assert.equal(await ja.page.$eval("#breed", (e) => e.textContent), "育成 (Enter)");
