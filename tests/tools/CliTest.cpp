@@ -296,6 +296,18 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
        "--defects: 'hair-detached' named twice"},
       {{"--defects", "outline-dented", "check", "0"},
        "--defects: only the quality report counts defects"},
+      {{"likeness", "--seeds", "0"}, "likeness --seeds: '0' is not a whole number from 1 to 100"},
+      {{"likeness", "--generations", "99"},
+       "likeness --generations: '99' is not a whole number from 1 to 98"},
+      {{"likeness", "--jobs"}, "likeness --jobs needs a value"},
+      {{"likeness", "--modes", "classic,fancy"},
+       "likeness --modes: no mode 'fancy' (modes: classic"},
+      {{"likeness", "--modes", "natural,natural"}, "likeness --modes: 'natural' named twice"},
+      {{"likeness", "7"}, "likeness: unknown option '7'"},
+      {{"likeness", "--targets", ""}, "likeness --targets: FILE is empty"},
+      {{"--select", "0:1", "likeness"}, "likeness: breeds its own runs from generation 0"},
+      {{"--natural", "likeness", "--modes", "classic"},
+       "likeness: --breeding or --modes, not both"},
   };
   for (const Case& c : cases) {
     const Result r = RunOnData(c.args);
@@ -308,6 +320,36 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
   const Result missingDir = Run({"-C", (scratch_ / "nowhere"), "dump", "0"});
   EXPECT_EQ(missingDir.status, 2);
   EXPECT_NE(missingDir.err.find("cannot change to"), std::string::npos);
+}
+
+TEST_F(Cli, LikenessQuickTableIsTheSameInOneProcessOrInMany) {
+  // The committed starting faces: the ordinary ones are 24 copies of one face.
+  const std::string data = std::string(MIMIC_SOURCE_DIR) + "/Data";
+  const Result one = Run({"--data", data, "likeness", "--quick", "--jobs", "1"});
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(one.err, "");
+  for (const char* part : {"likeness: 2 targets (1 inside the starting faces' range, 1 outside)",
+                           "\nclassic   1 all         2 ", "\nnatural   3 outside     1 ",
+                           "\nfreedom: the ", "\nclassic       300 ", "\nvariety: "}) {
+    EXPECT_NE(one.out.find(part), std::string::npos) << part << "\n" << one.out;
+  }
+  EXPECT_EQ(Run({"--data", data, "likeness", "--quick", "--jobs", "3"}).out, one.out);
+  // Targets of one's own, one mode.
+  std::FILE* f = std::fopen((scratch_ / "t.txt").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("[face 1] outside: a very wide mouth\nmouth_width = 40\n", f);
+  std::fclose(f);
+  const Result own = Run({"--data", data, "--breeding", "natural", "likeness", "--quick",
+                          "--targets", (scratch_ / "t.txt")});
+  ASSERT_EQ(own.status, 0) << own.err;
+  EXPECT_NE(own.out.find("1 targets (0 inside the starting faces' range, 1 outside)"),
+            std::string::npos);
+  EXPECT_NE(own.out.find("a very wide mouth                  mouth half-width"), std::string::npos)
+      << own.out;
+  EXPECT_EQ(own.out.find("\nclassic "), std::string::npos);
+  const Result missing = Run({"--data", data, "likeness", "--targets", "nowhere.txt"});
+  EXPECT_EQ(missing.status, 255);
+  EXPECT_NE(missing.err.find("cannot read the targets 'nowhere.txt'"), std::string::npos);
 }
 
 TEST_F(Cli, CheckAndQualityReportTheFaceChecker) {

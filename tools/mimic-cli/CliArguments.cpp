@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "CliLikeness.h"
 #include "FaceChecker.h"
 
 const char* const kCliUsage =
@@ -73,6 +74,19 @@ const char* const kCliUsage =
     "  quality RUNS                RUNS seeded runs of 99 generations with one face and with\n"
     "                              2-4 faces marked each time (no --select); the share of\n"
     "                              broken faces at generations 1 to 99, by defect\n"
+    "  likeness [OPTIONS]          the likeness benchmark (no --select): a simulated person\n"
+    "                              marks the 1 or 3 faces nearest a hidden target face each\n"
+    "                              generation; prints the median best distance so far against\n"
+    "                              generation 0's at generations 5 to 40 per breeding mode\n"
+    "                              (every mode, or the one --breeding names), the runs that\n"
+    "                              halve it, which proportions leave the starting faces'\n"
+    "                              range, which drawn coordinates breeding moves and the\n"
+    "                              page's spread (docs/LIKENESS.md). OPTIONS: --seeds N (5),\n"
+    "                              --generations G (40), --children N (3000), --variety-runs\n"
+    "                              N (10), --jobs N (one process per processor), --modes\n"
+    "                              M[,M...], --targets FILE (else the built-in targets),\n"
+    "                              --pictures DIR (a contact sheet per mode), --quick (2\n"
+    "                              targets, 1 seed, 10 generations: a smoke table)\n"
     "\n"
     "exit status: 0 done, 2 bad command line, 255 data files missing, the run file not\n"
     "opened or the generation limit reached (the program's -1), 1 output could not be\n"
@@ -409,6 +423,22 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
     }
   }
   if (i >= argc) return "no command given";
+  if (std::strcmp(argv[i], "likeness") == 0) {
+    o.command = CliCommand::kLikeness;
+    if (!o.selections.empty()) {
+      return "likeness: breeds its own runs from generation 0; no --select";
+    }
+    if (opensARun) return "likeness: breeds its own runs from generation 0; no --run";
+    if (o.defectsGiven) return "--defects: only the quality report counts defects";
+    const std::string error = ReadLikenessArguments(argc - i - 1, argv + i + 1, o.likeness);
+    if (!error.empty()) return error;
+    // --breeding (or --natural) measures that one mode.
+    if (o.breedingGiven) {
+      if (!o.likeness.modes.empty()) return "likeness: --breeding or --modes, not both";
+      o.likeness.modes = {o.breeding};
+    }
+    return "";
+  }
 
   const CommandInfo* info = nullptr;
   for (const CommandInfo& c : kCommands) {

@@ -8,6 +8,7 @@
 #include "BreedingMode.h"
 #include "FaceChecker.h"
 #include "FeatureLocks.h"
+#include "LikenessReport.h"
 #include "SelectionList.h"
 
 enum class CliCommand {
@@ -24,6 +25,7 @@ enum class CliCommand {
   kCheck,
   kLineage,
   kQuality,
+  kLikeness,
   kSave,
 };
 
@@ -50,6 +52,7 @@ struct CliOptions {
   FeatureLocks locks;              // --lock REGION=G:P, each region once (the last one given holds)
   int exaggeration = 100;          // --exaggerate PCT: caricature strength of pictures and exports
   bool exaggerationGiven = false;  // --exaggerate was given (a run opened keeps its own else)
+  LikenessOptions likeness;        // the options after the likeness command
 };
 
 // Limits that keep pictures and coordinates in a sane range.

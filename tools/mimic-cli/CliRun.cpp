@@ -10,6 +10,7 @@
 
 #include "AtomicFile.h"
 #include "CliArguments.h"
+#include "CliLikeness.h"
 #include "CliLineage.h"
 #include "CliMessages.h"
 #include "CliQuality.h"
@@ -86,6 +87,7 @@ int RunCli(int argc, const char* const* argv) {
                ? Finish()
                : kExitFatal;
   }
+  if (o.command == CliCommand::kLikeness) return RunLikeness(folders.data.c_str(), o.likeness);
   std::unique_ptr<RunState> run;  // the archive's room: never on the stack
   if (o.runFile.empty()) {
     run = std::make_unique<RunState>(folders.data.c_str());
