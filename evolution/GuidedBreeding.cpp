@@ -3,6 +3,7 @@
 // faces. The moves are the data below; everything is drawn from the run's one random source.
 #include "GuidedBreeding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -10,6 +11,7 @@
 #include "Breeder.h"
 #include "FeatureLocks.h"
 #include "RandomSource.h"
+#include "ShapeMoves.h"
 
 namespace {
 
@@ -22,86 +24,8 @@ constexpr int kPureRecombinations = 4;
 constexpr int kMaxTries = 6;
 constexpr double kRetryShrink = 0.6;
 
-// ---- Whole-shape moves ---------------------------------------------------------------------
-
-// What a move does to its points (relative coordinates: offsets from the group's anchor, or the
-// position itself for an anchor or a lone point).
-enum class MoveKind : unsigned char {
-  kShift,       // anchor moved in x and y: the group moves with its shape kept
-  kShiftY,      // the same in y only (anchors on the midline)
-  kScaleX,      // offsets' x multiplied: wider or narrower with the shape kept
-  kScaleY,      // offsets' y multiplied: taller or flatter
-  kTilt,        // y += t * x: the shape turned a little about its anchor
-  kBend,        // y += b * (x / 20)^2: corners up or down (a smile, an arch)
-  kScaleLoneX,  // positions' x multiplied about the midline (head points stand alone)
-  kShiftLoneY,  // positions moved in y together
-};
-
-struct ShapeMove {
-  FaceRegion region;
-  MoveKind kind;
-  double size;  // the spread of one move at step scale 1: a log factor, units or a slope
-  int points[24]{};
-  int count = 0;
-};
-
-// Points first..last with the group anchors among them left out (their offsets are positions).
-constexpr ShapeMove Range(FaceRegion region, MoveKind kind, double size,
-                          std::initializer_list<std::pair<int, int>> ranges) {
-  ShapeMove m{region, kind, size};
-  for (const auto& r : ranges) {
-    for (int k = r.first; k <= r.second && m.count < 24; ++k) m.points[m.count++] = k;
-  }
-  return m;
-}
-constexpr ShapeMove Points(FaceRegion region, MoveKind kind, double size,
-                           std::initializer_list<int> points) {
-  ShapeMove m{region, kind, size};
-  for (int k : points) m.points[m.count++] = k;
-  return m;
-}
-
-using R = FaceRegion;
-using K = MoveKind;
-// Sizes: a log factor of 0.08 is an eye 8 % wider; 2.5 units is about a tenth of an eye's
-// width in the 300-unit face frame. They are the spread at step scale 1, which the first
-// generations use; the step scale then shrinks them as the person settles on a lineage.
-// clang-format off
-constexpr ShapeMove kMoves[] = {
-    Points(R::kEyes, K::kShift, 2.5, {9}),                              // eye place
-    Range(R::kEyes, K::kScaleX, 0.08, {{0, 8}, {10, 23}}),             // eye width
-    Range(R::kEyes, K::kScaleY, 0.12, {{0, 8}, {10, 17}}),             // eye opening
-    Range(R::kEyes, K::kTilt, 0.05, {{0, 8}, {10, 23}}),               // eye slant
-    Points(R::kEyes, K::kScaleLoneX, 0.10, {24}),                       // iris size
-    Points(R::kBrows, K::kShift, 2.5, {28}),                            // brow place
-    Range(R::kBrows, K::kScaleX, 0.10, {{29, 38}}),                     // brow length
-    Range(R::kBrows, K::kScaleY, 0.15, {{29, 34}}),                     // brow thickness
-    Range(R::kBrows, K::kTilt, 0.06, {{29, 34}}),                       // brow slant
-    Points(R::kNose, K::kShiftY, 2.5, {58}),                            // nose height
-    Range(R::kNose, K::kScaleX, 0.10, {{42, 57}}),                      // nose width
-    Range(R::kNose, K::kScaleY, 0.10, {{42, 57}}),                      // nose length
-    Points(R::kMouth, K::kShiftY, 2.5, {77}),                           // mouth height
-    Range(R::kMouth, K::kScaleX, 0.09, {{61, 76}, {78, 82}}),           // mouth width
-    Range(R::kMouth, K::kScaleY, 0.12, {{61, 76}, {78, 82}}),           // lip fullness
-    Range(R::kMouth, K::kBend, 2.0, {{61, 76}, {78, 82}}),              // smile
-    Points(R::kFaceLines, K::kShiftY, 2.5, {92}),                       // forehead lines
-    Range(R::kFaceLines, K::kScaleX, 0.10, {{91, 91}, {93, 95}}),
-    Points(R::kFaceLines, K::kShiftY, 2.0, {122}),                      // cheek lines, philtrum
-    Range(R::kFaceLines, K::kScaleY, 0.10, {{114, 121}}),
-    Range(R::kFaceLines, K::kScaleX, 0.10, {{147, 150}}),               // chin line
-    Points(R::kHeadShape, K::kScaleLoneX, 0.05, {161, 166, 168, 169, 170, 171, 172, 174}),  // head width
-    Points(R::kHeadShape, K::kScaleLoneX, 0.05, {166, 174}),            // temples
-    Points(R::kHeadShape, K::kScaleLoneX, 0.05, {168, 169}),            // cheeks
-    Points(R::kHeadShape, K::kScaleLoneX, 0.07, {170, 171, 172}),       // jaw
-    Points(R::kHeadShape, K::kShiftY, 3.0, {154}),                      // chin length
-    Range(R::kHeadShape, K::kScaleX, 0.10, {{151, 153}}),               // chin width
-    Points(R::kHeadShape, K::kShiftLoneY, 3.0, {167, 174}),             // crown height
-    Range(R::kHeadShape, K::kScaleX, 0.06, {{158, 160}, {162, 164}}),   // shoulders
-};
-// clang-format on
-constexpr int kMoveCount = sizeof(kMoves) / sizeof(kMoves[0]);
-
 // The face regions that have moves, and how likely a child moves each of them.
+using R = FaceRegion;
 constexpr FaceRegion kMovedRegions[] = {R::kHeadShape, R::kEyes,  R::kBrows,
                                         R::kNose,      R::kMouth, R::kFaceLines};
 constexpr int kMovedRegionCount = sizeof(kMovedRegions) / sizeof(kMovedRegions[0]);
@@ -115,51 +39,11 @@ constexpr double kFlagChance = 0.03;
 constexpr double kHairlinePointChance = 0.3;
 constexpr double kHairlineFlagChance = 0.03;
 
-// A draw from a distribution close to the standard normal: four uniform draws summed.
-double NormalDraw() {
-  double s = 0.0;
-  for (int i = 0; i < 4; ++i) s += RandomUnit();
-  return (s - 2.0) * 1.7320508075688772;
-}
-
-void ApplyMove(const ShapeMove& m, double scale, Point* v) {
-  const double d = NormalDraw() * m.size * scale;
-  switch (m.kind) {
-    case K::kShift:
-      v[m.points[0]].x += d;
-      v[m.points[0]].y += NormalDraw() * m.size * scale;
-      return;
-    case K::kShiftY:
-    case K::kShiftLoneY:
-      for (int i = 0; i < m.count; ++i) v[m.points[i]].y += d;
-      return;
-    case K::kScaleX:
-    case K::kScaleLoneX: {
-      const double f = std::exp(d);
-      for (int i = 0; i < m.count; ++i) v[m.points[i]].x *= f;
-      return;
-    }
-    case K::kScaleY: {
-      const double f = std::exp(d);
-      for (int i = 0; i < m.count; ++i) v[m.points[i]].y *= f;
-      return;
-    }
-    case K::kTilt:
-      for (int i = 0; i < m.count; ++i) v[m.points[i]].y += d * v[m.points[i]].x;
-      return;
-    case K::kBend:
-      for (int i = 0; i < m.count; ++i) {
-        const double x = v[m.points[i]].x / 20.0;
-        v[m.points[i]].y += d * x * x;
-      }
-      return;
-  }
-}
-
 // Moves the child's regions: each face region with kRegionMoveChance, the hairline with
 // kHairlineMoveChance, at least one of them; within a region each move with kMoveChance, at
 // least one. Returns the MutationPass bits of what moved.
-std::uint8_t MoveChild(Individual& child, double scale, Breeder& hairOperators) {
+std::uint8_t MoveChild(Individual& child, double scale, const MoveNorms& norms,
+                       Breeder& hairOperators) {
   bool moveRegion[kMovedRegionCount + 1] = {};
   bool any = false;
   for (int r = 0; r < kMovedRegionCount; ++r) {
@@ -173,19 +57,22 @@ std::uint8_t MoveChild(Individual& child, double scale, Breeder& hairOperators) 
   std::uint8_t moved = 0;
   for (int r = 0; r < kMovedRegionCount; ++r) {
     if (!moveRegion[r]) continue;
-    const ShapeMove* own[kMoveCount];
+    int own[kShapeMoveCount];
     int ownCount = 0;
-    for (const ShapeMove& m : kMoves) {
-      if (m.region == kMovedRegions[r]) own[ownCount++] = &m;
+    for (int i = 0; i < kShapeMoveCount; ++i) {
+      if (ShapeMoveAt(i).region == kMovedRegions[r]) own[ownCount++] = i;
     }
     bool made = false;
     for (int i = 0; i < ownCount; ++i) {
       if (RandomUnit() < kMoveChance) {
-        ApplyMove(*own[i], scale, child.face.relative);
+        ApplyShapeMove(ShapeMoveAt(own[i]), scale, norms.mean[own[i]], child.face.relative);
         made = true;
       }
     }
-    if (!made) ApplyMove(*own[RandomIndex(ownCount)], scale, child.face.relative);
+    if (!made) {
+      const int i = own[RandomIndex(ownCount)];
+      ApplyShapeMove(ShapeMoveAt(i), scale, norms.mean[i], child.face.relative);
+    }
     moved |= kFacePointsMutated;
   }
   if (moveRegion[kMovedRegionCount]) {
@@ -287,6 +174,9 @@ void BreedGuided(const SelectionList& list, const GuidedState& state, Generation
   SelectionList none;
   none.count = 1;
   Breeder hairOperators(none);
+  // The pull of every move points at the run's own starting faces.
+  MoveNorms norms;
+  LearnMoveNorms(&archive.At(0, 0), kPageSize, norms);
 
   for (int i = elites; i < kPageSize; ++i) {
     Individual& child = archive.At(g, i);
@@ -294,7 +184,10 @@ void BreedGuided(const SelectionList& list, const GuidedState& state, Generation
     const int parentCount = ChooseParents(list, parents);
     const bool wide = IsWideVariantCell(i);
     const bool pure = parentCount >= 2 && i < elites + kPureRecombinations && !wide;
-    double scale = state.stepScale * (wide ? kWideVariantScale : 1.0);
+    // A wide variant moves at least as far as the first generations do, however small the
+    // step has become, so that the page always offers a way out of a lineage.
+    double scale = state.stepScale;
+    if (wide) scale = std::max(scale * kWideVariantScale, kWideVariantLeast);
     int source[kFaceRegionCount];
     std::uint8_t moved = 0;
     int tries = 0;
@@ -305,7 +198,7 @@ void BreedGuided(const SelectionList& list, const GuidedState& state, Generation
       moved = 0;
       const bool lastTry = tries == kMaxTries - 1;
       // A recombination that took every region from one face would be that face again.
-      if (!lastTry && (!pure || used == 1)) moved = MoveChild(child, scale, hairOperators);
+      if (!lastTry && (!pure || used == 1)) moved = MoveChild(child, scale, norms, hairOperators);
       face = judge.IsFace(child);
       scale *= kRetryShrink;
     }

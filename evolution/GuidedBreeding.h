@@ -12,6 +12,8 @@
 inline constexpr int kWideVariantCells = 4;
 // A wide variant moves this many times further than the other children.
 inline constexpr double kWideVariantScale = 2.5;
+// ... and never less than this step scale.
+inline constexpr double kWideVariantLeast = 1.2;
 
 // The new step size after marking `list` in a run that stands at `state`: smaller while the
 // person keeps marking children of the faces they marked last (and smallest when they mark the

@@ -1,0 +1,54 @@
+// Whole-shape moves of guided breeding: each changes one measure of one region (the eyes'
+// width, the mouth's height, the jaw's width...) with the region's shape kept, and pulls that
+// measure a little back toward the starting faces' mean so that unsteered runs do not wander
+// into faces nobody has.
+#pragma once
+
+#include "FeatureLocks.h"
+#include "Geometry.h"
+#include "Individual.h"
+
+// What a move does to its points, in relative coordinates (offsets from the group's anchor, or
+// the position itself for an anchor or a lone point).
+enum class MoveKind : unsigned char {
+  kShiftX,  // x of the points moved together (an anchor: the group moves with its shape kept)
+  kShiftY,  // y of the points moved together
+  kScaleX,  // x multiplied by exp(d * weight): wider or narrower, smoothly along the points
+  kScaleY,  // y multiplied by exp(d * weight): taller or flatter
+  kTilt,    // y += d * x: the shape turned a little about its anchor
+  kBend,    // y += d * (x / 20)^2: corners up or down (a smile)
+};
+
+inline constexpr int kMaxMovePoints = 24;
+
+struct ShapeMove {
+  const char* name;
+  FaceRegion region;
+  MoveKind kind;
+  double size;  // spread of d at step scale 1: a log factor, face units or a slope
+  int points[kMaxMovePoints]{};
+  double weights[kMaxMovePoints]{};  // of a scale move; 1 unless the table says otherwise
+  int count = 0;
+};
+
+inline constexpr int kShapeMoveCount = 32;
+const ShapeMove& ShapeMoveAt(int i);
+
+// The measure move m changes, on a relative point set: the mean coordinate of a shift, the
+// weighted mean log size of a scale, the least-squares slope of a tilt or bend.
+double MoveMeasure(const ShapeMove& m, const Point* relative);
+
+// The mean of every move's measure over the starting faces: where the pull points.
+struct MoveNorms {
+  double mean[kShapeMoveCount]{};
+};
+void LearnMoveNorms(const Individual* faces, int count, MoveNorms& norms);
+
+// A pulled measure goes back by this share of its distance from the mean at each move (times
+// the step scale): a random walk with that pull stays within about two of its step's spread
+// of the mean, while a person who keeps choosing a larger jaw outruns it many times over.
+inline constexpr double kPullToNorm = 0.1;
+
+// Moves the points of m: d = size * scale * z - kPullToNorm * scale * (measure - norm), where z
+// is one draw close to the standard normal (four uniform draws).
+void ApplyShapeMove(const ShapeMove& m, double scale, double norm, Point* relative);
