@@ -16,18 +16,36 @@ namespace {
 
 const char* const kData = MIMIC_SOURCE_DIR "/Data";
 
-enum RunKind : int { kOneFace, kLongestLists, kGuarded, kGuardedLongest, kLocked, kRunKindCount };
-const char* const kRunKindNames[kRunKindCount] = {"one face", "longest lists", "guard",
-                                                  "guard, longest lists", "locks"};
+enum RunKind : int {
+  kOneFace,
+  kLongestLists,
+  kGuarded,
+  kGuardedLongest,
+  kLocked,
+  kGuided,
+  kGuidedThree,
+  kRunKindCount
+};
+const char* const kRunKindNames[kRunKindCount] = {
+    "one face", "longest lists",      "guard", "guard, longest lists", "locks",
+    "guided",   "guided, three faces"};
 
 bool Longest(int kind) {
   return kind == kLongestLists || kind == kGuardedLongest;
 }
 
+BreedingMode ModeOf(int kind) {
+  if (kind == kGuarded || kind == kGuardedLongest) return BreedingMode::kNatural;
+  if (kind == kGuided || kind == kGuidedThree) return BreedingMode::kGuided;
+  return BreedingMode::kClassic;
+}
+
 // Step g's marks: one face (a different cell each time), or all 24 cells of the newest
 // generation and of the one before.
-std::vector<RecordAddress> MarksOf(int g, bool longest) {
+std::vector<RecordAddress> MarksOf(int g, bool longest, bool three = false) {
   std::vector<RecordAddress> marks;
+  if (three)
+    return {{g, (g * 7) % kPageSize}, {g, (g * 5 + 3) % kPageSize}, {g, (g + 11) % kPageSize}};
   if (!longest) return {{g, (g * 7) % kPageSize}};
   for (int c = 0; c < kPageSize; ++c) marks.push_back({g, c});
   for (int c = 0; c < kPageSize && g > 0; ++c) marks.push_back({g - 1, c});
@@ -37,7 +55,7 @@ std::vector<RecordAddress> MarksOf(int g, bool longest) {
 std::unique_ptr<RunState> BredRun(int kind) {
   SetRandomState(1);
   auto run = std::make_unique<RunState>(kData);
-  run->SetKeepNatural(kind == kGuarded || kind == kGuardedLongest);
+  run->SetBreedingMode(ModeOf(kind));
   NullSurface screen;
   PaintScriptGrid(*run, screen);
   for (int g = 0; g < kLastGeneration; ++g) {
@@ -49,7 +67,7 @@ std::unique_ptr<RunState> BredRun(int kind) {
       if (g == 40) run->locks.Lock(FaceRegion::kHairline, {39, (39 * 7) % kPageSize});
       if (g == 70) run->locks.Unlock(FaceRegion::kHairline);
     }
-    const auto marks = MarksOf(g, Longest(kind));
+    const auto marks = MarksOf(g, Longest(kind), kind == kGuidedThree);
     EnterMarks(*run, marks.data(), static_cast<int>(marks.size()), screen, {}, {});
   }
   return run;

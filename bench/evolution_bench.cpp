@@ -29,9 +29,9 @@ void BM_BreedNextGeneration(benchmark::State& state) {
 BENCHMARK(BM_BreedNextGeneration)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 // One face of page 0 marked per generation, as a new user refines a likeness, over whole runs
-// of 99 generations from the starting faces in Data/; arg 1 breeds with the guard. The
-// ratio of the two is the guard's cost; it is highest late in a run, where more children
-// break.
+// of 99 generations from the starting faces in Data/; arg 1 breeds with the guard, arg 2 guided
+// (target: 5 ms a generation). The ratio to arg 0 is each mode's cost; it is highest late in a
+// run, where more children break.
 void BM_BreedAlongARun(benchmark::State& state) {
   auto archive = std::make_unique<GenerationArchive>();
   if (archive->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data")) {
@@ -40,6 +40,11 @@ void BM_BreedAlongARun(benchmark::State& state) {
   }
   FaceChecker checker;
   if (state.range(0) == 1) archive->SetBreedingGuard(&checker);
+  struct Judge : FaceJudge {
+    bool IsFace(const Individual& record) override { return checker.IsWhole(record, 150); }
+    FaceChecker checker;
+  } judge;
+  if (state.range(0) == 2) archive->SetGuidedBreeding(&judge);
   SetRandomState(1);
   unsigned pick = 12345;
   SelectionList list;
@@ -55,10 +60,16 @@ void BM_BreedAlongARun(benchmark::State& state) {
     list.position[0] = static_cast<int>((pick >> 16) % kPageSize);
     benchmark::DoNotOptimize(archive->BreedNextGeneration(list, {}, {}));
   }
-  state.counters["checks"] = benchmark::Counter(static_cast<double>(checker.checksMade),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["checks"] =
+      benchmark::Counter(static_cast<double>(checker.checksMade + judge.checker.checksMade),
+                         benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_BreedAlongARun)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(297);
+BENCHMARK(BM_BreedAlongARun)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(297);
 
 // Bred children of an unguarded one-face run, every fourth generation: the faces a guided
 // breeder checks, whole and broken alike.

@@ -79,6 +79,11 @@ void GenerationArchive::SetBreedingGuard(FaceChecker* checker) {
   guard_ = checker;
 }
 
+void GenerationArchive::SetGuidedBreeding(FaceJudge* judge) {
+  if (judge != nullptr) StartCheckHelpers();
+  judge_ = judge;
+}
+
 void GenerationArchive::SetColors(const ColorSet* colors) {
   colors_ = colors;
   for (int i = 0; i < made_ * kPopulationSize; ++i) records_[i].colors = colors;

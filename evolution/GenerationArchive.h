@@ -84,7 +84,7 @@ class GenerationArchive {
   // Guided breeding: with a judge, every step breeds guided (see GuidedBreeding.h) and the
   // guard is not used; null goes back to the plain operators (with the guard, if set). The
   // judge is not owned.
-  void SetGuidedBreeding(FaceJudge* judge) { judge_ = judge; }
+  void SetGuidedBreeding(FaceJudge* judge);
   BreedingMode Mode() const {
     if (judge_ != nullptr) return BreedingMode::kGuided;
     return guard_ != nullptr ? BreedingMode::kNatural : BreedingMode::kClassic;

@@ -116,6 +116,32 @@ int Recombine(const GenerationArchive& archive, const RecordAddress (&parents)[3
   return used[0] + used[1] + used[2];
 }
 
+// One child's breeding so far: its parents, what kind of cell it fills, and its tries.
+struct ChildTry {
+  RecordAddress parents[3];
+  int parentCount = 0;
+  bool wide = false;
+  bool pure = false;
+  double scale = 1.0;  // of the next try
+  int source[kFaceRegionCount]{};
+  std::uint8_t moved = 0;
+  int tries = 0;
+};
+
+// One try: regions drawn from the parents, then moves (none on the last try, none on a pure
+// recombination that mixed faces); the next try moves less.
+void MakeTry(const GenerationArchive& archive, const MoveNorms& norms, Breeder& hairOperators,
+             ChildTry& t, Individual& child) {
+  for (int& s : t.source) s = RandomIndex(t.parentCount);
+  const int used = Recombine(archive, t.parents, t.source, child);
+  t.moved = 0;
+  const bool lastTry = t.tries == kMaxTries - 1;
+  // A recombination that took every region from one face would be that face again.
+  if (!lastTry && (!t.pure || used == 1)) t.moved = MoveChild(child, t.scale, norms, hairOperators);
+  t.scale *= kRetryShrink;
+  ++t.tries;
+}
+
 bool IsWideVariantCell(int position) {
   return position >= kPageSize - kWideVariantCells && position < kPageSize;
 }
@@ -178,35 +204,38 @@ void BreedGuided(const SelectionList& list, const GuidedState& state, Generation
   MoveNorms norms;
   LearnMoveNorms(&archive.At(0, 0), kPageSize, norms);
 
+  // Each child's first try is made for every cell, then all are judged at once (the judge may
+  // share them out over the cores), then the children that are not faces try again in cell
+  // order: the draws are the same whoever judges.
+  ChildTry tries[kPageSize];
+  const Individual* firstTries[kPageSize] = {};
+  bool faces[kPageSize] = {};
   for (int i = elites; i < kPageSize; ++i) {
-    Individual& child = archive.At(g, i);
-    RecordAddress parents[3];
-    const int parentCount = ChooseParents(list, parents);
-    const bool wide = IsWideVariantCell(i);
-    const bool pure = parentCount >= 2 && i < elites + kPureRecombinations && !wide;
+    ChildTry& t = tries[i];
+    t.parentCount = ChooseParents(list, t.parents);
+    t.wide = IsWideVariantCell(i);
+    t.pure = t.parentCount >= 2 && i < elites + kPureRecombinations && !t.wide;
     // A wide variant moves at least as far as the first generations do, however small the
     // step has become, so that the page always offers a way out of a lineage.
-    double scale = state.stepScale;
-    if (wide) scale = std::max(scale * kWideVariantScale, kWideVariantLeast);
-    int source[kFaceRegionCount];
-    std::uint8_t moved = 0;
-    int tries = 0;
-    bool face = false;
-    for (; tries < kMaxTries && !face; ++tries) {
-      for (int& s : source) s = RandomIndex(parentCount);
-      const int used = Recombine(archive, parents, source, child);
-      moved = 0;
-      const bool lastTry = tries == kMaxTries - 1;
-      // A recombination that took every region from one face would be that face again.
-      if (!lastTry && (!pure || used == 1)) moved = MoveChild(child, scale, norms, hairOperators);
+    t.scale = state.stepScale;
+    if (t.wide) t.scale = std::max(t.scale * kWideVariantScale, kWideVariantLeast);
+    MakeTry(archive, norms, hairOperators, t, archive.At(g, i));
+    firstTries[i] = &archive.At(g, i);
+  }
+  judge.JudgeEach(firstTries + elites, kPageSize - elites, faces + elites);
+  for (int i = elites; i < kPageSize; ++i) {
+    Individual& child = archive.At(g, i);
+    ChildTry& t = tries[i];
+    bool face = faces[i];
+    while (!face && t.tries < kMaxTries) {
+      MakeTry(archive, norms, hairOperators, t, child);
       face = judge.IsFace(child);
-      scale *= kRetryShrink;
     }
     RecordLineage& l = lineage[i];
     l = RecordLineage{};
     if (!face) {
       // No try made a face: the child is its first parent as it is.
-      const RecordAddress from = parents[0];
+      const RecordAddress from = t.parents[0];
       child.face = archive.At(from).face;
       child.hair = archive.At(from).hair;
       l.origin = RecordOrigin::kMarkedCopy;
@@ -214,19 +243,20 @@ void BreedGuided(const SelectionList& list, const GuidedState& state, Generation
       l.parents[0] = from;
       l.hairFrom = from;
       l.hairFlagsFrom = from;
-      l.guardRebreeds = static_cast<std::uint8_t>(tries);
+      l.guardRebreeds = static_cast<std::uint8_t>(t.tries);
       continue;
     }
     l.origin = RecordOrigin::kCrossover;
     bool listed[3] = {};
-    for (int s : source) listed[s] = true;
-    for (int j = 0; j < parentCount; ++j) {
-      if (listed[j]) l.parents[l.parentCount++] = parents[j];
+    for (int s : t.source) listed[s] = true;
+    for (int j = 0; j < t.parentCount; ++j) {
+      if (listed[j]) l.parents[l.parentCount++] = t.parents[j];
     }
-    l.hairFrom = parents[source[static_cast<int>(FaceRegion::kHairline)]];
+    l.hairFrom = t.parents[t.source[static_cast<int>(FaceRegion::kHairline)]];
     l.hairFlagsFrom = l.hairFrom;
-    l.mutations = static_cast<std::uint8_t>(moved | (wide && moved != 0 ? kWideVariantMoved : 0));
-    l.guardRebreeds = static_cast<std::uint8_t>(tries - 1);
+    l.mutations =
+        static_cast<std::uint8_t>(t.moved | (t.wide && t.moved != 0 ? kWideVariantMoved : 0));
+    l.guardRebreeds = static_cast<std::uint8_t>(t.tries - 1);
   }
 
   // The page no view shows repeats the one it shows.

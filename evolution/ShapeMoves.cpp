@@ -148,8 +148,7 @@ void LearnMoveNorms(const Individual* faces, int count, MoveNorms& norms) {
 }
 
 void ApplyShapeMove(const ShapeMove& m, double scale, double norm, Point* v) {
-  const double d =
-      m.size * scale * NormalDraw() - kPullToNorm * scale * (MoveMeasure(m, v) - norm);
+  const double d = m.size * scale * NormalDraw() - kPullToNorm * scale * (MoveMeasure(m, v) - norm);
   for (int i = 0; i < m.count; ++i) {
     Point& p = v[m.points[i]];
     switch (m.kind) {
