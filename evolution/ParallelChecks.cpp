@@ -14,9 +14,14 @@
 
 namespace {
 
+bool IsWholeBy(FaceChecker& checker, const Individual& record, int cellSize, CheckProfile profile) {
+  return profile == CheckProfile::kGuided ? checker.IsWholeGuided(record, cellSize)
+                                          : checker.IsWhole(record, cellSize);
+}
+
 void CheckOneByOne(FaceChecker& checker, const Individual* const* records, int count, int cellSize,
-                   bool* whole) {
-  for (int i = 0; i < count; ++i) whole[i] = checker.IsWhole(*records[i], cellSize);
+                   bool* whole, CheckProfile profile) {
+  for (int i = 0; i < count; ++i) whole[i] = IsWholeBy(checker, *records[i], cellSize, profile);
 }
 
 #if !defined(__EMSCRIPTEN__)
@@ -47,13 +52,14 @@ class CheckPool {
   bool HasHelpers() const { return !threads_.empty(); }
 
   void Run(FaceChecker& checker, const Individual* const* records, int count, int cellSize,
-           bool* whole) {
+           bool* whole, CheckProfile profile) {
     // One batch at a time: the breeding that asks is single-threaded, but two runs could
     // breed at once in one process.
     std::lock_guard<std::mutex> batchLock(batchMutex_);
     const long long before = TotalHelperChecks();
     for (auto& c : checkers_) {
       c->limits = checker.limits;
+      c->guidedLimits = checker.guidedLimits;
       c->norm = checker.norm;
     }
     {
@@ -62,6 +68,7 @@ class CheckPool {
       count_ = count;
       cellSize_ = cellSize;
       whole_ = whole;
+      profile_ = profile;
       next_.store(0);
       busy_ = static_cast<int>(threads_.size());
       ++batch_;
@@ -77,7 +84,7 @@ class CheckPool {
   // Takes records in turn until none is left.
   void Share(FaceChecker& checker) {
     for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) {
-      whole_[i] = checker.IsWhole(*records_[i], cellSize_);
+      whole_[i] = IsWholeBy(checker, *records_[i], cellSize_, profile_);
     }
   }
   void Serve(FaceChecker& checker) {
@@ -117,6 +124,7 @@ class CheckPool {
   int count_ = 0;
   int cellSize_ = 0;
   bool* whole_ = nullptr;
+  CheckProfile profile_ = CheckProfile::kNatural;
   std::atomic<int> next_{0};
 };
 
@@ -136,13 +144,13 @@ void StartCheckHelpers() {
 }
 
 void CheckEachWhole(FaceChecker& checker, const Individual* const* records, int count, int cellSize,
-                    bool* whole) {
+                    bool* whole, CheckProfile profile) {
 #if !defined(__EMSCRIPTEN__)
   CheckPool& pool = Pool();
   if (pool.HasHelpers() && count > 1) {
-    pool.Run(checker, records, count, cellSize, whole);
+    pool.Run(checker, records, count, cellSize, whole, profile);
     return;
   }
 #endif
-  CheckOneByOne(checker, records, count, cellSize, whole);
+  CheckOneByOne(checker, records, count, cellSize, whole, profile);
 }

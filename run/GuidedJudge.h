@@ -9,13 +9,15 @@ class GuidedJudge : public FaceJudge {
  public:
   // Children are judged in a population view cell of ordinary size, as the guard judges them.
   static constexpr int kCellSize = 150;
-  bool IsFace(const Individual& record) override { return checker.IsWhole(record, kCellSize); }
+  bool IsFace(const Individual& record) override {
+    return checker.IsWholeGuided(record, kCellSize);
+  }
   // The first tries of a generation, shared out over the cores.
   void JudgeEach(const Individual* const* records, int count, bool* faces) override {
-    CheckEachWhole(checker, records, count, kCellSize, faces);
+    CheckEachWhole(checker, records, count, kCellSize, faces, CheckProfile::kGuided);
   }
 
-  // Its own checker: it never learns the starting faces' span, so it holds a child to the
-  // relations between its parts, never to a box around each coordinate.
+  // Its own checker, with the guided checks: a child is held to the relations between its
+  // parts (FaceMeasures), never to a box around each coordinate.
   FaceChecker checker;
 };

@@ -19,7 +19,7 @@ class CheckerJudge : public FaceJudge {
  public:
   bool IsFace(const Individual& record) override {
     ++judged;
-    return checker.IsWhole(record, 150);
+    return checker.IsWholeGuided(record, 150);
   }
   FaceChecker checker;
   int judged = 0;
@@ -51,7 +51,7 @@ TEST_F(GuidedBreedingTest, MarkedFacesComeBackAndEveryChildIsAFaceThatMoved) {
   EXPECT_EQ(archive_.Lineage(1, 0).origin, RecordOrigin::kEliteCopy);
   for (int p = 1; p < kPageSize; ++p) {
     const Individual& child = archive_.At(1, p);
-    EXPECT_TRUE(judge_.checker.IsWhole(child)) << p;
+    EXPECT_TRUE(judge_.checker.IsWholeGuided(child)) << p;
     EXPECT_FALSE(SameFace(child, archive_.At(0, 6))) << p << ": a copy of the marked face";
     EXPECT_EQ(archive_.Lineage(1, p).origin, RecordOrigin::kCrossover) << p;
     // Children carry the hair elements of the face they took their hair from.
