@@ -175,6 +175,45 @@ void PrintLikenessTable(std::FILE* out, const Bench& b, const LikenessOptions& o
   std::fputc('\n', out);
 }
 
+// Each target's median over the seeds at the last generation, a column per mode and k: which
+// people a breeding fails.
+void PrintTargetTable(std::FILE* out, const Bench& b, const LikenessOptions& o,
+                      const std::vector<UserJob>& jobs, const std::vector<UserRunResult>& runs) {
+  std::fprintf(out, "per target at generation %d (median over the seeds)\n%-44s %5s", o.generations,
+               "target", "start");
+  for (BreedingMode mode : b.modes) {
+    for (int k : kMarkCounts) {
+      std::fprintf(out, " %10s",
+                   (std::string(BreedingModeName(mode)) + " k=" + std::to_string(k)).c_str());
+    }
+  }
+  std::fputc('\n', out);
+  for (std::size_t t = 0; t < b.targets.size(); ++t) {
+    double start = 0;
+    std::vector<double> cells;
+    for (BreedingMode mode : b.modes) {
+      for (int k : kMarkCounts) {
+        std::vector<double> ratios;
+        for (std::size_t j = 0; j < jobs.size(); ++j) {
+          if (jobs[j].target != static_cast<int>(t) || jobs[j].mode != mode || jobs[j].marks != k) {
+            continue;
+          }
+          const UserRunResult& r = runs[j];
+          start = r.best[0];
+          ratios.push_back(r.best[0] > 0 ? r.best[o.generations] / r.best[0] : 0.0);
+        }
+        cells.push_back(Median(ratios));
+      }
+    }
+    const std::string name =
+        std::string(b.targets[t].outside ? "outside: " : "inside: ") + b.targets[t].title;
+    std::fprintf(out, "%-44.44s %5.3f", name.c_str(), start);
+    for (double c : cells) std::fprintf(out, " %11.3f", c);
+    std::fputc('\n', out);
+  }
+  std::fputc('\n', out);
+}
+
 void PrintRangeTable(std::FILE* out, const Bench& b, const std::vector<UserJob>& jobs,
                      const std::vector<UserRunResult>& runs) {
   std::fprintf(out,
@@ -424,6 +463,7 @@ bool PrintLikenessReport(const char* dataFolder, const LikenessOptions& o, std::
                b.scale.geometry, b.scale.pixels, Median(start), Median(startInside),
                Median(startOutside));
   PrintLikenessTable(out, b, o, jobs, runs);
+  PrintTargetTable(out, b, o, jobs, runs);
   PrintRangeTable(out, b, jobs, runs);
   PrintFreedomTable(out, b, o, drawn, runsPerMode, oneFace);
   PrintVarietyTable(out, b, o, runsPerMode, oneFace, jobs, runs);

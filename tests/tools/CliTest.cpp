@@ -330,7 +330,8 @@ TEST_F(Cli, LikenessQuickTableIsTheSameInOneProcessOrInMany) {
   EXPECT_EQ(one.err, "");
   for (const char* part : {"likeness: 2 targets (1 inside the starting faces' range, 1 outside)",
                            "\nclassic   1 all         2 ", "\nnatural   3 outside     1 ",
-                           "\nfreedom: the ", "\nclassic       300 ", "\nvariety: "}) {
+                           "\nper target at generation 10", "\nfreedom: the ",
+                           "\nclassic       300 ", "\nvariety: "}) {
     EXPECT_NE(one.out.find(part), std::string::npos) << part << "\n" << one.out;
   }
   EXPECT_EQ(Run({"--data", data, "likeness", "--quick", "--jobs", "3"}).out, one.out);
