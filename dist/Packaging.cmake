@@ -14,6 +14,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://mimicfaces.io/)
 # The windows are Japanese: without a CJK font their texts are boxes. Qt's own dialogs (files,
 # colours, printing) speak Japanese only with Qt's translations.
+# The photo start reads dlib's landmark model, a data file dpkg-shlibdeps cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libdlib-data")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The first line is the summary; the rest is the long description (CPack indents it).
@@ -22,7 +24,7 @@ Mimic draws cartoon portraits from numeric face descriptions and lets you
 steer a genetic algorithm by eye: double-click the faces that look most like
 the person you have in mind, press Enter, and the next generation is bred
 from them. Faces are exported as pictures and as text that can start a new
-run.
+run, or from the face in a photo (the photo never leaves the machine).
 .
 The package holds the Qt program mimic, the command-line tool mimic-cli
 (breeding, drawing and exporting without a window), the 24 starting faces,

@@ -366,6 +366,16 @@ OpenedRun Replay(const json& doc, const char* name, ClockSource clockSource) {
     }
   }
 
+  // The photo's file name, when generation 0 was fitted to one (older files have none).
+  if (const json* photo = r.Member(doc, "photo")) {
+    if (!photo->is_string() ||
+        photo->get_ref<const std::string&>().size() > RunState::kMaxPhotoName) {
+      r.Fail(BadEntry("photo"));
+      return damaged();
+    }
+    run->photoName = photo->get<std::string>();
+  }
+
   for (const RecordAddress& m : marks) run->ToggleMark(m.generation, m.position);
   run->SetBreedingMode(runMode);
   run->locks = locks;
@@ -479,6 +489,7 @@ std::string RunFileText(RunState& run) {
   doc["lastOutput"] = {run.selection.lastOutput.generation[0],
                        run.selection.lastOutput.position[0]};
   doc["seconds"] = std::move(seconds);
+  if (!run.photoName.empty()) doc["photo"] = run.photoName;
   doc["startFaces"] = StartFacesJson(run.startFaces);
   return doc.dump() + "\n";
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "BreedingMode.h"
 #include "ColorSet.h"
@@ -94,6 +95,10 @@ struct RunState {
   LockResult lastLock;
   // What generation 0 was made from, kept so that a saved run carries its own starting faces.
   StartFaces startFaces;
+  // The file name (no folder) of the photo generation 0 was fitted to; empty for the usual
+  // starting faces. Only the name: the photo itself stays where it is.
+  std::string photoName;
+  static constexpr std::size_t kMaxPhotoName = 255;  // a file name's longest on Linux
   // steps[g]: the step that bred generation g from selection.lists[g - 1], g = 1..Newest().
   BreedingStep steps[kMaxGenerations];
   // Marks, Enter presses and colour changes, for Undo and Redo.

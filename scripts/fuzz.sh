@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET="${1:-60}"
 shift || true
 TARGETS=("$@")
-if [ ${#TARGETS[@]} -eq 0 ]; then TARGETS=(fuzz_reader fuzz_render fuzz_breed fuzz_cli fuzz_raster fuzz_runfile); fi
+if [ ${#TARGETS[@]} -eq 0 ]; then TARGETS=(fuzz_reader fuzz_render fuzz_breed fuzz_cli fuzz_raster fuzz_runfile fuzz_photo); fi
 BUILD="${FUZZ_BUILD_DIR:-build-fuzz}"
 JOBS="${FUZZ_JOBS:-1}"
 

@@ -6,7 +6,9 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # libpng-dev: the PNG pictures of the raster surface.
 # nlohmann-json3-dev: reading and writing run files (run/RunFile).
 # clang-14 and libclang-rt-14-dev: the fuzz targets (libFuzzer) of scripts/fuzz.sh.
-# libjpeg-dev: the JPEG pictures of Export As and mimic-cli export.
+# libjpeg-dev: the JPEG pictures of Export As and mimic-cli export, and reading photos.
+# libdlib-dev and libdlib-data: faces and their 68 landmarks in a photo (photo/), and the
+# landmark model /usr/share/dlib/shape_predictor_68_face_landmarks.dat (a 63 MB download).
 # qt6-svg-dev: the tests that draw exported SVG faces back through Qt's SVG renderer, and the
 # scalable icon drawn at build time (tools/icongen).
 # emscripten and node-acorn: the browser edition's module; chromium, nodejs and python3: its
@@ -16,7 +18,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # dpkg-dev, desktop-file-utils, appstream, man-db, file, shared-mime-info, xdg-utils: the Debian
 # package (dpkg-shlibdeps) and the checks of the installed desktop entry, AppStream data, manual
 # pages, icons and the run files' MIME type (scripts/install-test.sh).
-PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev nlohmann-json3-dev libjpeg-dev qt6-base-dev qt6-svg-dev fonts-ipafont-gothic
+PKGS="cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libpng-dev nlohmann-json3-dev libjpeg-dev libdlib-dev libdlib-data qt6-base-dev qt6-svg-dev fonts-ipafont-gothic
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   clang-14 libclang-rt-14-dev emscripten node-acorn chromium nodejs python3
   dpkg-dev desktop-file-utils appstream man-db file shared-mime-info xdg-utils"

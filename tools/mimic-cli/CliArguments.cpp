@@ -44,6 +44,12 @@ const char* const kCliUsage =
     "                          of its distance (0..300, 100 is the face as bred); where\n"
     "                          that would break a face, the strongest whole strength short\n"
     "                          of it (said on stderr)\n"
+    "  --photo FILE            start from the face in the photo FILE (JPEG or PNG): every\n"
+    "                          face of generation 0 is that face, fitted from its\n"
+    "                          landmarks, under one of the 24 starting faces' hair\n"
+    "  --face N                with --photo, landmarks and fit: the Nth face of the photo,\n"
+    "                          largest first (default 1)\n"
+    "  --photo-colors          with --photo: the skin and hair colours sampled from it\n"
     "  --defects NAME[,NAME...] quality counts a face as broken only for these defects\n"
     "                          (the names its table heads; the columns stay)\n"
     "  --checks natural|guided which checks check and quality make: natural (the default)\n"
@@ -71,6 +77,11 @@ const char* const kCliUsage =
     "                              to the starting faces, newest first\n"
     "  save FILE                   the run as a run file (.mimic) that --run and the program\n"
     "                              open again\n"
+    "  landmarks FILE              the faces found in the photo FILE and the 68 landmarks of\n"
+    "                              each, in the photo's pixels (upright as EXIF says)\n"
+    "  fit FILE DIR                the face of the photo FILE as a starting face: DIR/face.txt,\n"
+    "                              haegiwa.txt and kamiyouso.txt (DIR is made if missing); the\n"
+    "                              sampled colours and what was estimated on stdout\n"
     "  quality RUNS                RUNS seeded runs of 99 generations with one face and with\n"
     "                              2-4 faces marked each time (no --select); the share of\n"
     "                              broken faces at generations 1 to 99, by defect\n"
@@ -89,9 +100,13 @@ const char* const kCliUsage =
     "                              per mode), --quick (2 targets, 1 seed, 10 generations: a\n"
     "                              smoke table)\n"
     "\n"
+    "Photos: at most 64 MB and 40 megapixels (larger ones are refused before decoding);\n"
+    "the landmark model is /usr/share/dlib/shape_predictor_68_face_landmarks.dat (Debian's\n"
+    "libdlib-data) or $MIMIC_LANDMARK_MODEL.\n"
+    "\n"
     "exit status: 0 done, 2 bad command line, 255 data files missing, the run file not\n"
-    "opened or the generation limit reached (the program's -1), 1 output could not be\n"
-    "written.\n";
+    "opened, the photo refused or the generation limit reached (the program's -1), 1 output\n"
+    "could not be written.\n";
 
 namespace {
 
@@ -249,13 +264,15 @@ constexpr CommandInfo kCommands[] = {
     {"lineage", CliCommand::kLineage, 1, 0, "G:P"},
     {"quality", CliCommand::kQuality, 1, 0, "RUNS"},
     {"save", CliCommand::kSave, 1, 0, "FILE"},
+    {"landmarks", CliCommand::kLandmarks, 1, 0, "FILE"},
+    {"fit", CliCommand::kFit, 2, 0, "FILE DIR"},
 };
 
 // The options that take the next argument as their value (the folder options also take it
 // after "=").
-constexpr const char* kOptionsWithAValue[] = {"-C",     "--select", "--exaggerate",
-                                              "--lock", "--run",    "--defects",
-                                              "--data", "--output", "--checks"};
+constexpr const char* kOptionsWithAValue[] = {"-C",     "--select", "--exaggerate", "--lock",
+                                              "--run",  "--defects", "--data",      "--output",
+                                              "--checks", "--photo", "--face"};
 
 bool TakesAValue(const std::string& option) {
   for (const char* name : kOptionsWithAValue) {
@@ -353,6 +370,10 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
       o.breedingGiven = true;
       continue;
     }
+    if (option == "--photo-colors") {
+      o.photoColors = true;
+      continue;
+    }
     if (const FolderOption* folder = FolderOptionOf(option)) {
       std::string value;
       if (option.size() > std::strlen(folder->name)) {
@@ -398,6 +419,18 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
       }
       o.checks = value == "guided" ? CheckProfile::kGuided : CheckProfile::kNatural;
       o.checksGiven = true;
+      continue;
+    }
+    if (option == "--photo") {
+      o.photo = argv[i];
+      if (o.photo.empty()) return "--photo: FILE is empty";
+      continue;
+    }
+    if (option == "--face") {
+      if (!ReadNumber(argv[i], kMaxPhotoFaces, o.face) || o.face < 1) {
+        return "--face needs a face number 1.." + std::to_string(kMaxPhotoFaces) + ", not " +
+               Quoted(argv[i]);
+      }
       continue;
     }
     if (option == "--run") {
@@ -454,6 +487,26 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
   o.command = info->command;
   const char* const* a = argv + i + 1;
 
+  const bool photoCommand = o.command == CliCommand::kLandmarks || o.command == CliCommand::kFit;
+  if (!o.photo.empty() && (opensARun || photoCommand)) {
+    return "--photo: starts a fresh run; not with --run, landmarks or fit";
+  }
+  if (o.photoColors && o.photo.empty()) return "--photo-colors: needs --photo";
+  if (o.face > 0 && o.photo.empty() && !photoCommand) {
+    return "--face: only with --photo, landmarks or fit";
+  }
+  if (photoCommand) {
+    if (!o.selections.empty() || opensARun) {
+      return info->name + std::string(": reads a photo; no --select or --run");
+    }
+    o.file = a[0];
+    if (o.file.empty()) return info->name + std::string(": FILE is empty");
+    if (o.command == CliCommand::kFit) {
+      o.fitDir = a[1];
+      if (o.fitDir.empty()) return "fit: DIR is empty";
+    }
+    return "";
+  }
   if (o.command == CliCommand::kSave) {
     o.file = a[0];
     if (o.file.empty()) return "save: FILE is empty";

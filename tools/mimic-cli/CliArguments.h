@@ -27,6 +27,8 @@ enum class CliCommand {
   kQuality,
   kLikeness,
   kSave,
+  kLandmarks,
+  kFit,
 };
 
 struct CliOptions {
@@ -53,6 +55,10 @@ struct CliOptions {
   int exaggeration = 100;          // --exaggerate PCT: caricature strength of pictures and exports
   bool exaggerationGiven = false;  // --exaggerate was given (a run opened keeps its own else)
   LikenessOptions likeness;        // the options after the likeness command
+  std::string photo;               // --photo FILE: generation 0 fitted to the face in FILE
+  int face = 0;                    // --face N (1-based): which face of the photo; 0 the largest
+  bool photoColors = false;        // --photo-colors: skin and hair colours from the photo
+  std::string fitDir;              // DIR of fit
 };
 
 // Limits that keep pictures and coordinates in a sane range.
@@ -63,6 +69,7 @@ inline constexpr int kMaxQualityRuns = 1000;
 // SIZE of export when none is given: the big picture of the output command.
 inline constexpr int kDefaultExportSize = 600;
 inline constexpr int kMaxExaggeration = 300;
+inline constexpr int kMaxPhotoFaces = 100;
 
 // Fills `options` from argv. Returns an empty string, or the message that explains what is
 // wrong (the caller prints it and ends with status 2). With --run, the generations named are

@@ -13,6 +13,7 @@
 #include "CliLikeness.h"
 #include "CliLineage.h"
 #include "CliMessages.h"
+#include "CliPhoto.h"
 #include "CliQuality.h"
 #include "FaceRenderer.h"
 #include "GenerationArchive.h"
@@ -88,8 +89,16 @@ int RunCli(int argc, const char* const* argv) {
                : kExitFatal;
   }
   if (o.command == CliCommand::kLikeness) return RunLikeness(folders.data.c_str(), o.likeness);
+  if (o.command == CliCommand::kLandmarks) return PrintPhotoLandmarks(o);
+  if (o.command == CliCommand::kFit) return WritePhotoFit(o);
   std::unique_ptr<RunState> run;  // the archive's room: never on the stack
-  if (o.runFile.empty()) {
+  if (!o.photo.empty()) {
+    run = StartRunFromPhoto(o, folders.data.c_str());
+    if (run == nullptr) return kExitFatal;
+    run->SetBreedingMode(o.breeding);
+    run->SetExaggeration(o.exaggeration);
+    run->locks = o.locks;
+  } else if (o.runFile.empty()) {
     run = std::make_unique<RunState>(folders.data.c_str());
     if (run->LoadError()) {
       Complain(run->LoadError());
