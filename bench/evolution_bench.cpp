@@ -94,8 +94,9 @@ const std::vector<Individual>& BredChildren() {
 }
 
 // One check of a bred child at the guard's cell: arg 0 the guard's IsWhole (its norm learned,
-// as a guarded run has it), 1 IsWholeGuided, 2 CheckGuided (every test and measure). Time
-// per check; "whole" is the share of the children each finds whole.
+// as a guarded run has it), 1 IsWholeGuided, 2 CheckGuided (every test and measure), 3
+// IsWhole without a norm. Time per check; "whole" is the share of the children each finds
+// whole.
 void BM_CheckBredChild(benchmark::State& state) {
   const std::vector<Individual>& children = BredChildren();
   auto start = std::make_unique<GenerationArchive>();
@@ -105,6 +106,7 @@ void BM_CheckBredChild(benchmark::State& state) {
   }
   FaceChecker checker;
   checker.norm.Learn(&start->At(0, 0), kPageSize);
+  FaceChecker bare;  // no norm: every child drawn, as guided breeding's judge has it
   const int kind = static_cast<int>(state.range(0));
   std::size_t i = 0;
   long long whole = 0;
@@ -115,13 +117,59 @@ void BM_CheckBredChild(benchmark::State& state) {
     if (kind == 0) ok = checker.IsWhole(child, 150);
     if (kind == 1) ok = checker.IsWholeGuided(child, 150);
     if (kind == 2) ok = checker.CheckGuided(child, 150).Whole();
+    if (kind == 3) ok = bare.IsWhole(child, 150);
     whole += ok;
     benchmark::DoNotOptimize(ok);
   }
-  state.counters["whole"] = benchmark::Counter(static_cast<double>(whole),
-                                               benchmark::Counter::kAvgIterations);
+  state.counters["whole"] =
+      benchmark::Counter(static_cast<double>(whole), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_CheckBredChild)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckBredChild)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// Guided breeding's judge asking the natural checks without a norm (arg 0) or the guided
+// checks (arg 1).
+class BenchJudge : public FaceJudge {
+ public:
+  explicit BenchJudge(bool guided) : guided_(guided) {}
+  bool IsFace(const Individual& record) override {
+    return guided_ ? checker.IsWholeGuided(record, 150) : checker.IsWhole(record, 150);
+  }
+  FaceChecker checker;
+
+ private:
+  bool guided_;
+};
+
+// One guided generation along one-face runs of 99 generations from the starting faces, judged
+// by each profile: time per generation and checks made per generation.
+void BM_GuidedGeneration(benchmark::State& state) {
+  auto archive = std::make_unique<GenerationArchive>();
+  if (archive->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data")) {
+    state.SkipWithError("no starting faces");
+    return;
+  }
+  BenchJudge judge(state.range(0) == 1);
+  archive->SetGuidedBreeding(&judge);
+  SetRandomState(1);
+  unsigned pick = 12345;
+  SelectionList list;
+  list.count = 1;
+  for (auto _ : state) {
+    int g = archive->GenerationCounter();
+    if (g == kLastGeneration) {
+      archive->SetGenerationCounter(0);
+      archive->SetGuided(GuidedState{});
+      g = 0;
+    }
+    pick = pick * 1103515245u + 12345u;
+    list.generation[0] = g;
+    list.position[0] = static_cast<int>((pick >> 16) % kPageSize);
+    benchmark::DoNotOptimize(archive->BreedNextGeneration(list, {}, {}));
+  }
+  state.counters["checks"] = benchmark::Counter(static_cast<double>(judge.checker.checksMade),
+                                                benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GuidedGeneration)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(297);
 
 }  // namespace
 

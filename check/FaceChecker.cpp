@@ -292,8 +292,12 @@ FaceCheck FaceChecker::EvaluateGuided(const GeometrySurface& s, const FaceFeatur
   const double joins[4] = {m.templeTurn, m.cheekTurn, m.jawTurn, m.chinTurn};
   bool pinched = false, angular = !(m.polylineCorner <= l.maxPolylineCorner);
   for (int j = 0; j < 4; ++j) {
-    pinched = pinched || !(joins[j] >= l.minHeadTurn[j]);
-    angular = angular || !(joins[j] <= l.maxHeadTurn[j]);
+    if (m.joinUnderHair[j]) continue;
+    // Bending out at the temple or the cheek pinches the head's sides in above it; at the jaw
+    // or the chin it makes a corner, as bending in too far does anywhere.
+    const bool out = !(joins[j] >= l.minHeadTurn[j]);
+    pinched = pinched || (out && j <= 1);
+    angular = angular || (out && j >= 2) || !(joins[j] <= l.maxHeadTurn[j]);
   }
   if (pinched) check.Add(FaceDefect::kTemplesPinched);
   if (angular) check.Add(FaceDefect::kHeadAngular);

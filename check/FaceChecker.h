@@ -40,8 +40,8 @@ enum class FaceDefect : std::uint8_t {
   kBrowsOnEyes,     // a brow lies on the eye or almost
   kEyesSlit,        // eye whites so little open that the eyes read as slits or shut
   kEyesOutOfScale,  // eyes too small or too large for the head
-  kTemplesPinched,  // the head's sides dented in (a waist at the temples or cheeks)
-  kHeadAngular,     // the head outline turns at a corner (hexagons, diamonds)
+  kTemplesPinched,  // the head's outline bends out at the temple or the cheek (a waist)
+  kHeadAngular,     // the head outline turns at a corner (hexagons, diamonds, boxes)
   kNoseCrossed,     // nose lines crossing one another (a nose drawn as an x)
   kCount,
 };
@@ -100,10 +100,13 @@ struct GuidedLimits {
   double minNoseToLip = 0.019;     // starting faces 0.047-0.104
   double minMouthToChin = 0.071;   // starting faces 0.104-0.170
   // The turns of the head outline at the temple, cheek, jaw and chin (FaceMeasures), degrees.
-  // Every starting face bends in at the temple (11-19): a skull is convex, so bending out
-  // there is held to the margin alone.
-  double minHeadTurn[4] = {-4.0, -46.3, -17.3, -5.9};
-  double maxHeadTurn[4] = {23.3, 9.7, 69.5, 21.2};
+  // Out: no starting face bends out by more than 32.3 (a cheek), widened by half; at the
+  // temple, where every starting face bends in (a skull is convex), only by the margin of
+  // half their range there. In: the temple and the cheek lie on the skull's smooth curve,
+  // held to their own range widened by half; the jaw and the chin are corners by nature,
+  // held to the sharpest join of any starting face (47.8, a jaw) widened by half.
+  double minHeadTurn[4] = {-4.0, -48.5, -48.5, -48.5};
+  double maxHeadTurn[4] = {23.3, 9.7, 71.7, 71.7};
   // A corner of a head curve drawn as straight lines, held to the tightest join limit.
   double maxPolylineCorner = 9.7;
 };

@@ -156,6 +156,23 @@ bool NoseCrossesMidline(const FaceFeatures& face) {
   return false;
 }
 
+// Hair drawn over the head covers every cell within two of the point (k, face frame) where it
+// lies in the cell: a corner of the outline there is not seen.
+bool UnderHair(const GeometrySurface& s, const Point& k) {
+  const int side = s.Side();
+  const double toCell = side / 300.0;
+  const int x = side / 2 + static_cast<int>(k.x * toCell);
+  const int y = side / 2 + static_cast<int>(k.y * toCell);
+  constexpr int kReach = 2;
+  for (int dy = -kReach; dy <= kReach; ++dy) {
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      const CoverKind c = s.KindAt(x + dx, y + dy);
+      if (c != CoverKind::kHair && c != CoverKind::kHairElement) return false;
+    }
+  }
+  return true;
+}
+
 Direction Reversed(Direction d) {
   return Direction{-d.x, -d.y};
 }
@@ -212,6 +229,8 @@ FaceMeasures MeasureDrawnFace(const FaceFeatures& face, const GeometrySurface& s
   m.cheekTurn = Turn(side[0].atLast, side[1].atFirst);
   m.jawTurn = Turn(side[1].atLast, side[2].atFirst);
   m.chinTurn = Turn(side[2].atLast, chin.atFirst);
+  const int joinPoints[4] = {166, 169, 171, 173};
+  for (int j = 0; j < 4; ++j) m.joinUnderHair[j] = UnderHair(s, p[joinPoints[j]]);
   for (const PieceEnds& e : {crown, side[0], side[1], side[2], chin}) {
     m.polylineCorner = std::max(m.polylineCorner, e.sharpestCorner);
   }

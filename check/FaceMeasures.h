@@ -35,6 +35,8 @@ struct FaceMeasures {
   double cheekTurn = 0.0;
   double jawTurn = 0.0;
   double chinTurn = 0.0;
+  // Hair drawn over the head hides the join (temple, cheek, jaw, chin): its turn is not seen.
+  bool joinUnderHair[4] = {};
   // A head curve whose points do not run one way along its axis is drawn as straight lines
   // through them: the largest turn at one of their corners, either way (0 for curves).
   double polylineCorner = 0.0;

@@ -59,6 +59,11 @@ TEST(GuidedChecks, NameEachRelationshipJustPastItsLimit) {
       {"temples out to a corner", Move({166}, -6, 0), "head-angular"},
       {"cheeks out to a corner", Move({169}, -8, 0), "head-angular"},
       {"cheeks in", Move({169}, 10, 0), "whole"},
+      {"cheeks bulging out of the temples", Move({169}, 12, 0), "temples-pinched"},
+      // The jaw and the chin are corners by nature: a pointed chin is a face.
+      {"chin pointed", Move({154}, 0, 20), "whole"},
+      {"jaw a little in", Move({171}, 5, 0), "whole"},
+      {"jaw notched", Move({171}, 10, 0), "head-angular"},
       {"nose bridge lines meeting",
        [](FaceFeatures& f) {
          f.flags[24] = 2;

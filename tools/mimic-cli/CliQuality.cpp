@@ -69,8 +69,13 @@ void PrintMeasures(const FaceMeasures& m, std::FILE* out) {
   PrintMeasure("brow-gap", m.browAboveEye, out);
   PrintMeasure("nose-lip", m.noseToLip, out);
   PrintMeasure("mouth-chin", m.mouthToChin, out);
-  std::fprintf(out, " turns=%.1f/%.1f/%.1f/%.1f corner=%.1f", m.templeTurn, m.cheekTurn, m.jawTurn,
-               m.chinTurn, m.polylineCorner);
+  // A join under hair is marked with "h".
+  const double turns[4] = {m.templeTurn, m.cheekTurn, m.jawTurn, m.chinTurn};
+  std::fputs(" turns=", out);
+  for (int j = 0; j < 4; ++j) {
+    std::fprintf(out, "%s%.1f%s", j > 0 ? "/" : "", turns[j], m.joinUnderHair[j] ? "h" : "");
+  }
+  std::fprintf(out, " corner=%.1f", m.polylineCorner);
 }
 
 double Share(int n, int of) {
@@ -109,7 +114,8 @@ bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, Che
   const std::uint32_t columns = DefectsOf(profile);
   counted &= columns;
   if (profile == CheckProfile::kGuided) {
-    std::fputs("checked by the guided checks: the face's relationships, no coordinate ranges\n", out);
+    std::fputs("checked by the guided checks: the face's relationships, no coordinate ranges\n",
+               out);
   }
   if (counted != columns) {
     std::fputs("\"any\" counts only:", out);
