@@ -2,6 +2,7 @@
 // baseline JPEG.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 
@@ -17,8 +18,12 @@ struct PictureView {
 inline constexpr int kPixelsPerMeter = 3937;
 
 // True when there is a picture and a path to write it to.
+// An empty picture (no pixels) is not written; errno EDOM tells it apart from a failed write.
 inline bool PictureUsable(const PictureView& picture, const char* path) {
-  return path != nullptr && picture.pixels != nullptr && picture.width > 0 && picture.height > 0;
+  const bool usable =
+      path != nullptr && picture.pixels != nullptr && picture.width > 0 && picture.height > 0;
+  if (!usable) errno = EDOM;
+  return usable;
 }
 
 // True when the path ends in ".png", in any case.

@@ -2,16 +2,29 @@
 // libpng (the browser edition) can leave it out.
 #include <png.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "AtomicFile.h"
 #include "PictureFiles.h"
 
+namespace {
+
+// libpng's own handlers print to stderr ("libpng error: Write Error"); the caller says what
+// failed, with the reason, in its own words.
+[[noreturn]] void JumpBack(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+
+void StayQuiet(png_structp, png_const_charp) {}
+
+}  // namespace
+
 bool WritePng(const PictureView& picture, const char* path) {
   if (!PictureUsable(picture, path)) return false;
   AtomicFile file(path);
   if (!file.IsOpen()) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, JumpBack, StayQuiet);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
@@ -21,7 +34,9 @@ bool WritePng(const PictureView& picture, const char* path) {
   // libpng reports a write failure by jumping back here; nothing with a destructor is made
   // between this point and the jumps.
   if (setjmp(png_jmpbuf(png)) != 0) {
+    const int error = errno != 0 ? errno : EIO;  // a failed write's reason
     png_destroy_write_struct(&png, &info);
+    errno = error;
     return false;
   }
   png_init_io(png, file.Stream());

@@ -2,6 +2,7 @@
 #include "RasterSurface.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "EllipseScan.h"
 #include "PictureFiles.h"
@@ -42,7 +43,10 @@ void RasterSurface::Clear(ColorRef color) {
 }
 
 bool RasterSurface::SaveImage(const char* path) const {
-  if (pixels_ == nullptr || path == nullptr) return false;
+  if (pixels_ == nullptr || path == nullptr) {
+    errno = EDOM;  // an empty picture, as PictureUsable says it
+    return false;
+  }
   const bool png = HasPngExtension(path);
   const PictureView picture{pixels_.get(), target_.width, target_.height, target_.stride};
   return png ? WritePng(picture, path) : WriteBmp24(picture, path);

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
+#include "AtomicFile.h"
 #include "FaceInfoWriter.h"
 #include "Layout.h"
 #include "Pictures.h"
@@ -18,7 +20,21 @@ std::string PathIn(const char* dir, const char* name) {
   return path + name;
 }
 
+// The name of one of the seven files (as kOutputFiles holds it) from a path to it.
+const char* OutputFileOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  for (const char* file : kOutputFiles) {
+    if (name == file) return file;
+  }
+  return "";
+}
+
 }  // namespace
+
+const char* const kOutputFiles[kOutputFileCount] = {
+    "mimicesakuhin.bmp", "mimicesakuhin_big.bmp", "face.txt",  "haegiwa.txt",
+    "kamiyouso.txt",     "colordata.txt",         "Rireki.txt"};
 
 int SmallPictureSize(int cellSize, int previewSize) {
   const int m = cellSize > previewSize ? cellSize : previewSize;
@@ -66,6 +82,8 @@ OutputResult OutputFace(Individual record, const OutputContext& context,
     if (showFailure) showFailure(MessageId::kOutputFolderMissing);
     return result;
   }
+  // Every file below waits in its temporary until all seven are written.
+  AtomicFileSet set;
   ExportImages(record, context.cellSize, context.previewSize, result, outputDir);
   if (result.failureCount > 0 && showFailure) showFailure(MessageId::kPictureWriteFailed);
   int error = 0;
@@ -78,6 +96,11 @@ OutputResult OutputFace(Individual record, const OutputContext& context,
   if (context.clock != nullptr && context.selection != nullptr &&
       !context.clock->WriteRunLog(*context.selection, showFailure, outputDir, &error)) {
     result.Fail("Rireki.txt", error);
+  }
+  // A set with a failure is dropped whole (the set's end removes its temporaries).
+  std::string failedTarget;
+  if (result.failureCount == 0 && !set.Commit(&failedTarget)) {
+    result.Fail(OutputFileOf(failedTarget), errno);
   }
   if (result.Written() && showDone) showDone(MessageId::kOutputDone);
   return result;

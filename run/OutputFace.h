@@ -22,9 +22,15 @@ int SmallPictureSize(int cellSize, int previewSize);
 // not a positive whole number (cell size 0 or above 600), so the record's step is kept.
 int BigPictureSamplingFactor(int cellSize);
 
-// What an output left undone: the folder missing, or the files that failed with why.
+// The seven files of an output, in the order they are written.
+inline constexpr int kOutputFileCount = 7;
+extern const char* const kOutputFiles[kOutputFileCount];
+
+// What an output left undone: the folder missing, or the files that failed with why. The seven
+// files are replaced together, so after any failure the folder holds the earlier output as it
+// was (the files that were written whole wait in temporaries and are removed).
 struct OutputResult {
-  static constexpr int kMaxFailures = 7;  // the seven files
+  static constexpr int kMaxFailures = kOutputFileCount;
   bool folderMissing = false;
   int failureCount = 0;
   const char* failedFile[kMaxFailures]{};  // names within the folder
@@ -50,7 +56,9 @@ struct OutputContext {
 
 // The pictures, WriteFaceInformation, WriteColorData and the run log, each whatever happened
 // to the ones before (the face files stop at their first failure); failures go to
-// showFailure, one message for the pictures. Only when everything was written,
+// showFailure, one message for the pictures. Each file is written into a temporary beside it,
+// and only when all seven were written are they renamed over the old ones, together
+// (AtomicFileSet): a person never finds the files of two faces. Only then
 // showDone(MessageId::kOutputDone). A missing folder is one message and nothing else.
 OutputResult OutputFace(Individual record, const OutputContext& context,
                         const MessageFn& showFailure, const MessageFn& showDone,

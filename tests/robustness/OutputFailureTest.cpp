@@ -1,8 +1,9 @@
 // The output command when its folder or its files misbehave: the folder is missing, is a
 // file, is read-only, or one of the seven files is a directory, a FIFO, a link (to a full
 // device or to a file outside), or the disk fills up. Each case gives exactly the messages of
-// the files that failed, writes every other file whole, never follows a link or blocks, and
-// says "done" only when everything was written.
+// the files that failed, replaces none of the seven (they go together, so the folder keeps the
+// earlier output whole), never follows a link or blocks, leaves no temporary file, and says
+// "done" only when everything was written.
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
@@ -22,6 +23,7 @@
 #include "MessageWords.h"
 #include "OutputFace.h"
 #include "RunState.h"
+#include "TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -91,48 +93,64 @@ class OutputFailureTest : public ::testing::Test {
     c.clock = &run_->clock;
     c.selection = &run_->selection;
     return OutputFace(
-        run_->archive.At(0, 4), c, [this](const Message& t) { messages_.push_back(Words(t)); },
+        run_->archive.At(0, record_), c, [this](const Message& t) { messages_.push_back(Words(t)); },
         [this](const Message& t) { messages_.push_back(Words(t)); });
   }
 
   ScratchWorkDir dir_;
   std::unique_ptr<RunState> run_;
   std::vector<std::string> messages_;
+  int record_ = 4;  // the face of generation 0 that is output
 };
 
 // One of the seven files made unusable, and what follows.
 struct BrokenFile {
   const char* file;
   const char* how;  // "dir": a directory of that name; "fifo": a named pipe (opening it for
-                    // writing would block); "link": a link to /dev/full (replaced, written)
+                    // writing would block)
   std::vector<std::string> messages;
-  std::set<std::string> notWritten;  // besides the broken file itself
 };
 
-TEST_F(OutputFailureTest, EachBrokenFileReportsItselfAndTheRestIsWritten) {
+// The seven files as they stand (empty for a missing one or one that is not a file).
+std::vector<std::string> Snapshot() {
+  std::vector<std::string> files;
+  for (const char* f : kAllFiles) {
+    const std::string path = std::string("Output/") + f;
+    files.push_back(fs::is_regular_file(path) ? ReadFileBytes(path) : "");
+  }
+  return files;
+}
+
+TEST_F(OutputFailureTest, EachBrokenFileReportsItselfAndNoneIsReplaced) {
   const std::vector<BrokenFile> cases = {
-      {"mimicesakuhin.bmp", "dir", {kPictures}, {}},
-      {"mimicesakuhin_big.bmp", "fifo", {kPictures}, {}},
+      {"mimicesakuhin.bmp", "dir", {kPictures}},
+      {"mimicesakuhin_big.bmp", "fifo", {kPictures}},
       // The face files stop at the first failure; colours and log go on.
-      {"face.txt", "dir", {kOpen}, {"haegiwa.txt", "kamiyouso.txt"}},
-      {"face.txt", "fifo", {kOpen}, {"haegiwa.txt", "kamiyouso.txt"}},
-      {"haegiwa.txt", "dir", {kOpen}, {"kamiyouso.txt"}},
-      {"kamiyouso.txt", "fifo", {kOpen}, {}},
-      {"colordata.txt", "fifo", {kOpen}, {}},
-      {"Rireki.txt", "dir", {kOpen}, {}},
-      {"Rireki.txt", "fifo", {kOpen}, {}},
+      {"face.txt", "dir", {kOpen}},
+      {"face.txt", "fifo", {kOpen}},
+      {"haegiwa.txt", "dir", {kOpen}},
+      {"kamiyouso.txt", "fifo", {kOpen}},
+      {"colordata.txt", "fifo", {kOpen}},
+      {"Rireki.txt", "dir", {kOpen}},
+      {"Rireki.txt", "fifo", {kOpen}},
   };
   for (const BrokenFile& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " as " + c.how);
     fs::remove_all("Output");
     fs::create_directory("Output");
+    // An earlier output of another face, then one of its files broken.
+    record_ = 7;
+    Output();
+    const std::vector<std::string> earlier = Snapshot();
     const std::string broken = std::string("Output/") + c.file;
+    fs::remove(broken);
     if (std::string(c.how) == "fifo") {
       ASSERT_EQ(mkfifo(broken.c_str(), 0600), 0);
     } else {
       fs::create_directory(broken);
     }
     messages_.clear();
+    record_ = 4;
     const OutputResult result = Output();
 
     EXPECT_EQ(messages_, c.messages);  // no "done": something was not written
@@ -140,14 +158,16 @@ TEST_F(OutputFailureTest, EachBrokenFileReportsItselfAndTheRestIsWritten) {
     EXPECT_EQ(result.failedFile[0], std::string(c.file));
     EXPECT_EQ(fs::status(broken).type(),
               std::string(c.how) == "fifo" ? fs::file_type::fifo : fs::file_type::directory);
-    for (const char* f : kAllFiles) {
-      if (f == std::string(c.file)) continue;
-      EXPECT_EQ(IsWrittenFile(std::string("Output/") + f), c.notWritten.count(f) == 0) << f;
+    const std::vector<std::string> now = Snapshot();
+    for (int i = 0; i < 7; ++i) {
+      if (kAllFiles[i] != std::string(c.file)) {
+        EXPECT_EQ(now[i], earlier[i]) << kAllFiles[i];
+      }
     }
     // Nothing but the seven names is left behind: no temporary files.
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator("Output")) ++entries;
-    EXPECT_EQ(entries, 7 - static_cast<int>(c.notWritten.size()));
+    EXPECT_EQ(entries, 7);
   }
 }
 
@@ -175,6 +195,7 @@ TEST_F(OutputFailureTest, LinksAreReplacedNotFollowed) {
 TEST_F(OutputFailureTest, AFullDiskLeavesTheEarlierExportWhole) {
   Output();
   ASSERT_EQ(messages_, std::vector<std::string>({kDone}));
+  const std::vector<std::string> older = Snapshot();
   const std::string olderFace = [] {
     std::ifstream in("Output/face.txt");
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -192,6 +213,8 @@ TEST_F(OutputFailureTest, AFullDiskLeavesTheEarlierExportWhole) {
   std::ifstream in("Output/face.txt");
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
             olderFace);
+  // The colours and the log fitted, but they are not put in place without the rest.
+  EXPECT_EQ(Snapshot(), older);
 }
 
 TEST_F(OutputFailureTest, AMissingOrFileFolderIsOneMessage) {
@@ -215,7 +238,8 @@ TEST_F(OutputFailureTest, ReadOnlyFolderAndReadOnlyFile) {
   EXPECT_EQ(messages_, std::vector<std::string>({kPictures, kOpen, kOpen, kOpen}));
   for (const char* f : kAllFiles) EXPECT_FALSE(fs::exists(std::string("Output/") + f)) << f;
 
-  // A writable folder with a read-only kamiyouso.txt: only that file fails.
+  // A writable folder with a read-only kamiyouso.txt: only that file fails, and so none of the
+  // seven is written.
   fs::permissions("Output", fs::perms::owner_all);
   std::ofstream("Output/kamiyouso.txt") << "old";
   fs::permissions("Output/kamiyouso.txt", fs::perms::owner_read);
@@ -224,9 +248,10 @@ TEST_F(OutputFailureTest, ReadOnlyFolderAndReadOnlyFile) {
   EXPECT_EQ(messages_, std::vector<std::string>({kOpen}));
   for (const char* f : kAllFiles) {
     if (f != std::string("kamiyouso.txt")) {
-      EXPECT_TRUE(IsWrittenFile(std::string("Output/") + f)) << f;
+      EXPECT_FALSE(fs::exists(std::string("Output/") + f)) << f;
     }
   }
+  EXPECT_EQ(ReadFileBytes("Output/kamiyouso.txt"), "old");
 }
 
 }  // namespace

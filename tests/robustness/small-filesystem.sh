@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# mimic-cli writing onto a real, small, filling file system (a 64 KiB tmpfs mounted in a mount
-# namespace of its own): the output command and a picture must fail with status 1, name what
-# was not written, leave no partial or temporary file, and leave whole every file they did
-# write. Skipped (status 77) where this machine does not let the test mount one.
+# mimic-cli writing onto a real, small, filling file system (tmpfs mounted in a mount namespace
+# of its own): the output command and a picture must fail with status 1, name what was not
+# written and why, and leave no partial or temporary file; an output that does not fit beside
+# the one before it must leave that one whole, all seven files of it (never a mixed set).
+# Skipped (status 77) where this machine does not let the test mount one.
 #   small-filesystem.sh MIMIC_CLI SOURCE_DIR
 set -euo pipefail
 cli="$1"
@@ -50,6 +51,25 @@ for f in "$work/roomy"/*; do
     fail "$name was not written and no message names it"
 done
 
+# Room for one output but not for a second beside it: the second fails on its big picture,
+# and the folder still holds all seven files of the first.
+mkdir "$work/one"
+mount -t tmpfs -o size=1600k tmpfs "$work/one" || fail "a second tmpfs cannot be mounted"
+"$cli" --data "$src/Data" --output "$work/one" output 0:0 >/dev/null 2>&1 ||
+  fail "the first output into room for one failed"
+cp -a "$work/one" "$work/first"
+"$cli" --data "$src/Data" --output "$work/one" output 0:5 >/dev/null 2>"$work/err3.txt"
+status=$?
+[ "$status" = 1 ] || fail "output beside another on a full file system: status $status, not 1"
+for f in "$work/first"/*; do
+  name="$(basename "$f")"
+  cmp -s "$f" "$work/one/$name" || fail "$name was replaced by the failed output: a mixed set"
+done
+grep -q "No space left on device" "$work/err3.txt" || fail "the failure's reason is not said"
+grep -q "not replaced either" "$work/err3.txt" || fail "the files kept as they were are not named"
+ls -A "$work/one" | grep -q '^\.' && fail "a hidden temporary file was left beside the first output"
+umount "$work/one"
+
 # Filled to the last byte: a picture cannot be written either.
 mkdir "$work/small/filler"
 dd if=/dev/zero of="$work/small/filler/zeros" bs=4k 2>/dev/null
@@ -58,10 +78,12 @@ status=$?
 [ "$status" = 1 ] || fail "render onto a full file system: status $status, not 1"
 [ -e "$work/small/face.png" ] && fail "render onto a full file system left face.png behind"
 grep -q "face.png" "$work/err2.txt" || fail "render's message does not name face.png"
+grep -q "No space left on device" "$work/err2.txt" || fail "render's message does not say why"
+grep -q "libpng" "$work/err2.txt" && fail "libpng's own message was printed"
 ls -A "$work/small" "$work/small/filler" | grep -q '^\.' && fail "a hidden temporary file was left"
 
 if [ "$failures" -ne 0 ]; then
-  echo "--- output's messages:"; cat "$work/err.txt"
+  echo "--- output's messages:"; cat "$work/err.txt" "$work/err3.txt" "$work/err2.txt"
   exit 1
 fi
 echo "small-filesystem: failures reported, nothing partial left"

@@ -157,9 +157,10 @@ TEST_F(OutputFaceTest, ZeroSizesAreSafe) {
   // The small picture cannot be made at size 0: said, and so no "done".
   EXPECT_EQ(failures_, std::vector<std::string>{"画像ファイルの保存に失敗しました"});
   EXPECT_TRUE(done_.empty());
-  // No small picture can be made; the large one is drawn with the record's own step.
+  // No small picture can be made, and the seven files are replaced together: none is.
   EXPECT_FALSE(std::filesystem::exists("Output/mimicesakuhin.bmp"));
-  EXPECT_TRUE(ReadBmpHeader("Output/mimicesakuhin_big.bmp").ok);
+  EXPECT_FALSE(std::filesystem::exists("Output/mimicesakuhin_big.bmp"));
+  EXPECT_FALSE(std::filesystem::exists("Output/face.txt"));
 }
 
 }  // namespace

@@ -184,7 +184,8 @@ int RunCli(int argc, const char* const* argv) {
             [&](const Individual& record, Individual& face) { run->Exaggerated(record, face); });
       }
       if (written) return Finish();
-      Complain(CannotWrite(o.file).c_str());
+      const int error = errno;
+      Complain((CannotWrite(o.file) + ": " + WriteErrorText(error)).c_str());
       return kExitWriteFailed;
     }
     case CliCommand::kExport: {
@@ -207,10 +208,25 @@ int RunCli(int argc, const char* const* argv) {
       const MessageFn complain = [](const Message& message) { Complain(message); };
       const OutputResult result =
           run->Output(archive.At(g, o.position), complain, complain, folders.output.c_str());
-      // Each file left unwritten, by name and reason; then status 1.
+      // Each file left unwritten, by name and reason, and the others that were therefore not
+      // put in place; then status 1.
       for (int i = 0; i < result.failureCount; ++i) {
         const std::string text = folders.output + "/" + result.failedFile[i] + ": " +
                                  WriteErrorText(result.failedError[i]);
+        Complain(text.c_str());
+      }
+      if (!result.Written() && !result.folderMissing) {
+        std::string kept;
+        for (const char* file : kOutputFiles) {
+          bool failed = false;
+          for (int i = 0; i < result.failureCount; ++i) {
+            failed = failed || std::strcmp(result.failedFile[i], file) == 0;
+          }
+          if (!failed) kept += std::string(kept.empty() ? "" : ", ") + file;
+        }
+        const std::string text = folders.output + ": " + kept +
+                                 " not replaced either (the seven files are replaced together; "
+                                 "what the folder held stays as it was)";
         Complain(text.c_str());
       }
       const int status = Finish();
