@@ -3,12 +3,16 @@
 // QPainter on a QImage (antialiasing off, the painter surface of printing) in the same run, at
 // cell 150 with 1-pixel pens and cell 300 with width-2 pens. Also the whole paint of the grid
 // (renderer and raster) at cell 150 on a screen of device pixel ratio 2, where the faces are
-// drawn at cell 300 in device pixels. Prints the times and the raster surface's lead.
+// drawn at cell 300 in device pixels. Prints the times, the raster surface's lead and how far
+// it is from the pixel-write limit: a memset of as many bytes as the page's pixels written.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,12 +66,13 @@ class Recorder final : public DrawSurface {
 
 // Replays the calls, making a pen or brush and setting the clip only where the recorded one
 // changes, as the renderer does.
-void Replay(const Recorder& r, DrawSurface& s) {
+void Replay(const Recorder& r, DrawSurface& s, std::size_t first = 0, std::size_t end = SIZE_MAX) {
   PenState pen;
   BrushState brush;
   bool clipped = false;
   IntRect clip;
-  for (const Call& c : r.calls) {
+  for (std::size_t i = first; i < end && i < r.calls.size(); ++i) {
+    const Call& c = r.calls[i];
     if (c.pen.isNull != pen.isNull || c.pen.width != pen.width || c.pen.color != pen.color) {
       pen = c.pen;
       const GdiHandle made =
@@ -143,6 +148,74 @@ const Recorder& PageCalls(int cell) {
   return it->second;
 }
 
+// The pixels the page's calls write, overdraw counted: each call is replayed alone in colours
+// of its own onto the page as the calls before it left it, and the pixels it changed are
+// counted. A pixel a call writes twice (an outline over its own fill) counts once, so this is
+// the least the raster must write.
+std::int64_t PixelWrites(int cell) {
+  static std::map<int, std::int64_t> counted;
+  auto [it, made] = counted.try_emplace(cell, 0);
+  if (!made) return it->second;
+  Recorder calls;
+  calls.calls = PageCalls(cell).calls;
+  calls.points = PageCalls(cell).points;
+  for (std::size_t i = 0; i < calls.calls.size(); ++i) {
+    calls.calls[i].pen.color = static_cast<ColorRef>(2 * i + 1);
+    calls.calls[i].brush.color = static_cast<ColorRef>(2 * i + 2);
+  }
+  RasterSurface surface(6 * cell, 4 * cell);
+  const std::size_t pixels = static_cast<std::size_t>(surface.Stride()) * surface.Height();
+  std::vector<std::uint32_t> before(surface.Pixels(), surface.Pixels() + pixels);
+  std::int64_t writes = static_cast<std::int64_t>(pixels);  // the background
+  for (std::size_t i = 0; i < calls.calls.size(); ++i) {
+    const Call& c = calls.calls[i];
+    Replay(calls, surface, i, i + 1);
+    // Only the call's box (its points or rectangle, widened by the pen) can have changed.
+    int l = c.box.left, t = c.box.top, r = c.box.right, b = c.box.bottom;
+    if (c.kind != Call::kEllipse && c.kind != Call::kFillRect) {
+      const IntPoint* p = calls.points.data() + c.first;
+      l = r = p[0].x;
+      t = b = p[0].y;
+      for (int k = 1; k < c.count; ++k) {
+        l = std::min(l, p[k].x);
+        r = std::max(r, p[k].x);
+        t = std::min(t, p[k].y);
+        b = std::max(b, p[k].y);
+      }
+    }
+    const int grow = c.pen.width + 2;
+    const int x0 = std::clamp(std::min(l, r) - grow, 0, surface.Width());
+    const int x1 = std::clamp(std::max(l, r) + grow, 0, surface.Width());
+    const int y0 = std::clamp(std::min(t, b) - grow, 0, surface.Height());
+    const int y1 = std::clamp(std::max(t, b) + grow, 0, surface.Height());
+    for (int y = y0; y < y1; ++y) {
+      const std::uint32_t* now = surface.Pixels() + y * surface.Stride();
+      std::uint32_t* was = before.data() + y * surface.Stride();
+      for (int x = x0; x < x1; ++x) {
+        writes += now[x] != was[x];
+        was[x] = now[x];
+      }
+    }
+  }
+  it->second = writes;
+  return writes;
+}
+
+// The pixel-write limit: a memset of as many bytes as the page's pixel writes.
+void BM_PixelWriteLimit(benchmark::State& state) {
+  const int cell = static_cast<int>(state.range(0));
+  const std::int64_t writes = PixelWrites(cell);
+  std::vector<std::uint32_t> buffer(static_cast<std::size_t>(writes), 0xFFFFFFFFu);
+  unsigned char value = 0;
+  for (auto _ : state) {
+    std::memset(buffer.data(), value++, buffer.size() * sizeof(std::uint32_t));
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["writes"] = static_cast<double>(writes);
+  state.counters["page"] = 6.0 * cell * 4 * cell;
+}
+
 void BM_ReplayRaster(benchmark::State& state) {
   const int cell = static_cast<int>(state.range(0));
   const Recorder& calls = PageCalls(cell);
@@ -181,6 +254,7 @@ void BM_GridPaintRatio2(benchmark::State& state) {
   state.counters["cell"] = run.cellSize;
 }
 
+BENCHMARK(BM_PixelWriteLimit)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayRaster)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayQPainter)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridPaintRatio2)->Unit(benchmark::kMillisecond);
@@ -208,9 +282,17 @@ int main(int argc, char** argv) {
     const std::string arg = "/" + std::to_string(cell);
     const auto ours = reporter.ms.find("BM_ReplayRaster" + arg);
     const auto qt = reporter.ms.find("BM_ReplayQPainter" + arg);
-    if (ours == reporter.ms.end() || qt == reporter.ms.end()) continue;
-    std::printf("  cell %d, %d-pixel pens: raster %.2f ms, QPainter %.2f ms, %.1fx\n", cell, pen,
-                ours->second, qt->second, qt->second / ours->second);
+    const auto limit = reporter.ms.find("BM_PixelWriteLimit" + arg);
+    if (ours == reporter.ms.end()) continue;
+    std::printf("  cell %d, %d-pixel pens: raster %.3f ms", cell, pen, ours->second);
+    if (limit != reporter.ms.end()) {
+      std::printf(", %.1fx the pixel-write limit (%.3f ms)", ours->second / limit->second,
+                  limit->second);
+    }
+    if (qt != reporter.ms.end()) {
+      std::printf(", QPainter %.2f ms (%.1fx the raster)", qt->second, qt->second / ours->second);
+    }
+    std::printf("\n");
   }
   const auto grid = reporter.ms.find("BM_GridPaintRatio2");
   if (grid != reporter.ms.end()) {
