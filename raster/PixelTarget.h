@@ -7,14 +7,29 @@
 #include <emmintrin.h>
 #endif
 
-// Sets count pixels from p on; four at a time where the processor has 128-bit stores.
+// Sets count pixels from p on. Where the processor has 128-bit stores, a run is written as an
+// unaligned store at each end and aligned stores between them, four to a loop: unaligned
+// stores that cross cache lines, as most of a row's do, cost twice, and a face's spans are
+// mostly a few dozen pixels, too short for a string store to pay off.
 inline void Fill(std::uint32_t* p, std::int64_t count, std::uint32_t pixel) {
 #if defined(__SSE2__)
-  if (count >= 8) {
+  if (count >= 4) {
     const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
-    for (; count >= 4; count -= 4, p += 4) {
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+    std::uint32_t* const end = p + count;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(end - 4), four);
+    if (count <= 8) return;
+    // The first 16-byte boundary after p: the pixels before it are written by the first store.
+    auto* a = reinterpret_cast<std::uint32_t*>((reinterpret_cast<std::uintptr_t>(p) + 16) &
+                                               ~std::uintptr_t{15});
+    for (; end - a >= 16; a += 16) {
+      _mm_store_si128(reinterpret_cast<__m128i*>(a), four);
+      _mm_store_si128(reinterpret_cast<__m128i*>(a + 4), four);
+      _mm_store_si128(reinterpret_cast<__m128i*>(a + 8), four);
+      _mm_store_si128(reinterpret_cast<__m128i*>(a + 12), four);
     }
+    for (; end - a >= 4; a += 4) _mm_store_si128(reinterpret_cast<__m128i*>(a), four);
+    return;
   }
 #endif
   while (count-- > 0) *p++ = pixel;

@@ -142,3 +142,20 @@ TEST(PolygonFillerChains, FillsExactlyThePixelsTheRuleGives) {
 }
 
 }  // namespace
+
+// Runs are written with overlapping and aligned stores: every start within a 16-byte line and
+// every length up to a few lines sets exactly the run's pixels.
+TEST(SpanFill, SetsExactlyTheRunAtAnyAlignmentAndLength) {
+  std::vector<std::uint32_t> bits(160);
+  for (int start = 1; start <= 8; ++start) {
+    for (int count = 0; count <= 100; ++count) {
+      std::fill(bits.begin(), bits.end(), 1u);
+      Fill(bits.data() + start, count, 7u);
+      for (int i = 0; i < static_cast<int>(bits.size()); ++i) {
+        const bool inRun = i >= start && i < start + count;
+        ASSERT_EQ(bits[i], inRun ? 7u : 1u)
+            << "start " << start << " count " << count << " at " << i;
+      }
+    }
+  }
+}
