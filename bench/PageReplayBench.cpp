@@ -241,13 +241,21 @@ void BM_ReplayQPainter(benchmark::State& state) {
 
 // The population view's whole paint at cell 150 logical pixels on a screen of ratio 2: the run
 // draws background, faces and frames at 300 device pixels a cell.
+// Arg 1: before each paint the upper halves of the vector registers are left dirty, as a
+// library compiled for AVX may leave them (the offscreen platform's painting did).
 void BM_GridPaintRatio2(benchmark::State& state) {
   RunState& run = Run();
   const int ratio = 2;
+  const bool dirty = state.range(0) == 1;
   run.SetGridGeometry(ComputeGridGeometry(6 * 150 * ratio, 4 * 150 * ratio));
   RasterSurface surface(run.gridWidth, run.gridHeight);
   run.DrawGrid(surface);
   for (auto _ : state) {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (dirty && __builtin_cpu_supports("avx")) {
+      asm volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15");
+    }
+#endif
     run.DrawGrid(surface);
     benchmark::DoNotOptimize(surface.Pixels());
   }
@@ -257,7 +265,7 @@ void BM_GridPaintRatio2(benchmark::State& state) {
 BENCHMARK(BM_PixelWriteLimit)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayRaster)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayQPainter)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridPaintRatio2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GridPaintRatio2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Keeps every run's time per iteration, to print the ratios after the table.
 class RatioReporter : public benchmark::ConsoleReporter {

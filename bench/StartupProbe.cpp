@@ -4,11 +4,15 @@
 // its figures; run it from the project folder (it reads Data/), e.g.
 //   QT_QPA_PLATFORM=offscreen build/bench/startup_probe 20 [WINDOW.png]
 // With a file name it also saves the window as painted first (at the screen's device pixels:
-// twice the size under QT_SCALE_FACTOR=2).
+// twice the size under QT_SCALE_FACTOR=2). Last, the time of the view's repaint and of the
+// grid drawn on a raster surface right after one, to hold the offscreen platform's figures
+// against a display server's (xvfb-run).
 #include <unistd.h>
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -20,6 +24,7 @@
 #include "CMainFrame.h"
 #include "CMimicApp.h"
 #include "CMimicDoc.h"
+#include "RasterSurface.h"
 
 namespace {
 
@@ -76,6 +81,34 @@ int main(int argc, char** argv) {
     const double after = ResidentMiB();
     std::printf("after %d bred generations: %.1f MiB, %.2f MiB a generation\n", generations, after,
                 (after - atStart) / generations);
+    // The grid drawn on a raster surface right after the view's repaint, in whatever state the
+    // platform's painting left the processor (the least of a few, against other processes),
+    // and the view's whole repaint.
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) {
+      return std::chrono::duration<double, std::milli>(d).count();
+    };
+    // The grid of cell 150, whatever the window's size on this platform.
+    const GridGeometry fixed = ComputeGridGeometry(kGridColumns * 150, kGridRows * 150);
+    RasterSurface surface(fixed.width, fixed.height);
+    double drawMs = 1e9;
+    const Clock::time_point repaints = Clock::now();
+    constexpr int kRepaints = 30;
+    double drawTotal = 0;
+    for (int i = 0; i < kRepaints; ++i) {
+      grid->repaint();
+      run.SetGridGeometry(fixed);
+      const Clock::time_point t0 = Clock::now();
+      run.DrawGrid(surface);
+      const double d = ms(Clock::now() - t0);
+      drawMs = std::min(drawMs, d);
+      drawTotal += d;
+    }
+    const double repaintMs = (ms(Clock::now() - repaints) - drawTotal) / kRepaints;
+    std::printf(
+        "the view's repaint %.2f ms; after it, the grid at cell 150 on a raster surface "
+        "%.3f ms\n",
+        repaintMs, drawMs);
     // The bred run is a changed run, and closing it would ask whether to save it: the figures
     // are out, so the probe ends here.
     std::fflush(stdout);

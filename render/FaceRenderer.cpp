@@ -5,6 +5,7 @@
 #include "AnchorGroups.h"
 #include "DrawingFrame.h"
 #include "StepObject.h"
+#include "VectorState.h"
 
 void SettleRecord(Individual& record) {
   ResolveAnchors(record);
@@ -14,6 +15,7 @@ void SettleRecord(Individual& record) {
 
 void DrawIndividual(Individual& record, DrawSurface& surface, double centreX, double centreY,
                     int size, int lineWidth) {
+  ClearUpperVectorHalves();
   SettleRecord(record);
 
   FaceFeatures face = record.face;

@@ -6,6 +6,7 @@
 #include "FaceRenderer.h"
 #include "PageDrawing.h"
 #include "RandomSource.h"
+#include "VectorState.h"
 
 RunState::RunState(const char* dataDir, ClockSource clockSource) {
   loadError_ = ReadStartFaces(startFaces, dataDir);
@@ -56,6 +57,7 @@ void RunState::SetPreviewGeometry(const PreviewGeometry& p) {
 }
 
 void RunState::DrawGrid(DrawSurface& surface) {
+  ClearUpperVectorHalves();
   FillBackground(surface, colors[kBackgroundColor], gridWidth, gridHeight);
   DrawPage(archive, surface, viewedGeneration, page, cellSize, faceLineWidth);
   DrawSelectionFrames(surface, selection, colors, viewedGeneration, page, Newest(), cellSize,
