@@ -108,6 +108,17 @@ TEST(GuidedChecks, PassEveryStartingFaceAndIgnoreTheStartingFacesRanges) {
   EXPECT_FALSE(checker.CheckGuided(wide).Has(FaceDefect::kProportionsOff));
   EXPECT_EQ(
       DefectsOf(CheckProfile::kGuided) & (1u << static_cast<int>(FaceDefect::kProportionsOff)), 0u);
+
+  // Starting face 3 wears its hairline over the temples: a corner there is not seen, until the
+  // hairline's fill is taken away.
+  Individual temple = faces[3];
+  temple.face.relative[166].x -= 10;  // the temple turns 36 degrees
+  const FaceCheck covered = checker.CheckGuided(temple);
+  EXPECT_TRUE(covered.measures.joinUnderHair[0]);
+  EXPECT_GT(covered.measures.templeTurn, checker.guidedLimits.maxHeadTurn[0]);
+  EXPECT_EQ(Names(covered), "whole");
+  temple.hair.haegiwa.flags[0] = 0;
+  EXPECT_EQ(Names(checker.CheckGuided(temple)), "head-angular");
 }
 
 TEST(GuidedChecks, MeasureTheOrdinaryFaceAsItIsDrawn) {
