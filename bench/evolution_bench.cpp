@@ -28,10 +28,24 @@ void BM_BreedNextGeneration(benchmark::State& state) {
 }
 BENCHMARK(BM_BreedNextGeneration)->Arg(1)->Arg(2)->Arg(8)->Unit(benchmark::kMicrosecond);
 
+// Guided breeding's judge asking the natural checks without a norm or the guided checks.
+class BenchJudge : public FaceJudge {
+ public:
+  explicit BenchJudge(bool guided) : guided_(guided) {}
+  bool IsFace(const Individual& record) override {
+    return guided_ ? checker.IsWholeGuided(record, 150) : checker.IsWhole(record, 150);
+  }
+  FaceChecker checker;
+
+ private:
+  bool guided_;
+};
+
 // One face of page 0 marked per generation, as a new user refines a likeness, over whole runs
 // of 99 generations from the starting faces in Data/; arg 1 breeds with the guard, arg 2 guided
-// (target: 5 ms a generation). The ratio to arg 0 is each mode's cost; it is highest late in a
-// run, where more children break.
+// judged by the natural checks without a norm, arg 3 guided judged by the guided checks, as
+// the program breeds (target: 5 ms a generation). The ratio to arg 0 is each mode's cost; it
+// is highest late in a run, where more children break.
 void BM_BreedAlongARun(benchmark::State& state) {
   auto archive = std::make_unique<GenerationArchive>();
   if (archive->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data")) {
@@ -40,11 +54,8 @@ void BM_BreedAlongARun(benchmark::State& state) {
   }
   FaceChecker checker;
   if (state.range(0) == 1) archive->SetBreedingGuard(&checker);
-  struct Judge : FaceJudge {
-    bool IsFace(const Individual& record) override { return checker.IsWhole(record, 150); }
-    FaceChecker checker;
-  } judge;
-  if (state.range(0) == 2) archive->SetGuidedBreeding(&judge);
+  BenchJudge judge(state.range(0) == 3);
+  if (state.range(0) >= 2) archive->SetGuidedBreeding(&judge);
   SetRandomState(1);
   unsigned pick = 12345;
   SelectionList list;
@@ -53,6 +64,7 @@ void BM_BreedAlongARun(benchmark::State& state) {
     int g = archive->GenerationCounter();
     if (g == kLastGeneration) {
       archive->SetGenerationCounter(0);
+      archive->SetGuided(GuidedState{});
       g = 0;
     }
     pick = pick * 1103515245u + 12345u;
@@ -68,6 +80,7 @@ BENCHMARK(BM_BreedAlongARun)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(297);
 
@@ -125,51 +138,6 @@ void BM_CheckBredChild(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(whole), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CheckBredChild)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
-
-// Guided breeding's judge asking the natural checks without a norm (arg 0) or the guided
-// checks (arg 1).
-class BenchJudge : public FaceJudge {
- public:
-  explicit BenchJudge(bool guided) : guided_(guided) {}
-  bool IsFace(const Individual& record) override {
-    return guided_ ? checker.IsWholeGuided(record, 150) : checker.IsWhole(record, 150);
-  }
-  FaceChecker checker;
-
- private:
-  bool guided_;
-};
-
-// One guided generation along one-face runs of 99 generations from the starting faces, judged
-// by each profile: time per generation and checks made per generation.
-void BM_GuidedGeneration(benchmark::State& state) {
-  auto archive = std::make_unique<GenerationArchive>();
-  if (archive->LoadGenerationZero(MIMIC_SOURCE_DIR "/Data")) {
-    state.SkipWithError("no starting faces");
-    return;
-  }
-  BenchJudge judge(state.range(0) == 1);
-  archive->SetGuidedBreeding(&judge);
-  SetRandomState(1);
-  unsigned pick = 12345;
-  SelectionList list;
-  list.count = 1;
-  for (auto _ : state) {
-    int g = archive->GenerationCounter();
-    if (g == kLastGeneration) {
-      archive->SetGenerationCounter(0);
-      archive->SetGuided(GuidedState{});
-      g = 0;
-    }
-    pick = pick * 1103515245u + 12345u;
-    list.generation[0] = g;
-    list.position[0] = static_cast<int>((pick >> 16) % kPageSize);
-    benchmark::DoNotOptimize(archive->BreedNextGeneration(list, {}, {}));
-  }
-  state.counters["checks"] = benchmark::Counter(static_cast<double>(judge.checker.checksMade),
-                                                benchmark::Counter::kAvgIterations);
-}
-BENCHMARK(BM_GuidedGeneration)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(297);
 
 }  // namespace
 

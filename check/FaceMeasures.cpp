@@ -161,8 +161,11 @@ bool NoseCrossesMidline(const FaceFeatures& face) {
 bool UnderHair(const GeometrySurface& s, const Point& k) {
   const int side = s.Side();
   const double toCell = side / 300.0;
-  const int x = side / 2 + static_cast<int>(k.x * toCell);
-  const int y = side / 2 + static_cast<int>(k.y * toCell);
+  // Points far off the cell (or not numbers) are under no hair of it.
+  const double cx = k.x * toCell, cy = k.y * toCell;
+  if (!(std::abs(cx) <= side && std::abs(cy) <= side)) return false;
+  const int x = side / 2 + static_cast<int>(cx);
+  const int y = side / 2 + static_cast<int>(cy);
   constexpr int kReach = 2;
   for (int dy = -kReach; dy <= kReach; ++dy) {
     for (int dx = -kReach; dx <= kReach; ++dx) {

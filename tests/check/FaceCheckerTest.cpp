@@ -7,21 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "DefectNames.h"
 #include "FaceChecker.h"
 #include "FaceDataReader.h"
 #include "GeometrySurface.h"
 #include "OrdinaryFace.h"
 
 namespace {
-
-std::string Names(const FaceCheck& c) {
-  std::string s;
-  for (int d = 0; d < kFaceDefectCount; ++d) {
-    if (c.Has(static_cast<FaceDefect>(d)))
-      s += std::string(s.empty() ? "" : " ") + FaceDefectName(static_cast<FaceDefect>(d));
-  }
-  return s.empty() ? "whole" : s;
-}
 
 void Poly(DrawSurface& s, std::initializer_list<IntPoint> points) {
   const std::vector<IntPoint> v(points);

@@ -5,20 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "DefectNames.h"
 #include "FaceChecker.h"
 #include "FaceDataReader.h"
 #include "OrdinaryFace.h"
 
 namespace {
-
-std::string Names(const FaceCheck& c) {
-  std::string s;
-  for (int d = 0; d < kFaceDefectCount; ++d) {
-    if (c.Has(static_cast<FaceDefect>(d)))
-      s += std::string(s.empty() ? "" : " ") + FaceDefectName(static_cast<FaceDefect>(d));
-  }
-  return s.empty() ? "whole" : s;
-}
 
 using Change = std::function<void(FaceFeatures&)>;
 
