@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "DrawnCoordinates.h"
@@ -69,8 +68,11 @@ std::string StartingDescriptions() {
 
 TEST(LikenessTargets, AreBuiltExactlyAsTheStartingFacesAre) {
   // The starting faces' own descriptions, read as targets, give generation 0's records.
-  const std::string text =
-      std::regex_replace(StartingDescriptions(), std::regex(R"((\[face \d+\]) )"), "$1 inside: ");
+  std::string text = StartingDescriptions();
+  for (std::size_t at = 0; (at = text.find("[face ", at)) != std::string::npos;) {
+    at = text.find("] ", at) + 2;
+    text.insert(at, "inside: ");
+  }
   std::vector<LikenessTarget> targets;
   ASSERT_EQ(ReadLikenessTargets(text, targets), "");
   ASSERT_EQ(targets.size(), static_cast<std::size_t>(kPageSize));
