@@ -21,8 +21,10 @@
 #include "Pictures.h"
 #include "RandomSource.h"
 #include "RasterSurface.h"
+#include "RecordLineage.h"
 #include "RunFile.h"
 #include "RunState.h"
+#include "ScriptedRun.h"
 #include "StatusText.h"
 
 namespace {
@@ -68,6 +70,12 @@ struct WebRun {
   ViewPicture face;     // the last output face alone, for the PNG download
   std::string faceSvg;  // the same face as an SVG document
   char status[kStatusTextCapacity] = {};
+  // While the page replays a stored run, bred pages are settled rather than painted: the same
+  // records, without drawing 24 faces that nobody sees.
+  bool replaying = false;
+  ViewPicture small;  // a face alone at a small size (the family view)
+  int family[kMaxGenerations * kPopulationSize] = {};
+  int lineage[12] = {};
 };
 
 WebRun web;
@@ -169,7 +177,13 @@ EMSCRIPTEN_KEEPALIVE int mimic_key(int key, int shiftHeld) {
   static constexpr GridKey kKeys[] = {GridKey::kEnter, GridKey::kUp, GridKey::kDown};
   const GridKey gridKey = key >= 0 && key < 3 ? kKeys[key] : GridKey::kOther;
   const KeyEffect effect = web.run->KeyDown(gridKey, shiftHeld != 0, Collect, Collect);
-  if (effect == KeyEffect::kRepaintGrid && web.grid.surface) web.run->DrawGrid(*web.grid.surface);
+  if (effect == KeyEffect::kRepaintGrid && web.grid.surface) {
+    if (web.replaying && gridKey == GridKey::kEnter) {
+      SettleNewestPage(*web.run);
+    } else {
+      web.run->DrawGrid(*web.grid.surface);
+    }
+  }
   return static_cast<int>(effect);
 }
 
@@ -384,6 +398,133 @@ EMSCRIPTEN_KEEPALIVE int mimic_open_run(const char* path, const char* name) {
   }
   web.run = std::move(opened.run);
   return 0;
+}
+
+// Replaying a stored run (see WebRun::replaying): 1 on, 0 off.
+EMSCRIPTEN_KEEPALIVE void mimic_set_replaying(int on) {
+  web.replaying = on != 0;
+}
+
+// The keyboard's focus cell: move as FocusMove (0 Left, 1 Right, 2 Home, 3 End, 4 Tab,
+// 5 Shift+Tab); 1 when the preview must repaint. Setting it (a touch on a cell) does the same.
+EMSCRIPTEN_KEEPALIVE int mimic_move_focus(int move) {
+  if (move < 0 || move > static_cast<int>(FocusMove::kPreviousRound)) return 0;
+  return web.run->MoveFocus(static_cast<FocusMove>(move)) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int mimic_set_focus(int cell) {
+  if (cell < 0 || cell >= kPageSize) return 0;
+  web.run->focusCell = cell;
+  return web.run->HoverFocusCell() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int mimic_focus_cell() {
+  return web.run->focusCell;
+}
+// Space: the focus cell marked or unmarked (its frame drawn), or -1.
+EMSCRIPTEN_KEEPALIVE int mimic_toggle_focused() {
+  const int cell = web.run->ToggleFocused();
+  if (cell >= 0 && web.grid.surface) web.run->DrawFrameOf(*web.grid.surface, cell);
+  return cell;
+}
+// Ctrl+E: the output command on the focus cell, as mimic_output returns.
+EMSCRIPTEN_KEEPALIVE int mimic_output_focused() {
+  RunState& run = *web.run;
+  RecordAddress target{};
+  if (!run.OutputTargetFocused(&target)) return -1;
+  web.lastOutput = target;
+  const OutputResult result = run.Output(run.archive.At(target), Collect, Collect, kOutputDir);
+  return result.folderMissing ? -1 : result.failureCount;
+}
+
+// Undo and Redo: the RunChange; on a change the grid is painted at once, as after Enter (a
+// generation bred again by Redo is drawn as Enter's would be).
+EMSCRIPTEN_KEEPALIVE int mimic_undo() {
+  const RunChange change = web.run->Undo();
+  if (change != RunChange::kNothing && web.grid.surface && !web.replaying) {
+    web.run->DrawGrid(*web.grid.surface);
+  }
+  return static_cast<int>(change);
+}
+EMSCRIPTEN_KEEPALIVE int mimic_redo() {
+  const int newest = web.run->Newest();
+  const RunChange change = web.run->Redo();
+  if (change == RunChange::kNothing || !web.grid.surface) return static_cast<int>(change);
+  if (web.replaying && web.run->Newest() > newest) {
+    SettleNewestPage(*web.run);
+  } else if (!web.replaying) {
+    web.run->DrawGrid(*web.grid.surface);
+  }
+  return static_cast<int>(change);
+}
+EMSCRIPTEN_KEEPALIVE int mimic_can_undo() {
+  return web.run->CanUndo() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int mimic_can_redo() {
+  return web.run->CanRedo() ? 1 : 0;
+}
+// A number that is the same exactly when the run's undoable state is (RunHistory::State).
+EMSCRIPTEN_KEEPALIVE int mimic_history_state() {
+  return web.run->history.State();
+}
+// Takes every mark off the newest list (undoable); 1 when there were some.
+EMSCRIPTEN_KEEPALIVE int mimic_clear_marks() {
+  if (!web.run->ClearMarks()) return 0;
+  if (web.grid.surface && !web.replaying) web.run->DrawGrid(*web.grid.surface);
+  return 1;
+}
+
+// Browses to generation g (the family view's faces); 1 when the view changed.
+EMSCRIPTEN_KEEPALIVE int mimic_browse_to(int g) {
+  RunState& run = *web.run;
+  if (g < 0 || g > run.Newest() || g == run.viewedGeneration) return 0;
+  run.viewedGeneration = g;
+  run.page = 0;
+  return 1;
+}
+
+// The family of face (g, p): its members as G * 100 + P, newest generation first, in
+// mimic_family_members(); returns their count.
+EMSCRIPTEN_KEEPALIVE int mimic_family(int g, int p) {
+  static Family family;
+  if (g < 0 || g > web.run->Newest() || p < 0 || p >= kPopulationSize) return 0;
+  FindFamily(web.run->archive, {g, p}, family);
+  int count = 0;
+  for (int gen = g; gen >= 0; --gen) {
+    for (int pos = 0; pos < kPopulationSize; ++pos) {
+      if (family.member[gen][pos]) web.family[count++] = gen * 100 + pos;
+    }
+  }
+  return count;
+}
+EMSCRIPTEN_KEEPALIVE const int* mimic_family_members() {
+  return web.family;
+}
+// How face (g, p) came to be: [origin, parent count, parents 0..2, hair from, hair flags from]
+// as RecordOrigin and G * 100 + P.
+EMSCRIPTEN_KEEPALIVE const int* mimic_lineage(int g, int p) {
+  for (int& v : web.lineage) v = -1;
+  if (g < 0 || g > web.run->Newest() || p < 0 || p >= kPopulationSize) return web.lineage;
+  const RecordLineage& l = web.run->archive.Lineage(g, p);
+  const auto code = [](RecordAddress a) { return a.generation * 100 + a.position; };
+  web.lineage[0] = static_cast<int>(l.origin);
+  web.lineage[1] = l.parentCount;
+  for (int j = 0; j < l.parentCount && j < 3; ++j) web.lineage[2 + j] = code(l.parents[j]);
+  web.lineage[5] = code(l.hairFrom);
+  web.lineage[6] = code(l.hairFlagsFrom);
+  return web.lineage;
+}
+// Face (g, p) as bred, alone at side x side (RGBA bytes), for the family view.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_face_picture(int g, int p, int side) {
+  if (g < 0 || g > web.run->Newest() || p < 0 || p >= kPopulationSize || side < 2) return nullptr;
+  Individual copy = web.run->archive.At({g, p});
+  copy.colors = &web.run->colors;
+  web.small.Resize(side, side);
+  DrawFaceAlone(copy, *web.small.surface, side, LineWidthForSize(side));
+  return web.small.Publish();
+}
+
+// 1 when face (g, p) is on the newest list (marked as a parent for the next Enter).
+EMSCRIPTEN_KEEPALIVE int mimic_is_marked(int g, int p) {
+  return web.run->selection.lists[web.run->Newest()].Find(g, p) >= 0 ? 1 : 0;
 }
 
 }  // extern "C"
