@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser edition (the core as WebAssembly and the page) into build-web/site and
-# serves it on http://127.0.0.1:8080 (Ctrl+C stops the server). --build-only builds and stops.
+# serves it on http://127.0.0.1:8080 with its gzip copies (scripts/web-serve.py; Ctrl+C stops the
+# server). --build-only builds and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,4 +13,4 @@ fi
 cmake --build build-web
 if [ "${1:-}" = "--build-only" ]; then exit 0; fi
 echo "Mimic in the browser: http://127.0.0.1:8080/"
-exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
+exec python3 scripts/web-serve.py 8080 build-web/site
