@@ -500,7 +500,7 @@ EMSCRIPTEN_KEEPALIVE const int* mimic_family_members() {
 }
 // How face (g, p) came to be: [origin, parent count, parents 0..2, hair from, hair flags from]
 // as RecordOrigin and G * 100 + P.
-EMSCRIPTEN_KEEPALIVE const int* mimic_lineage(int g, int p) {
+EMSCRIPTEN_KEEPALIVE const int* mimic_family_links(int g, int p) {
   for (int& v : web.lineage) v = -1;
   if (g < 0 || g > web.run->Newest() || p < 0 || p >= kPopulationSize) return web.lineage;
   const RecordLineage& l = web.run->archive.Lineage(g, p);

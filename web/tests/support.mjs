@@ -36,13 +36,17 @@ async function waitForPort(port) {
   throw new Error(`the server on port ${port} did not start`);
 }
 
-// python3's static server over the site; stop() ends it.
-export async function startServer() {
-  const port = await freePort();
-  const child = spawn("python3", ["-m", "http.server", String(port), "--bind", "127.0.0.1",
-                                  "--directory", siteDir], { stdio: "ignore" });
+// The site's own server (scripts/web-serve.py: the gzip copies, no-cache) over the site;
+// stop() ends it.
+// `dir` and `port` serve another folder or keep an address a page already knows.
+export async function startServer({ dir = siteDir, port = 0 } = {}) {
+  if (port === 0) port = await freePort();
+  const child = spawn("python3", [path.join(repoRoot, "scripts/web-serve.py"), String(port), dir],
+                      { stdio: "ignore" });
   await waitForPort(port);
-  return { origin: `http://127.0.0.1:${port}`, stop: () => child.kill() };
+  const exited = new Promise((resolve) => child.once("exit", resolve));
+  return { origin: `http://127.0.0.1:${port}`, port,
+           stop: () => { child.kill(); return exited; } };
 }
 
 export async function launchBrowser() {
@@ -56,12 +60,19 @@ export async function launchBrowser() {
 // A page of the site in a fresh browser context (its own storage) with the run shown, on a CPU
 // `cpuSlowdown` times slower than this one when asked (for the figures); errors
 // on the page are collected in `errors`; `requests` lists every URL the page asked for.
+// `touch` emulates a phone's screen (touch events, a mobile viewport); `context` opens the
+// page beside others in one browser context (shared storage, as tabs of one browser).
 export async function openPage(browser, url,
                                { width = 1400, height = 900, deviceScaleFactor = 1, languages,
-                                 downloadPath, cpuSlowdown = 1 } = {}) {
-  const context = await browser.createBrowserContext(
-      downloadPath ? { downloadBehavior: { policy: "allow", downloadPath } } : {});
+                                 downloadPath, cpuSlowdown = 1, touch = false, context = null,
+                                 beforeLoad = null } = {}) {
+  const ownContext = context === null;
+  if (ownContext) {
+    context = await browser.createBrowserContext(
+        downloadPath ? { downloadBehavior: { policy: "allow", downloadPath } } : {});
+  }
   const page = await context.newPage();
+  if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   const requests = [];
   page.on("request", (r) => requests.push(r.url()));
   const errors = [];
@@ -71,11 +82,12 @@ export async function openPage(browser, url,
       Object.defineProperty(navigator, "languages", { get: () => list });
     }, languages);
   }
-  await page.setViewport({ width, height, deviceScaleFactor });
+  await page.setViewport({ width, height, deviceScaleFactor, isMobile: touch, hasTouch: touch });
   if (cpuSlowdown !== 1) await page.emulateCPUThrottling(cpuSlowdown);
   await page.goto(url, { waitUntil: "load" });
   await waitPainted(page);
-  return { page, errors, requests, close: () => context.close() };
+  return { page, errors, requests, context,
+           close: () => (ownContext ? context.close() : page.close()) };
 }
 
 export async function waitPainted(page) {
@@ -192,6 +204,16 @@ export async function decodePng(page, bytes) {
 
 export function rmScratch(dir) {
   fs.rmSync(dir, { recursive: true, force: true });
+}
+
+// axe-core's violations on the page as it stands: [{ id, nodes }].
+const axeSource = fs.readFileSync(path.join(here, "../node_modules/axe-core/axe.min.js"), "utf8");
+export async function axeViolations(page) {
+  await page.evaluate(axeSource);
+  return page.evaluate(async () => {
+    const result = await window.axe.run(document);
+    return result.violations.map((v) => ({ id: v.id, nodes: v.nodes.map((n) => n.target.join(" ")) }));
+  });
 }
 
 export { execFileSync };
