@@ -406,7 +406,8 @@ describe("the page", () => {
     await page.waitForSelector("#face-menu:not([hidden])");
     assert.match(await page.$eval("#face-menu-title", (e) => e.textContent), /\b1:7\b/);
     await page.click('#face-menu-items [data-region="1"]');
-    // From the keyboard: the menu of the hovered face 1:5, down to the hairline, Enter.
+    // From the keyboard: the menu of the hovered face 1:5, down past Mark, Export and Family
+    // and the regions to the hairline, Enter.
     const [hx, hy] = await cellCentre(page, 5);
     await page.mouse.move(hx, hy);
     await page.focus("#grid");
@@ -414,7 +415,7 @@ describe("the page", () => {
     await page.keyboard.press("F10");
     await page.keyboard.up("Shift");
     await page.waitForSelector("#face-menu:not([hidden])");
-    for (let i = 0; i < 6; ++i) await page.keyboard.press("ArrowDown");
+    for (let i = 0; i < 9; ++i) await page.keyboard.press("ArrowDown");
     await page.keyboard.press("Enter");
     assert.equal(await page.$eval("#face-menu", (e) => e.hidden), true);
     assert.equal((await state(page)).newest, 1);
