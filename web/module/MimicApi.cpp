@@ -13,6 +13,7 @@
 
 #include "DrawSurface.h"
 #include "Exaggeration.h"
+#include "FaceRenderer.h"
 #include "FeatureLocks.h"
 #include "Layout.h"
 #include "LineageParts.h"
@@ -525,6 +526,15 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mimic_face_picture(int g, int p, int si
 // 1 when face (g, p) is on the newest list (marked as a parent for the next Enter).
 EMSCRIPTEN_KEEPALIVE int mimic_is_marked(int g, int p) {
   return web.run->selection.lists[web.run->Newest()].Find(g, p) >= 0 ? 1 : 0;
+}
+
+// What painting the grid leaves in the records of the viewed page, without drawing it (the
+// first paint of a run that a replay paints again at its end).
+EMSCRIPTEN_KEEPALIVE void mimic_settle_grid() {
+  RunState& run = *web.run;
+  for (int k = 0; k < kPageSize; ++k) {
+    SettleRecord(run.archive.At(run.viewedGeneration, run.page * kPageSize + k));
+  }
 }
 
 }  // extern "C"

@@ -95,7 +95,8 @@ function paintPreview() {
 // Both views sized in device pixels from the space they have, as the program's views take
 // their client sizes; the grid is exactly its 6 x 4 cells. On a phone the grid takes the
 // screen's width and the page scrolls down to the tools.
-function layout() {
+// The grid's cell in device pixels for the room the page gives it.
+function cellForRoom() {
   const ratio = window.devicePixelRatio || 1;
   const pane = $("grid-pane").getBoundingClientRect();
   let fit = Math.floor(pane.width * ratio / COLUMNS);
@@ -106,7 +107,22 @@ function layout() {
                    parseFloat(getComputedStyle(hint).marginTop);
     fit = Math.min(fit, Math.floor(height * ratio / ROWS));
   }
-  const cell = Math.max(2, Math.floor(fit / 2) * 2);
+  return Math.max(2, Math.floor(fit / 2) * 2);
+}
+
+// Before the module is there: the views take the room they will have, so nothing moves when
+// they are drawn.
+function reserveLayout() {
+  const ratio = window.devicePixelRatio || 1;
+  const cell = cellForRoom();
+  gridCanvas.style.width = `${COLUMNS * cell / ratio}px`;
+  gridCanvas.style.height = `${ROWS * cell / ratio}px`;
+  previewCanvas.style.height = `${previewCanvas.clientWidth}px`;
+}
+
+function layout() {
+  const ratio = window.devicePixelRatio || 1;
+  const cell = cellForRoom();
   cellSize = core._mimic_set_grid_size(COLUMNS * cell, ROWS * cell);
   gridCanvas.width = core._mimic_grid_width();
   gridCanvas.height = core._mimic_grid_height();
@@ -542,8 +558,13 @@ function startRun(stored) {
   previous = stored.previous ?? null;
   savedCount = stored.savedCount ?? 0;
   layout();
-  paintGrid();  // the grid's first paint comes before any action, as in the program
+  // The grid's first paint comes before any action, as in the program; a replay only needs
+  // what it leaves in the records, as it paints the grid at its end.
+  const replaying = stored.actions.length > 0;
+  if (replaying) core._mimic_settle_grid();
+  else paintGrid();
   actions = [];
+  performance.mark("replay-start");
   core._mimic_set_replaying(1);
   for (const action of stored.actions) {
     if (!Array.isArray(action)) break;
@@ -551,8 +572,9 @@ function startRun(stored) {
     actions.push(action);
   }
   core._mimic_set_replaying(0);
+  performance.mark("replay-end");
   core._mimic_take_messages();
-  if (actions.length > 0) paintGrid();
+  if (replaying) paintGrid();
   updateStatus();
   timings.lastReplay = performance.now() - start;
   requestAnimationFrame(() => setTimeout(paintPreview, 0));
@@ -1061,15 +1083,6 @@ function registerOffline() {
 }
 
 async function main() {
-  // The module downloads and compiles on other threads while the page lays itself out here.
-  const loading = createMimicCore({
-    // The download index.html started, compiled while it streams in.
-    instantiateWasm(imports, receive) {
-      WebAssembly.instantiateStreaming(window.mimicWasm || fetch("mimic-core.wasm"), imports)
-          .then((result) => receive(result.instance, result.module));
-      return {};
-    },
-  });
   document.documentElement.lang = language;
   document.title = T.title;
   for (const element of document.querySelectorAll("[data-text]")) {
@@ -1085,6 +1098,17 @@ async function main() {
   $("hint").textContent = T.hints[input];
   $("no-locks").textContent = T.noLocks[input];
   buildColourPickers();
+  reserveLayout();
+  // The module downloads and compiles on other threads once the page has been shown with its
+  // words (on a slow network they come first), compiled while it streams in.
+  await new Promise(afterPaint);
+  const loading = createMimicCore({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiateStreaming(fetch("mimic-core.wasm"), imports)
+          .then((result) => receive(result.instance, result.module));
+      return {};
+    },
+  });
   core = await loading;
   performance.mark("module-ready");
   // The status line holds its text before the first layout, which measures the room it leaves.
