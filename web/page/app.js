@@ -7,6 +7,9 @@ import { openRunStore } from "./store.js";
 import { showFamily } from "./family.js";
 
 const SAVE_NAME = "run.mimic";
+// The breeding mode new runs start with, by name, as the person last chose it.
+const MODE_KEY = "mimic.breeding";
+const MODES = ["classic", "natural", "guided"];  // BreedingMode in the core
 const KEY_ENTER = 0, KEY_UP = 1, KEY_DOWN = 2;
 const EFFECT_REPAINT = 1;
 const CHANGE_NOTHING = 0;
@@ -36,7 +39,7 @@ let core = null;
 let base = null;
 // Everything done to the run since it started or was opened, replayed after a reload:
 // ["m", generation, cell] a mark toggled, ["k", key, shift] a key, ["g", on] the guard,
-// ["c", slot, colour] a colour, ["r"] the start colours back, ["x", percent] the caricature
+// ["b", mode] the breeding mode (a new run's first action), ["c", slot, colour] a colour, ["r"] the start colours back, ["x", percent] the caricature
 // strength, ["l", region, generation, position] a feature locked to a face, ["u", region] a
 // lock removed, ["z"] Undo, ["y"] Redo, ["v", generation] browsed to a generation.
 let actions = [];
@@ -220,7 +223,9 @@ function updateStatus() {
   $("breed").setAttribute("aria-disabled", String(marked === 0));
   $("undo").disabled = !canUndo();
   $("redo").disabled = !canRedo();
-  $("guard").checked = core._mimic_guard() === 1;
+  const mode = core._mimic_breeding_mode();
+  $("breeding").value = MODES[mode];
+  $("mode").textContent = T.modeStatus[mode];
   for (const input of document.querySelectorAll("#colours input")) {
     input.value = colourToHex(core._mimic_color(Number(input.dataset.slot)));
   }
@@ -399,6 +404,7 @@ function apply(action) {
     case "m": return core._mimic_toggle_mark(action[1], action[2]) >= 0;
     case "k": return core._mimic_key(action[1], action[2]) === EFFECT_REPAINT;
     case "g": core._mimic_set_guard(action[1]); return true;
+    case "b": core._mimic_set_breeding_mode(action[1]); return true;
     case "c": core._mimic_set_color(action[1], action[2]); return true;
     case "r": core._mimic_reset_colors(); return true;
     case "x": core._mimic_set_exaggeration(action[1]); return true;
@@ -581,10 +587,21 @@ function startRun(stored) {
   return true;
 }
 
+// A run from generation 0 as the person starts one: in the breeding mode last chosen (guided
+// until one is).
+function freshRun() {
+  let mode = core._mimic_default_breeding_mode();
+  try {
+    const chosen = MODES.indexOf(localStorage.getItem(MODE_KEY));
+    if (chosen >= 0) mode = chosen;
+  } catch (e) { /* refused storage: the default */ }
+  return { base: null, actions: [["b", mode]], savedCount: 0 };
+}
+
 // Open and New put the run they replace where Undo finds it.
 function replaceRun(next) {
   const before = { base, actions, savedCount, previous: null };
-  const worthKeeping = actions.length > 0 || base !== null;
+  const worthKeeping = base !== null || actions.some((a) => a[0] !== "b");
   offerDownloads([]);
   startRun({ ...next, previous: worthKeeping ? before : null });
   replacedBy = null;
@@ -778,6 +795,7 @@ function keyForControl(target, key) {
     if (target.type === "checkbox") return key === " ";
     return key !== "Escape";
   }
+  if (target instanceof HTMLSelectElement) return key !== "Escape";
   if (target instanceof HTMLButtonElement || target instanceof HTMLAnchorElement) {
     return key === "Enter" || key === " ";
   }
@@ -975,10 +993,15 @@ function connect() {
   $("newer").addEventListener("click", (e) => pressKey(KEY_DOWN, false, e.timeStamp));
   $("undo").addEventListener("click", undo);
   $("redo").addEventListener("click", redo);
-  $("guard").addEventListener("change", () => {
-    const on = $("guard").checked ? 1 : 0;
-    core._mimic_set_guard(on);
-    record(["g", on]);
+  // The breeding mode of this run, and of the runs started from now on (as the program's
+  // Breeding menu).
+  $("breeding").addEventListener("change", () => {
+    const mode = MODES.indexOf($("breeding").value);
+    core._mimic_set_breeding_mode(mode);
+    record(["b", mode]);
+    try { localStorage.setItem(MODE_KEY, MODES[mode]); } catch (e) { /* this tab only */ }
+    updateStatus();
+    gridCanvas.focus();
   });
   $("reset-colours").addEventListener("click", () => {
     core._mimic_reset_colors();
@@ -1015,12 +1038,12 @@ function connect() {
     if (file) openChosenFile(file);
   });
   $("new-run").addEventListener("click", () => {
-    const undoable = replaceRun({ base: null, actions: [], savedCount: 0 });
+    const undoable = replaceRun(freshRun());
     say(undoable ? T.newRunUndoable : "");
   });
   // After a button or the switch, the keys go to the grid again.
   for (const control of document.querySelectorAll(
-           "header button, #guard, #reset-colours, #export, #face-button")) {
+           "header button, #reset-colours, #export, #face-button")) {
     control.addEventListener("click", () => {
       if ($("face-menu").hidden) gridCanvas.focus();
     });
@@ -1115,7 +1138,8 @@ async function main() {
   $("status").textContent = englishStatus(0, 0);
   // A stored run that no longer opens gives way to a fresh one.
   const stored = store.load();
-  if (!startRun(stored)) startRun({ base: null, actions: [] });
+  const fresh = stored.base === null && stored.actions.length === 0;
+  if (!startRun(fresh ? { ...freshRun(), previous: stored.previous } : stored)) startRun(freshRun());
   performance.mark("grid-painted");
   connect();
   showStorageNotice();

@@ -136,10 +136,37 @@ describe("the page", () => {
     await close();
   });
 
+  test("a first run breeds guided, as mimic-cli --breeding guided; the mode chosen is the next New's",
+       async () => {
+    const { page, errors, close } = await openPage(browser, `${server.origin}/`, { breeding: null });
+    assert.equal(await page.$eval("#breeding", (e) => e.value), "guided");
+    assert.equal(await page.$eval("#mode", (e) => e.textContent), "Guided breeding");
+    for (const cell of [4, 10]) await doubleClickCell(page, cell);
+    await page.keyboard.press("Enter");
+    await doubleClickCell(page, 1);
+    await page.keyboard.press("Enter");
+    const selections = [["0:4", "0:10"], ["1:1"]];
+    const guided = { extra: ["--breeding", "guided"] };
+    await assertGridIsSheet(page, selections, 2, guided);
+    assert.ok(!cli(scratch, selections, ["dump", "2"]).equals(cli(scratch, selections, ["dump", "2"], guided)));
+    await page.reload({ waitUntil: "load" });
+    await waitPainted(page);
+    await assertGridIsSheet(page, selections, 2, guided);
+    // Classic chosen: this run breeds on classic, and so does the next new run.
+    await page.select("#breeding", "classic");
+    await page.click("#new-run");
+    assert.equal(await page.$eval("#breeding", (e) => e.value), "classic");
+    await doubleClickCell(page, 4);
+    await page.keyboard.press("Enter");
+    await assertGridIsSheet(page, [["0:4"]], 1);
+    assert.deepEqual(errors, []);
+    await close();
+  });
+
   test("keep faces natural breeds as mimic-cli --natural and is saved with the run", async () => {
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "mimic-guard-"));
     const { page, errors, close } = await openPage(browser, `${server.origin}/`, { downloadPath: downloads });
-    await page.click("#guard");
+    await page.select("#breeding", "natural");
     for (const cell of [0, 7, 14]) await doubleClickCell(page, cell);
     await page.keyboard.press("Enter");
     await doubleClickCell(page, 2);
@@ -148,7 +175,7 @@ describe("the page", () => {
     await assertGridIsSheet(page, selections, 2, { natural: true });
     await page.reload({ waitUntil: "load" });
     await waitPainted(page);
-    assert.equal(await page.$eval("#guard", (e) => e.checked), true);
+    assert.equal(await page.$eval("#breeding", (e) => e.value), "natural");
     await assertGridIsSheet(page, selections, 2, { natural: true });
     // Saved: mimic-cli opens the run guarded without --natural, and breeds on guarded.
     await page.click("#save-run");
@@ -162,7 +189,7 @@ describe("the page", () => {
     cli(scratch, [["0:6"]], ["save", unguarded]);
     await (await page.$("#open-file")).uploadFile(unguarded);
     await page.waitForFunction(() => window.mimic.newest() === 1);
-    assert.equal(await page.$eval("#guard", (e) => e.checked), false);
+    assert.equal(await page.$eval("#breeding", (e) => e.value), "classic");
     assert.deepEqual(errors, []);
     await close();
     fs.rmSync(downloads, { recursive: true, force: true });

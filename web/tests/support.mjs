@@ -61,17 +61,24 @@ export async function launchBrowser() {
 // `cpuSlowdown` times slower than this one when asked (for the figures); errors
 // on the page are collected in `errors`; `requests` lists every URL the page asked for.
 // `touch` emulates a phone's screen (touch events, a mobile viewport); `context` opens the
-// page beside others in one browser context (shared storage, as tabs of one browser).
+// page beside others in one browser context (shared storage, as tabs of one browser);
+// `breeding` is the mode new runs start with (classic, as mimic-cli breeds by default, unless
+// a test asks for another; null leaves the page's own default).
 export async function openPage(browser, url,
                                { width = 1400, height = 900, deviceScaleFactor = 1, languages,
                                  downloadPath, cpuSlowdown = 1, touch = false, context = null,
-                                 beforeLoad = null } = {}) {
+                                 beforeLoad = null, breeding = "classic" } = {}) {
   const ownContext = context === null;
   if (ownContext) {
     context = await browser.createBrowserContext(
         downloadPath ? { downloadBehavior: { policy: "allow", downloadPath } } : {});
   }
   const page = await context.newPage();
+  if (breeding) {
+    await page.evaluateOnNewDocument((mode) => {
+      try { localStorage.setItem("mimic.breeding", mode); } catch (e) { /* refused storage */ }
+    }, breeding);
+  }
   if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
   const requests = [];
   page.on("request", (r) => requests.push(r.url()));
