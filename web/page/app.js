@@ -21,7 +21,7 @@ const RIGHT_DOUBLE_CLICK_MS = 500;
 const LONG_PRESS_MS = 500;
 const EXPORT_SIZE = 600;  // the side of the PNG and SVG downloads, as the program's default
 // A phone's layout (style.css's breakpoint): the grid as wide as the screen, the tools under it.
-const NARROW = matchMedia("(max-width: 720px)");
+const NARROW = matchMedia("(max-width: 860px)");
 // What the output command writes, in the order the downloads list them.
 const OUTPUT_FILES = ["face.txt", "haegiwa.txt", "kamiyouso.txt", "colordata.txt", "Rireki.txt",
                       "mimicesakuhin.bmp", "mimicesakuhin_big.bmp"];
@@ -839,6 +839,7 @@ function connectPointer() {
   for (const canvas of [gridCanvas, previewCanvas]) {
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     canvas.addEventListener("mousedown", (e) => {
+      if (e.sourceCapabilities?.firesTouchEvents) return;  // a touch's own mouse events
       setInput("mouse");
       if (e.button !== 2) return;
       lastRight = { time: e.timeStamp, x: e.clientX, y: e.clientY, canvas };
@@ -849,9 +850,9 @@ function connectPointer() {
       openFaceMenu(code, e.clientX + 2, e.clientY + 2, exportFace);
     });
   }
-  document.addEventListener("mousedown", (e) => {
-    // A right press on a view has just opened the menu for its face.
-    if (e.button === 2 && (e.target === gridCanvas || e.target === previewCanvas)) return;
+  // A press elsewhere closes the menu (a pointer's press: the mouse events a touch makes after
+  // a long press come when the menu is already open under the finger).
+  document.addEventListener("pointerdown", (e) => {
     if (!$("face-menu").hidden && !$("face-menu").contains(e.target)) closeFaceMenu();
   });
   $("face-menu").addEventListener("contextmenu", (e) => e.preventDefault());
@@ -880,12 +881,23 @@ function connectPointer() {
     showFocus();
     press = { x: e.clientX, y: e.clientY, timer: setTimeout(() => {
       press = null;
+      held = true;
       openMenuForFocus();
     }, LONG_PRESS_MS) };
   });
+  // The finger that held a face down lifts over the menu: the click its lifting makes is not
+  // a choice.
+  let held = false;
+  document.addEventListener("click", (e) => {
+    if (!held) return;
+    held = false;
+    e.preventDefault();
+    e.stopPropagation();
+  }, true);
   const endPress = () => {
     if (press) clearTimeout(press.timer);
     press = null;
+    if (held) setTimeout(() => { held = false; }, 400);
   };
   gridCanvas.addEventListener("pointermove", (e) => {
     if (press && Math.hypot(e.clientX - press.x, e.clientY - press.y) > 10) endPress();
@@ -936,6 +948,11 @@ function connectKeys() {
         outputFocused();
         return;
       }
+    }
+    if (e.key === "Escape" && !$("face-menu").hidden) {
+      e.preventDefault();
+      closeFaceMenu();
+      return;
     }
     if (e.key === "Escape" && control) {
       // Back to the grid from any side control.

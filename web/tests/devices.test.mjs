@@ -213,7 +213,7 @@ describe("the page on every device", () => {
         }));
         assert.ok(box.scroll <= width, `${lang} at ${width}: ${box.scroll} wide`);
         // (Cells are an even number of pixels: up to 2 a column are left over.)
-        if (width <= 720) assert.ok(box.grid >= width - 12, `${lang} at ${width}: grid ${box.grid}`);
+        if (width <= 860) assert.ok(box.grid >= width - 12, `${lang} at ${width}: grid ${box.grid}`);
         // The hint is whole under the grid, and a resize makes no other layout than the first.
         assert.ok(box.hint <= box.pane + 0.5, `${lang} at ${width}: hint cut off`);
         await page.setViewport({ width, height: height + 1, isMobile: touch, hasTouch: touch });
