@@ -362,3 +362,35 @@ TEST(TranslationFile, EveryTextTranslated) {
 }
 
 }  // namespace
+
+namespace {
+
+// One way of naming a face in both languages: generations from 0 (the status bar's count),
+// faces from 1 (the run log's numbers); a parent that repeats in a crossover is named once.
+TEST(FaceNames, CountAsTheStatusBarAndTheRunLogDo) {
+  EnsureQtApplication();
+  RecordLineage self;
+  self.origin = RecordOrigin::kCrossover;
+  self.parentCount = 3;
+  for (RecordAddress& p : self.parents) p = {14, 12};
+  self.hairFrom = self.hairFlagsFrom = {14, 12};
+  RecordLineage two = self;
+  two.parents[1] = {14, 3};
+  for (UiLanguage language : {UiLanguage::kJapanese, UiLanguage::kEnglish}) {
+    if (language == UiLanguage::kEnglish) ASSERT_TRUE(InstallTranslations(language));
+    const bool english = language == UiLanguage::kEnglish;
+    EXPECT_EQ(RecordLabel({16, 4}),
+              english ? QStringLiteral("generation 16, face 5") : QStringLiteral("16世代目の5番"));
+    EXPECT_EQ(LineageText(self),
+              english ? QStringLiteral("crossover of generation 14, face 13 with itself")
+                      : QStringLiteral("14世代目の13番 どうしの交叉"));
+    EXPECT_EQ(
+        LineageText(two),
+        english ? QStringLiteral("crossover of generation 14, face 13 and generation 14, face 4 "
+                                 "(hairline from generation 14, face 13)")
+                : QStringLiteral("14世代目の13番・14世代目の4番 の交叉 (生え際は 14世代目の13番)"));
+    RemoveTranslations();
+  }
+}
+
+}  // namespace

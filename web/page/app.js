@@ -134,7 +134,7 @@ function updateStatus() {
 
 // ----- caricature tools -----
 
-const faceLabel = (code) => `${Math.floor(code / 100)}:${code % 100}`;
+const faceLabel = (code) => T.faceName(Math.floor(code / 100), code % 100);
 
 // The strength controls as the run has it (a number being typed is left alone while it says
 // the same).
@@ -458,7 +458,7 @@ async function output(mode, x, y) {
     try { bytes = core.FS.readFile(`/Output/${name}`); } catch (e) { continue; }
     files.push([name, new Blob([bytes], { type: "application/octet-stream" })]);
   }
-  offerDownloads(files, T.exported(core._mimic_output_generation(), core._mimic_output_position()));
+  offerDownloads(files, T.exported(T.faceName(core._mimic_output_generation(), core._mimic_output_position())));
 }
 
 // ----- controls -----

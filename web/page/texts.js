@@ -19,10 +19,13 @@ const TEXTS = {
     unlock: "解除",
     unlockTip: (region) => `${region} の固定を解除します`,
     regionNames: ["頭の形", "目", "眉", "鼻", "口", "顔の線", "生え際", "髪の要素"],
-    faceMenuTitle: (face) => `顔 ${face} の特徴を固定`,
+    // A face as the program names it: generations from 0 (as counted everywhere), faces from 1
+    // (as the run log numbers them).
+    faceName: (g, p) => `${g}世代目の${p + 1}番`,
+    faceMenuTitle: (face) => `${face} の特徴を固定`,
     lockedElsewhere: (face) => `(今は ${face})`,
     groupsKept: (n) => `固定した特徴のうち ${n} か所は、顔の形が崩れないよう子の値のままにしました`,
-    previewFace: (face) => `プレビュー: 顔 ${face}（世代:位置）`,
+    previewFace: (face) => `プレビュー: ${face}`,
     exportTitle: "顔の出力",
     exportFace: "右の顔を出力",
     coloursTitle: "色の設定",
@@ -30,7 +33,7 @@ const TEXTS = {
     colourNames: ["線", "髪", "肌", "黒目", "目の光", "白目", "眉", "唇", "口の中", "背景"],
     marks: (n) => `選択：${n}`,
     confirmNew: "今の育成を捨てて最初からやり直しますか？",
-    exported: (g, p) => `出力した顔 ${g}:${p}（世代:位置）`,
+    exported: (face) => `出力した顔: ${face}`,
     // The parts of a face's lineage line (evolution/LineageParts.h) by their phrase.
     lineage: {
       "starting-face": () => "最初の顔",
@@ -112,10 +115,11 @@ const TEXTS = {
     unlockTip: (region) => `Unlock the ${region.toLowerCase()}`,
     regionNames: ["Head shape", "Eyes", "Brows", "Nose", "Mouth", "Face lines", "Hairline",
                   "Hair elements"],
-    faceMenuTitle: (face) => `Lock features of face ${face}`,
+    faceName: (g, p) => `generation ${g}, face ${p + 1}`,
+    faceMenuTitle: (face) => `Lock features of ${face}`,
     lockedElsewhere: (face) => `(now ${face})`,
     groupsKept: (n) => `${n} locked ${n === 1 ? "group was" : "groups were"} left as bred so that the faces stay whole.`,
-    previewFace: (face) => `Preview: face ${face} (generation:position)`,
+    previewFace: (face) => `Preview: ${face}`,
     exportTitle: "Export",
     exportFace: "Export the face shown",
     coloursTitle: "Colours",
@@ -124,7 +128,7 @@ const TEXTS = {
                   "Mouth inside", "Background"],
     marks: (n) => `Marked: ${n}`,
     confirmNew: "Discard this run and start again from generation 0?",
-    exported: (g, p) => `Exported face ${g}:${p} (generation:position)`,
+    exported: (face) => `Exported ${face}`,
     lineage: {
       "starting-face": () => "starting face",
       "copy-of": (p) => `copy of ${p.faces[0]}`,

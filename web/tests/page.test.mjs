@@ -241,7 +241,7 @@ describe("the page", () => {
     await page.keyboard.press("Enter");
     await doubleClickCell(page, 9, "right");
     await page.waitForSelector('#downloads a[download="face.txt"]');
-    assert.equal(await page.$eval("#exported", (e) => e.textContent), "Exported face 1:9 (generation:position)");
+    assert.equal(await page.$eval("#exported", (e) => e.textContent), "Exported generation 1, face 10");
     const names = await page.$$eval("#downloads a", (links) => links.map((a) => a.download));
     assert.deepEqual(names.sort(), ["Rireki.txt", "colordata.txt", "face.txt", "haegiwa.txt",
                                     "kamiyouso.txt", "mimicesakuhin.bmp", "mimicesakuhin.png",
@@ -341,7 +341,7 @@ describe("the page", () => {
     const [x, y] = await cellCentre(page, 10);
     await page.mouse.move(x, y);
     assert.equal(await page.$eval("#preview-face", (e) => e.textContent),
-                 "Preview: face 1:10 (generation:position)");
+                 "Preview: generation 1, face 11");
     // Typed into the box: Enter there commits the number and breeds nothing. Face 1:10 breaks
     // beyond 251 %, so the preview draws it at that and says so.
     await page.click("#strength-number", { clickCount: 3 });
@@ -404,7 +404,7 @@ describe("the page", () => {
     const [x, y] = await cellCentre(page, 7);
     await page.mouse.click(x, y, { button: "right" });
     await page.waitForSelector("#face-menu:not([hidden])");
-    assert.match(await page.$eval("#face-menu-title", (e) => e.textContent), /\b1:7\b/);
+    assert.match(await page.$eval("#face-menu-title", (e) => e.textContent), /generation 1, face 8/);
     await page.click('#face-menu-items [data-region="1"]');
     // From the keyboard: the menu of the hovered face 1:5, down to the hairline, Enter.
     const [hx, hy] = await cellCentre(page, 5);
@@ -418,7 +418,7 @@ describe("the page", () => {
     await page.keyboard.press("Enter");
     assert.equal(await page.$eval("#face-menu", (e) => e.hidden), true);
     assert.equal((await state(page)).newest, 1);
-    assert.deepEqual(await lockLines(), ["Eyes: 1:7", "Hairline: 1:5"]);
+    assert.deepEqual(await lockLines(), ["Eyes: generation 1, face 8", "Hairline: generation 1, face 6"]);
     assert.equal(await page.$eval("#no-locks", (e) => e.hidden), true);
 
     for (const cell of [0, 1]) await doubleClickCell(page, cell);
@@ -435,10 +435,10 @@ describe("the page", () => {
 
     // Unlocked from the list under the preview; a reload keeps what is left.
     await page.click('#locks button[data-region="1"]');
-    assert.deepEqual(await lockLines(), ["Hairline: 1:5"]);
+    assert.deepEqual(await lockLines(), ["Hairline: generation 1, face 6"]);
     await page.reload({ waitUntil: "load" });
     await waitPainted(page);
-    assert.deepEqual(await lockLines(), ["Hairline: 1:5"]);
+    assert.deepEqual(await lockLines(), ["Hairline: generation 1, face 6"]);
     await assertGridIsSheet(page, bred, 2, locks);
 
     // Back: a run mimic-cli saved with a lock and a strength opens with both, and breeds on
@@ -448,7 +448,7 @@ describe("the page", () => {
     cli(scratch, [["0:1"], ["1:3"]], ["save", fromCli], cliLocks);
     await (await page.$("#open-file")).uploadFile(fromCli);
     await page.waitForFunction(() => window.mimic.newest() === 2 && window.mimic.actions().length === 0);
-    assert.deepEqual(await lockLines(), ["Nose: 1:2"]);
+    assert.deepEqual(await lockLines(), ["Nose: generation 1, face 3"]);
     assert.equal(await page.$eval("#strength-number", (e) => e.value), "150");
     await doubleClickCell(page, 0);
     await page.keyboard.press("Enter");
