@@ -213,11 +213,16 @@ export function messageText(texts, message) {
 // A face's lineage line from the module's parts (see mimic_lineage): the styles' own face is
 // said inside the crossover's words, as the program says it.
 export function lineageText(texts, parts) {
+  // The module says a face as "G:P" (both from 0); the page names it as the program does.
+  const named = (gp) => {
+    const [g, p] = String(gp).split(":").map(Number);
+    return Number.isInteger(g) && Number.isInteger(p) ? texts.faceName(g, p) : gp;
+  };
   let text = "";
   for (let i = 0; i < parts.length; ++i) {
-    const part = parts[i];
+    const part = { ...parts[i], faces: (parts[i].faces ?? []).map(named) };
     if (part.phrase === "styles-of") continue;
-    const styles = parts[i + 1]?.phrase === "styles-of" ? parts[i + 1].faces[0] : null;
+    const styles = parts[i + 1]?.phrase === "styles-of" ? named(parts[i + 1].faces[0]) : null;
     const words = texts.lineage[part.phrase];
     text += words ? words(part, styles, texts.regionNames[part.region]) : part.phrase;
   }

@@ -468,18 +468,24 @@ describe("the page", () => {
       const [x, y] = await cellCentre(page, cell);
       await page.mouse.move(x, y);
       await page.waitForFunction((c) => document.getElementById("preview-face").textContent
-                                     .includes(`1:${c} `), {}, cell);
+                                     .endsWith(`generation 1, face ${c + 1}`), {}, cell);
       return page.evaluate(() => window.mimic.lineage());
     };
     // Record 1:1 is a copy of the second mark; the others are crossovers of the two.
     const cliLine = (cell) => cli(scratch, [["0:3", "0:8"]], ["lineage", `1:${cell}`])
         .toString().split("\n")[0];
     assert.equal(cliLine(1), "1:1 copy of 0:8");
-    assert.equal(await lineageOf(1), "copy of 0:8");
+    // mimic-cli's G:P counts both from 0; the page names the face as the program does.
+    const named = (gp) => {
+      const [g, p] = gp.split(":").map(Number);
+      return `generation ${g}, face ${p + 1}`;
+    };
+    assert.equal(await lineageOf(1), `copy of ${named("0:8")}`);
     const crossed = cliLine(5).match(/^1:5 crossover of (\S+) (\S+) (\S+), hairline of (\S+)/);
     assert.ok(crossed, cliLine(5));
     assert.ok((await lineageOf(5)).startsWith(
-        `crossover of ${crossed[1]}, ${crossed[2]} and ${crossed[3]} (hairline from ${crossed[4]}`));
+        `crossover of ${named(crossed[1])}, ${named(crossed[2])} and ${named(crossed[3])} ` +
+        `(hairline from ${named(crossed[4])}`));
     assert.deepEqual(errors, []);
     await close();
   });
