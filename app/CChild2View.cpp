@@ -30,6 +30,7 @@ void CChild2View::paintEvent(QPaintEvent*) {
   run.DrawPreview(*picture_);
   QPainter painter(this);
   BlitRaster(painter, picture_->Picture(), 0, 0, devicePixelRatioF());
+  DrawFocusFrame(painter);
   ++paints_;
   document_->PreviewDrawn();
 }

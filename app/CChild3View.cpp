@@ -24,6 +24,11 @@ CChild3View::CChild3View(CMimicDoc* document, QWidget* parent)
   column->addStretch(1);
 }
 
+void CChild3View::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  DrawFocusFrame(painter);
+}
+
 void CChild3View::Print(QPrinter& printer) {
   QPainter painter;
   if (painter.begin(&printer)) painter.end();

@@ -17,6 +17,9 @@ class CChild3View : public CMimicView {
   // No minimum of its own: the splitters lay the panes out as they would without the control.
   QSize minimumSizeHint() const override { return {}; }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   CaricaturePanel* panel_ = nullptr;
 };

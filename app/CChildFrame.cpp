@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "CChild1View.h"
 #include "CChild2View.h"
@@ -30,6 +31,12 @@ CChildFrame::CChildFrame(std::unique_ptr<CMimicDoc> document, int desktopWidth, 
   if (QMenu* menu = systemMenu()) {
     for (QAction* action : menu->actions()) action->setShortcuts({});
   }
+  // Escape anywhere in the run's panes (the preview, the caricature tools after Alt+K) gives the
+  // keyboard back to the grid, where Space and Enter work.
+  auto* toGrid = new QShortcut(QKeySequence(Qt::Key_Escape), outer_);
+  toGrid->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(toGrid, &QShortcut::activated, this,
+          [this] { document_->SwitchActiveView(ActiveView::kPopulation); });
   // The frame's outer size, decorations included.
   resize(layout_.childWidth, layout_.childHeight);
 }

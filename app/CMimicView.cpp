@@ -2,6 +2,7 @@
 #include "CMimicView.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <cmath>
 
 #include "CChildFrame.h"
@@ -26,8 +27,23 @@ void CMimicView::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
 }
 
+void CMimicView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update();
+}
+
+void CMimicView::DrawFocusFrame(QPainter& painter) const {
+  if (!hasFocus()) return;
+  painter.save();
+  painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect().adjusted(1, 1, -2, -2));
+  painter.restore();
+}
+
 void CMimicView::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
+  update();
   // A click that gives this view the keyboard makes it the frame's active view.
   if (CChildFrame* frame = CChildFrame::Of(this)) frame->SetActiveView(this);
 }

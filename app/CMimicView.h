@@ -9,6 +9,7 @@
 #include "RunState.h"
 
 class CMimicDoc;
+class QPainter;
 class QPrinter;
 
 class CMimicView : public QWidget {
@@ -25,6 +26,11 @@ class CMimicView : public QWidget {
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // While the view has the keyboard (F6 brought it there): a frame in the highlight colour
+  // inside its edge, so that a person sees where the keys go. The grid shows its focus cell
+  // instead.
+  void DrawFocusFrame(QPainter& painter) const;
   // The view's size in device pixels (its logical size times the device pixel ratio): what
   // the faces are drawn at, so that they are as sharp on a scaled screen as on a plain one.
   QSize DeviceSize() const;

@@ -27,6 +27,12 @@ constexpr const char* kKeptCopyOf =
     QT_TRANSLATE_NOOP("FaceRegion", "%1 のコピー (自然な顔を保つため)");
 constexpr const char* kCrossoverOf =
     QT_TRANSLATE_NOOP("FaceRegion", "%1・%2・%3 の交叉 (生え際は %4)");
+// Marks on fewer than three faces give parents that repeat: each is named once.
+constexpr const char* kCrossoverOfTwo =
+    QT_TRANSLATE_NOOP("FaceRegion", "%1・%2 の交叉 (生え際は %3)");
+constexpr const char* kCrossoverOfOne = QT_TRANSLATE_NOOP("FaceRegion", "%1 どうしの交叉");
+constexpr const char* kFaceName = QT_TRANSLATE_NOOP("FaceRegion", "%1世代目の%2番");
+constexpr const char* kFaceNameLines = QT_TRANSLATE_NOOP("FaceRegion", "%1世代目\n%2番");
 constexpr const char* kCrossoverWithStylesOf =
     QT_TRANSLATE_NOOP("FaceRegion", "%1・%2・%3 の交叉 (生え際は %4、その髪型の種類は %5)");
 constexpr const char* kWithMutation = QT_TRANSLATE_NOOP("FaceRegion", "、突然変異あり");
@@ -42,7 +48,11 @@ QString FaceRegionLabel(FaceRegion region) {
 }
 
 QString RecordLabel(RecordAddress a) {
-  return QStringLiteral("%1:%2").arg(a.generation).arg(a.position);
+  return Tr(kFaceName).arg(a.generation).arg(a.position + 1);
+}
+
+QString RecordLabelLines(RecordAddress a) {
+  return Tr(kFaceNameLines).arg(a.generation).arg(a.position + 1);
 }
 
 QString LineageText(const RecordLineage& lineage) {
@@ -68,6 +78,26 @@ QString LineageText(const RecordLineage& lineage) {
         // The styles' own face goes inside the crossover's brackets.
         const bool styles =
             i + 1 < parts.count && parts.part[i + 1].phrase == LineagePhrase::kStylesOf;
+        // Marks on fewer than three faces give parents that repeat: each is named once.
+        const auto same = [](RecordAddress x, RecordAddress y) {
+          return x.generation == y.generation && x.position == y.position;
+        };
+        RecordAddress distinct[3];
+        int count = 0;
+        for (int j = 0; j < 3; ++j) {
+          bool seen = false;
+          for (int k = 0; k < count; ++k) seen = seen || same(distinct[k], f[j]);
+          if (!seen) distinct[count++] = f[j];
+        }
+        if (count == 1 && !styles && same(f[3], f[0])) {
+          text += Tr(kCrossoverOfOne).arg(RecordLabel(f[0]));
+          break;
+        }
+        if (count == 2 && !styles) {
+          text += Tr(kCrossoverOfTwo)
+                      .arg(RecordLabel(distinct[0]), RecordLabel(distinct[1]), RecordLabel(f[3]));
+          break;
+        }
         text +=
             Tr(styles ? kCrossoverWithStylesOf : kCrossoverOf)
                 .arg(RecordLabel(f[0]), RecordLabel(f[1]), RecordLabel(f[2]), RecordLabel(f[3]));

@@ -25,9 +25,9 @@
 
 namespace {
 
-constexpr int kGap = 16;     // between faces of a row
-constexpr int kRowGap = 44;  // between rows, where the lines run
-constexpr int kLabelHeight = 16;
+constexpr int kGap = 16;          // between faces of a row
+constexpr int kRowGap = 44;       // between rows, where the lines run
+constexpr int kLabelHeight = 32;  // two lines
 
 }  // namespace
 
@@ -163,7 +163,7 @@ void FamilyTreeView::paintEvent(QPaintEvent*) {
       painter.drawRect(m.rect.adjusted(0, 0, -1, -1));
     }
     painter.drawText(QRect(m.rect.left(), m.rect.bottom() + 1, m.rect.width(), kLabelHeight),
-                     Qt::AlignCenter, RecordLabel(m.address));
+                     Qt::AlignCenter, RecordLabelLines(m.address));
   }
 }
 

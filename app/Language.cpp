@@ -16,7 +16,17 @@ std::unique_ptr<QTranslator>& Installed() {
   return translator;
 }
 
+// The language our texts are shown in: the sources' Japanese until English is installed.
+UiLanguage& Current() {
+  static UiLanguage language = UiLanguage::kJapanese;
+  return language;
+}
+
 }  // namespace
+
+UiLanguage CurrentLanguage() {
+  return Current();
+}
 
 UiLanguage LanguageOfLocale(const QLocale& locale) {
   // LANG=C, POSIX, C.UTF-8 and an unset locale all read as QLocale::C.
@@ -45,12 +55,14 @@ bool InstallTranslations(UiLanguage language) {
                           : translator->load(QStringLiteral("qtbase_ja"),
                                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   if (!loaded) return false;
+  Current() = language;
   QCoreApplication::installTranslator(translator.get());
   Installed() = std::move(translator);
   return true;
 }
 
 void RemoveTranslations() {
+  Current() = UiLanguage::kJapanese;
   if (Installed() == nullptr) return;
   QCoreApplication::removeTranslator(Installed().get());
   Installed().reset();

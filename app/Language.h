@@ -22,3 +22,6 @@ bool LanguageFromName(const QString& name, UiLanguage* language);
 bool InstallTranslations(UiLanguage language);
 // Takes the translators off again: the texts as written in the sources.
 void RemoveTranslations();
+// The language the program's texts are in now (for what is not a translated text: the manual's
+// page).
+UiLanguage CurrentLanguage();

@@ -1,5 +1,6 @@
 // manualgen: docs/MANUAL.md made into the HTML page the program's F1 shows (and a browser can
-// open), with the pictures it shows copied beside it. Usage: manualgen MANUAL.md OUTDIR
+// open), with the pictures it shows copied beside it. Usage: manualgen MANUAL.md OUTDIR [PAGE]
+// (PAGE: the page's file name, index.html unless given)
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,8 +21,8 @@ constexpr int kPictureWidth = 640;
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: manualgen MANUAL.md OUTDIR\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: manualgen MANUAL.md OUTDIR [PAGE]\n");
     return 2;
   }
   // Qt's text document needs the application's fonts; no screen is used.
@@ -73,7 +74,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  QFile out(outDir + u'/' + QString::fromLatin1(kManualPage));
+  const QString page =
+      argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString::fromLatin1(kManualPage);
+  QFile out(outDir + u'/' + page);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       out.write(document.toHtml().toUtf8()) < 0 || !out.flush()) {
     std::fprintf(stderr, "manualgen: cannot write %s\n", qPrintable(out.fileName()));

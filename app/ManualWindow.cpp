@@ -4,11 +4,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QPointer>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 #include "AppMessages.h"
+#include "Language.h"
 
 QStringList ManualCandidates(const QString& executablePath, const QString& builtFolder) {
   const QString bin = QFileInfo(executablePath).absolutePath();
@@ -28,8 +34,16 @@ QString FindManual(const QStringList& candidates) {
   return QString();
 }
 
+QString PageInLanguage(const QString& englishPage) {
+  if (CurrentLanguage() != UiLanguage::kJapanese) return englishPage;
+  const QString japanese =
+      QFileInfo(englishPage).absolutePath() + u'/' + QString::fromLatin1(kManualPageJapanese);
+  return QFileInfo(japanese).isFile() ? japanese : englishPage;
+}
+
 QWidget* ShowManual(QWidget* parent, const QStringList& candidates) {
-  const QString page = FindManual(candidates);
+  const QString found = FindManual(candidates);
+  const QString page = found.isEmpty() ? found : PageInLanguage(found);
   if (page.isEmpty()) {
     const QString text = QCoreApplication::translate("Manual", "マニュアルが見つかりません:\n%1")
                              .arg(candidates.join(u'\n'));
@@ -46,7 +60,23 @@ QWidget* ShowManual(QWidget* parent, const QStringList& candidates) {
     window->setWindowTitle(QCoreApplication::translate("Manual", "Mimic マニュアル"));
     // Links to other sites open in the desktop's browser; the manual's own sections here.
     window->setOpenExternalLinks(true);
-    window->resize(720, 640);
+    // The keys that close a document window close the manual too.
+    for (const QKeySequence& key : QList<QKeySequence>{QKeySequence(Qt::Key_Escape)} +
+                                       QKeySequence::keyBindings(QKeySequence::Close)) {
+      auto* close = new QShortcut(key, window);
+      QObject::connect(close, &QShortcut::activated, window.data(), &QWidget::close);
+    }
+    // As large as it reads well, and never past the screen's work area (decorations included).
+    const QScreen* screen = parent != nullptr && parent->screen() != nullptr
+                                ? parent->screen()
+                                : QGuiApplication::primaryScreen();
+    const QRect area = screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    constexpr int kDecorations = 40;  // title bar and frame a window manager adds, at most
+    const QSize size(std::min(720, area.width() - kDecorations),
+                     std::min(640, area.height() - 2 * kDecorations));
+    window->resize(size);
+    window->move(area.left() + (area.width() - size.width()) / 2,
+                 area.top() + std::max(kDecorations, (area.height() - size.height()) / 2));
   }
   window->setSource(QUrl::fromLocalFile(page));
   window->show();

@@ -11,6 +11,8 @@ class QWidget;
 // in the build tree.
 inline constexpr const char* kManualFolder = "manual";
 inline constexpr const char* kManualPage = "index.html";
+// The Japanese page beside it, shown while the program speaks Japanese.
+inline constexpr const char* kManualPageJapanese = "index.ja.html";
 
 // The places the manual's page is looked for, in order: installed beside bin/
 // (<prefix>/share/mimic/manual), beside the program (the build tree's app/manual), then
@@ -19,6 +21,11 @@ QStringList ManualCandidates(const QString& executablePath, const QString& built
 // The first candidate that exists, or an empty string.
 QString FindManual(const QStringList& candidates);
 
-// Shows the manual's page in a window of its own (one per program, raised when open again), or
-// a message naming where it was looked for. Returns the window, or nullptr.
+// The page in the program's language beside a found English page (the English one when there is
+// none).
+QString PageInLanguage(const QString& englishPage);
+
+// Shows the manual's page in the program's language in a window of its own (one per program,
+// raised when open again; inside the screen the parent is on; Escape or Ctrl+W closes it), or a
+// message naming where it was looked for. Returns the window, or nullptr.
 QWidget* ShowManual(QWidget* parent, const QStringList& candidates);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -65,7 +66,7 @@ struct Direction {
 // How far the outline turns from `in` to `out`, in degrees: positive towards the inside of a
 // head drawn anticlockwise on the screen (down its left side), negative outwards.
 double Turn(Direction in, Direction out) {
-  return -std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y) * 180.0 / M_PI;
+  return -std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y) * 180.0 / std::numbers::pi;
 }
 
 // One curve of the head outline as the drawing makes it: its points sorted along the axis, a

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 #include "OutlineShape.h"
 
@@ -299,7 +300,7 @@ double GeometrySurface::StrokeLog::CourseAngle(int strokeI, int i, int strokeJ, 
   course(strokeI, i, &ax, &ay);
   course(strokeJ, j, &bx, &by);
   // Lines, not directions: 0..90 degrees.
-  const double angle = std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180.0 / M_PI;
+  const double angle = std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180.0 / std::numbers::pi;
   return angle > 90 ? 180 - angle : angle;
 }
 

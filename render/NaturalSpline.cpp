@@ -2,6 +2,9 @@
 #include "NaturalSpline.h"
 
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -60,13 +63,30 @@ void SampleNaturalSpline(const double* t, const double* v, int n, int segments, 
     b1[i] = (v[i + 1] - v[i]) / h - h * b2[i] - h * (h * b3[i]);
   }
 
+  // The sample positions first, two to an instruction where the processor has 128-bit vectors:
+  // each lane's product, quotient and sum round as the scalar ones do, so the positions are
+  // the same doubles, at half the divisions' cost, and the evaluation below no longer waits
+  // on a division for each sample.
+  const double range = t[n - 1] - t[0];
+  const double steps = segments;
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128d start = _mm_set1_pd(t[0]);
+  const __m128d width = _mm_set1_pd(range);
+  const __m128d count = _mm_set1_pd(steps);
+  for (; k + 1 <= segments; k += 2) {
+    const __m128d at = _mm_set_pd(k + 1, k);
+    _mm_storeu_pd(sampleT + k, _mm_add_pd(start, _mm_div_pd(_mm_mul_pd(at, width), count)));
+  }
+#endif
+  for (; k <= segments; ++k) sampleT[k] = t[0] + k * range / steps;
+
   int c = 0;
-  for (int k = 0; k <= segments; ++k) {
-    const double tau = t[0] + k * (t[n - 1] - t[0]) / segments;
+  for (k = 0; k <= segments; ++k) {
+    const double tau = sampleT[k];
     if (c + 1 < n && tau >= t[c + 1]) ++c;
     const double delta = tau - t[c];
     sampleV[k] = ((b3[c] * delta + b2[c]) * delta + b1[c]) * delta + v[c];
-    sampleT[k] = tau;
   }
   sampleT[0] = t[0];
   sampleV[0] = v[0];

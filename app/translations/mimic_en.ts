@@ -407,6 +407,24 @@ The setting here counts when the program starts in a folder without Data and wit
         <source>、自然な顔を保つため %1 回育て直し</source>
         <translation>, bred again %1 times to keep faces natural</translation>
     </message>
+    <message>
+        <source>%1・%2 の交叉 (生え際は %3)</source>
+        <translation>crossover of %1 and %2 (hairline from %3)</translation>
+    </message>
+    <message>
+        <source>%1 どうしの交叉</source>
+        <translation>crossover of %1 with itself</translation>
+    </message>
+    <message>
+        <source>%1世代目の%2番</source>
+        <translation>generation %1, face %2</translation>
+    </message>
+    <message>
+        <source>%1世代目
+%2番</source>
+        <translation>generation %1
+face %2</translation>
+    </message>
 </context>
 <context>
     <name>FamilyWindow</name>
@@ -917,7 +935,7 @@ The setting here counts when the program starts in a folder without Data and wit
     </message>
     <message>
         <source>印を付けた顔の部分を組み合わせ、崩れた顔を出さずに少しずつ近づけます</source>
-        <translation>Puts the marked faces' parts together and moves step by step, never showing a broken face</translation>
+        <translation>Puts the marked faces&apos; parts together and moves step by step, never showing a broken face</translation>
     </message>
 </context>
 </TS>

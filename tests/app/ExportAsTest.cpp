@@ -191,7 +191,8 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   Grid()->FaceMenu()->hide();
   ASSERT_TRUE(Run().locks.Locked(FaceRegion::kEyes));
   CaricaturePanel* panel = child_->EmptyView()->Panel();
-  EXPECT_EQ(panel->LockLines(), QStringList({"目: 0:5"}));
+  // Faces are named as the status bar counts generations and the run log numbers faces.
+  EXPECT_EQ(panel->LockLines(), QStringList({"目: 0世代目の6番"}));
 
   QTest::mouseDClick(Grid(), Qt::LeftButton, Qt::NoModifier, Centre(3));
   Grid()->setFocus();
@@ -201,9 +202,10 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
   // A face's tool tip tells how it was made: generation 1 was bred from 0:3 alone.
   QHelpEvent help(QEvent::ToolTip, Centre(7), Grid()->mapToGlobal(Centre(7)));
   QApplication::sendEvent(Grid(), &help);
-  EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("1:7: ")))
+  EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("1世代目の8番: ")))
       << QToolTip::text().toStdString();
-  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("0:3"))) << QToolTip::text().toStdString();
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("0世代目の4番")))
+      << QToolTip::text().toStdString();
   const Point* eyes = Run().archive.At(0, 5).face.relative;
   for (int p = 0; p < kPopulationSize; ++p) {
     EXPECT_EQ(std::memcmp(Run().archive.At(1, p).face.relative, eyes, 28 * sizeof(Point)), 0)
@@ -226,7 +228,7 @@ TEST_F(ExportAsTest, FaceMenuLocksFeaturesAndOpensTheFamily) {
     if (auto* found = w->findChild<FamilyTreeView*>()) tree = found;
   }
   ASSERT_NE(tree, nullptr);
-  EXPECT_TRUE(tree->window()->windowTitle().contains(QStringLiteral("1:7")));
+  EXPECT_TRUE(tree->window()->windowTitle().contains(QStringLiteral("1世代目の8番")));
   // The face, the marked face it was bred from (0:3) and the one its eyes were locked to (0:5),
   // nothing else.
   EXPECT_EQ(tree->MemberCount(), 3);

@@ -22,6 +22,7 @@
 
 #include "CChild1View.h"
 #include "CChild2View.h"
+#include "CChild3View.h"
 #include "CChildFrame.h"
 #include "CMainFrame.h"
 #include "CMimicDoc.h"
@@ -401,6 +402,35 @@ TEST_F(KeyboardAndMenusTest, AccessKeysAndKeysAreUniqueInBothLanguages) {
     EXPECT_EQ(frame_->ChildFrames().size(), runs - 1);
     RemoveTranslations();
   }
+}
+
+// F6 shows where the keyboard went (a frame on the preview and on the pane below it), and
+// Escape brings it back to the grid from any pane or control of the run, where Enter breeds.
+TEST_F(KeyboardAndMenusTest, F6ShowsTheFocusAndEscapeGoesBackToTheGrid) {
+  ASSERT_EQ(QApplication::focusWidget(), Grid());
+  const QColor highlight = Preview()->palette().color(QPalette::Highlight);
+  Press(Qt::Key_F6);
+  ASSERT_EQ(QApplication::focusWidget(), Preview());
+  EXPECT_EQ(Preview()->grab().toImage().pixelColor(2, Preview()->height() / 2), highlight);
+  Press(Qt::Key_F6);
+  ASSERT_EQ(QApplication::focusWidget(), child_->EmptyView());
+  EXPECT_EQ(child_->EmptyView()->grab().toImage().pixelColor(2, 10), highlight);
+  EXPECT_NE(Preview()->grab().toImage().pixelColor(2, Preview()->height() / 2), highlight);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(QApplication::focusWidget(), Grid());
+  // From a control of the caricature tools (as its access key leaves the keyboard there).
+  QWidget* control = nullptr;
+  for (QWidget* w : child_->EmptyView()->findChildren<QWidget*>()) {
+    if (control == nullptr && (w->focusPolicy() & Qt::TabFocus) != 0 && w->isVisible()) control = w;
+  }
+  ASSERT_NE(control, nullptr);
+  control->setFocus();
+  Settle();
+  Press(Qt::Key_Escape);
+  ASSERT_EQ(QApplication::focusWidget(), Grid());
+  Press(Qt::Key_Space);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(Run().Newest(), 1);
 }
 
 TEST_F(KeyboardAndMenusTest, TheWindowMenuListsTheRunsAndSwitchesBetweenThem) {

@@ -280,17 +280,20 @@ TEST(RunMessages, LineageLinesInBothLanguages) {
   crossed.lockedRegions = 1u << static_cast<int>(FaceRegion::kNose);
   crossed.lockedFrom[static_cast<int>(FaceRegion::kNose)] = {0, 3};
   ASSERT_TRUE(InstallTranslations(UiLanguage::kEnglish));
-  EXPECT_EQ(LineageText(copy), QStringLiteral("copy of 1:5, hair from 1:7"));
+  EXPECT_EQ(LineageText(copy),
+            QStringLiteral("copy of generation 1, face 6, hair from generation 1, face 8"));
   EXPECT_EQ(LineageText(crossed),
-            QStringLiteral("crossover of 2:1, 2:7 and 2:1 (hairline from 2:7, its styles from "
-                           "2:1), mutated, bred again 2 times to keep faces natural, Nose locked "
-                           "to 0:3"));
+            QStringLiteral("crossover of generation 2, face 2, generation 2, face 8 and generation "
+                           "2, face 2 (hairline from generation 2, face 8, its styles from "
+                           "generation 2, face 2), mutated, bred again 2 times to keep faces "
+                           "natural, Nose locked to generation 0, face 4"));
   RemoveTranslations();
-  EXPECT_EQ(LineageText(copy), QString::fromUtf8("1:5 のコピー、髪は 1:7 から"));
+  EXPECT_EQ(LineageText(copy), QString::fromUtf8("1世代目の6番 のコピー、髪は 1世代目の8番 から"));
   EXPECT_EQ(
       LineageText(crossed),
-      QString::fromUtf8("2:1・2:7・2:1 の交叉 (生え際は 2:7、その髪型の種類は 2:1)、突然変異あり、"
-                        "自然な顔を保つため 2 回育て直し、鼻 は 0:3 から固定"));
+      QString::fromUtf8("2世代目の2番・2世代目の8番・2世代目の2番 の交叉 (生え際は 2世代目の8番、"
+                        "その髪型の種類は 2世代目の2番)、突然変異あり、"
+                        "自然な顔を保つため 2 回育て直し、鼻 は 0世代目の4番 から固定"));
 }
 
 // Every id has a text in the program's catalogue and an English one in the translation, and the
@@ -359,6 +362,38 @@ TEST(TranslationFile, EveryTextTranslated) {
   }
   EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
   EXPECT_GT(messages, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// One way of naming a face in both languages: generations from 0 (the status bar's count),
+// faces from 1 (the run log's numbers); a parent that repeats in a crossover is named once.
+TEST(FaceNames, CountAsTheStatusBarAndTheRunLogDo) {
+  EnsureQtApplication();
+  RecordLineage self;
+  self.origin = RecordOrigin::kCrossover;
+  self.parentCount = 3;
+  for (RecordAddress& p : self.parents) p = {14, 12};
+  self.hairFrom = self.hairFlagsFrom = {14, 12};
+  RecordLineage two = self;
+  two.parents[1] = {14, 3};
+  for (UiLanguage language : {UiLanguage::kJapanese, UiLanguage::kEnglish}) {
+    if (language == UiLanguage::kEnglish) ASSERT_TRUE(InstallTranslations(language));
+    const bool english = language == UiLanguage::kEnglish;
+    EXPECT_EQ(RecordLabel({16, 4}),
+              english ? QStringLiteral("generation 16, face 5") : QStringLiteral("16世代目の5番"));
+    EXPECT_EQ(LineageText(self),
+              english ? QStringLiteral("crossover of generation 14, face 13 with itself")
+                      : QStringLiteral("14世代目の13番 どうしの交叉"));
+    EXPECT_EQ(
+        LineageText(two),
+        english ? QStringLiteral("crossover of generation 14, face 13 and generation 14, face 4 "
+                                 "(hairline from generation 14, face 13)")
+                : QStringLiteral("14世代目の13番・14世代目の4番 の交叉 (生え際は 14世代目の13番)"));
+    RemoveTranslations();
+  }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@
 #include "CViewExSplitWnd.h"
 #include "FixtureData.h"
 #include "GuiTestSupport.h"
+#include "Language.h"
 #include "ManualWindow.h"
 #include "Resource.h"
 #include "ViewPrinting.h"
@@ -180,12 +183,29 @@ TEST_F(LayoutPrintAndManualTest, F1ShowsTheManual) {
       ManualCandidates(QStringLiteral("/nowhere/bin/mimic"), QStringLiteral(MIMIC_BUILT_MANUAL)));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   Settle();
-  auto* manual = frame_->findChild<QTextBrowser*>(QStringLiteral("manual"));
+  QPointer<QTextBrowser> manual = frame_->findChild<QTextBrowser*>(QStringLiteral("manual"));
   ASSERT_NE(manual, nullptr);
   EXPECT_TRUE(manual->isVisible());
   EXPECT_EQ(manual->windowTitle(), QStringLiteral("Mimic マニュアル"));
+  // In the program's language, inside the screen, closed by Escape.
+  EXPECT_TRUE(manual->toPlainText().contains(QStringLiteral("似顔絵を育てる")));
+  const QRect screen = manual->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(manual->geometry()))
+      << manual->geometry().width() << "x" << manual->geometry().height();
+  QTest::keyClick(manual, Qt::Key_Escape);
+  Settle();
+  EXPECT_TRUE(manual.isNull() || !manual->isVisible());
+  // In English the English page, and Ctrl+W closes it as it closes a run.
+  ASSERT_TRUE(InstallTranslations(UiLanguage::kEnglish));
+  frame_->Action(kCmdHelpManual)->trigger();
+  Settle();
+  manual = frame_->findChild<QTextBrowser*>(QStringLiteral("manual"));
+  ASSERT_NE(manual, nullptr);
   EXPECT_TRUE(manual->toPlainText().contains(QStringLiteral("Breeding a portrait")));
-  manual->close();
+  QTest::keyClick(manual, Qt::Key_W, Qt::ControlModifier);
+  Settle();
+  EXPECT_TRUE(manual.isNull() || !manual->isVisible());
+  RemoveTranslations();
 
   // Not found: a message says where it was looked for.
   ModalWatcher watcher;

@@ -168,8 +168,8 @@ function showFocus() {
   $("face-button").style.transform = `translate(${left + side}px, ${top}px)`;
   const g = core._mimic_viewed();
   const marked = core._mimic_is_marked(g, cell) === 1;
-  gridCanvas.setAttribute("aria-label", T.gridName(g, `${g}:${cell}`, marked));
-  $("face-button").setAttribute("aria-label", T.faceMenuFor(`${g}:${cell}`));
+  gridCanvas.setAttribute("aria-label", T.gridName(g, T.faceName(g, cell), marked));
+  $("face-button").setAttribute("aria-label", T.faceMenuFor(T.faceName(g, cell)));
 }
 
 function moveFocus(move) {
@@ -241,7 +241,7 @@ function changed() {
 
 // ----- caricature tools -----
 
-const faceLabel = (code) => `${Math.floor(code / 100)}:${code % 100}`;
+const faceLabel = (code) => T.faceName(Math.floor(code / 100), code % 100);
 
 // The strength controls as the run has it (a number being typed is left alone while it says
 // the same).
@@ -759,9 +759,9 @@ async function output(run) {
     files.push([name, new Blob([bytes], { type: "application/octet-stream" })]);
   }
   const g = core._mimic_output_generation(), p = core._mimic_output_position();
-  offerDownloads(files, T.exported(g, p));
+  offerDownloads(files, T.exported(T.faceName(g, p)));
   if (messages.some(isFailure)) showMessages(messages);
-  else say(T.exportReady(`${g}:${p}`), "done");
+  else say(T.exportReady(T.faceName(g, p)), "done");
 }
 
 const outputAt = (x, y) => output(() => core._mimic_output(0, x, y));
@@ -878,6 +878,9 @@ function connectPointer() {
     const cell = Math.floor(y / cellSize) * COLUMNS + Math.floor(x / cellSize);
     if (cell < 0 || cell >= PAGE) return;
     if (core._mimic_set_focus(cell)) paintPreview();
+    // The menu button comes to this face once the finger has lifted: the tap's own click must
+    // not land on it.
+    $("face-button").style.visibility = "hidden";
     showFocus();
     press = { x: e.clientX, y: e.clientY, timer: setTimeout(() => {
       press = null;
@@ -885,19 +888,24 @@ function connectPointer() {
       openMenuForFocus();
     }, LONG_PRESS_MS) };
   });
-  // The finger that held a face down lifts over the menu: the click its lifting makes is not
-  // a choice.
+  // The finger that held a face down lifts over the menu: a click where and when it lifts is
+  // not a choice (a later tap is).
   let held = false;
+  let lifted = null;
   document.addEventListener("click", (e) => {
-    if (!held) return;
-    held = false;
+    const swallow = lifted !== null && e.timeStamp - lifted.time < 300 &&
+                    Math.hypot(e.clientX - lifted.x, e.clientY - lifted.y) < 12;
+    lifted = null;
+    if (!swallow) return;
     e.preventDefault();
     e.stopPropagation();
   }, true);
-  const endPress = () => {
+  const endPress = (e) => {
     if (press) clearTimeout(press.timer);
     press = null;
-    if (held) setTimeout(() => { held = false; }, 400);
+    if (held && e.type === "pointerup") lifted = { x: e.clientX, y: e.clientY, time: e.timeStamp };
+    held = false;
+    setTimeout(() => { $("face-button").style.visibility = ""; }, 350);
   };
   gridCanvas.addEventListener("pointermove", (e) => {
     if (press && Math.hypot(e.clientX - press.x, e.clientY - press.y) > 10) endPress();
@@ -1106,13 +1114,13 @@ function registerOffline() {
       $("update").hidden = false;
       $("update-reload").onclick = () => worker.postMessage("activate");
     };
-    if (registration.waiting) offer(registration.waiting);
-    registration.addEventListener("updatefound", () => {
-      const worker = registration.installing;
-      worker?.addEventListener("statechange", () => {
-        if (worker.state === "installed") offer(worker);
-      });
+    const watch = (worker) => worker?.addEventListener("statechange", () => {
+      if (worker.state === "installed") offer(worker);
     });
+    // A new version may already be waiting, or installing, when the page gets here.
+    if (registration.waiting) offer(registration.waiting);
+    watch(registration.installing);
+    registration.addEventListener("updatefound", () => watch(registration.installing));
   }).catch(() => { /* no offline copy: the page works online as before */ });
   let reloading = false;
   navigator.serviceWorker.addEventListener("controllerchange", () => {

@@ -6,9 +6,8 @@
 const FACE_SIDE = 72;  // CSS pixels, as the program's family window
 const SVG = "http://www.w3.org/2000/svg";
 
-const label = (code) => `${Math.floor(code / 100)}:${code % 100}`;
-
 export function showFamily({ core, T, code, blit, browse, done }) {
+  const label = (c) => T.faceName(Math.floor(c / 100), c % 100);
   const dialog = document.getElementById("family");
   const tree = document.getElementById("family-tree");
   document.getElementById("family-title").textContent = T.familyTitle(label(code));
@@ -42,7 +41,7 @@ export function showFamily({ core, T, code, blit, browse, done }) {
     canvas.style.width = canvas.style.height = `${FACE_SIDE}px`;
     blit(canvas, core._mimic_face_picture(g, member % 100, side), side, side);
     const caption = document.createElement("span");
-    caption.textContent = label(member);
+    caption.textContent = T.faceNameLines(g, member % 100);
     caption.setAttribute("aria-hidden", "true");
     button.append(canvas, caption);
     button.addEventListener("click", () => {

@@ -13,8 +13,8 @@ const TEXTS = {
     redo: "やり直し",
     undoTip: "元に戻す (Ctrl+Z)",
     redoTip: "やり直し (Ctrl+Y)",
-    gridName: (g, face, marked) => `第 ${g} 世代の顔 (24 個)。選んでいる顔 ${face}${marked ? "、親に選択済み" : ""}`,
-    faceMenuFor: (face) => `顔 ${face} のメニュー`,
+    gridName: (g, face, marked) => `第 ${g} 世代の顔 (24 個)。選んでいる顔: ${face}${marked ? "、親に選択済み" : ""}`,
+    faceMenuFor: (face) => `${face} のメニュー`,
     markFace: "親に選ぶ",
     exportThis: "この顔を出力",
     familyOf: "この顔の家系を見る…",
@@ -37,11 +37,11 @@ const TEXTS = {
     otherTab: "別のタブがこの育成を変更しました。このタブで続けると、そちらの変更は上書きされます。",
     reload: "再読み込み",
     updateReady: "新しい版を使えます。",
-    exportReady: (face) => `顔 ${face} を出力しました。下のファイルを保存してください。`,
-    familyTitle: (face) => `顔 ${face} の家系`,
+    exportReady: (face) => `${face} を出力しました。下のファイルを保存してください。`,
+    familyTitle: (face) => `${face} の家系`,
     familyHint: "顔を選ぶとその世代を表示します。",
     generationLabel: (g) => `第 ${g} 世代`,
-    familyFace: (face) => `顔 ${face} (その世代を表示)`,
+    familyFace: (face) => `${face} (その世代を表示)`,
     close: "閉じる",
     menuButton: "顔のメニュー",
     gridLabel: "顔の格子",
@@ -70,17 +70,21 @@ const TEXTS = {
     unlock: "解除",
     unlockTip: (region) => `${region} の固定を解除します`,
     regionNames: ["頭の形", "目", "眉", "鼻", "口", "顔の線", "生え際", "髪の要素"],
-    faceMenuTitle: (face) => `顔 ${face}`,
+    // A face as the program names it: generations from 0 (as counted everywhere), faces from 1
+    // (as the run log numbers them).
+    faceName: (g, p) => `${g}世代目の${p + 1}番`,
+    faceNameLines: (g, p) => `${g}世代目\n${p + 1}番`,
+    faceMenuTitle: (face) => `${face} のメニュー`,
     lockedElsewhere: (face) => `(今は ${face})`,
     groupsKept: (n) => `固定した特徴のうち ${n} か所は、顔の形が崩れないよう子の値のままにしました`,
-    previewFace: (face) => `プレビュー: 顔 ${face}（世代:位置）`,
+    previewFace: (face) => `プレビュー: ${face}`,
     exportTitle: "顔の出力",
     exportFace: "プレビューの顔を出力",
     coloursTitle: "色の設定",
     resetColours: "最初の色に戻す",
     colourNames: ["線", "髪", "肌", "黒目", "目の光", "白目", "眉", "唇", "口の中", "背景"],
     marks: (n) => `選択：${n}`,
-    exported: (g, p) => `出力した顔 ${g}:${p}（世代:位置）`,
+    exported: (face) => `出力した顔: ${face}`,
     // The parts of a face's lineage line (evolution/LineageParts.h) by their phrase.
     lineage: {
       "starting-face": () => "最初の顔",
@@ -155,8 +159,8 @@ const TEXTS = {
     redo: "Redo",
     undoTip: "Undo (Ctrl+Z)",
     redoTip: "Redo (Ctrl+Y)",
-    gridName: (g, face, marked) => `The 24 faces of generation ${g}; face ${face} has the focus${marked ? " and is marked" : ""}`,
-    faceMenuFor: (face) => `Menu of face ${face}`,
+    gridName: (g, face, marked) => `The 24 faces of generation ${g}; the focus is on ${face}${marked ? ", marked" : ""}`,
+    faceMenuFor: (face) => `Menu of ${face}`,
     markFace: "Mark as parent",
     exportThis: "Export this face",
     familyOf: "Show its family…",
@@ -179,11 +183,11 @@ const TEXTS = {
     otherTab: "Another tab changed this run. Going on here replaces that tab's changes.",
     reload: "Reload",
     updateReady: "A new version is ready.",
-    exportReady: (face) => `Face ${face} was exported: save the files below.`,
-    familyTitle: (face) => `Family of face ${face}`,
+    exportReady: (face) => `Exported ${face}: save the files below.`,
+    familyTitle: (face) => `Family of ${face}`,
     familyHint: "Choose a face to show its generation.",
     generationLabel: (g) => `Generation ${g}`,
-    familyFace: (face) => `Face ${face} (shows its generation)`,
+    familyFace: (face) => `${face} (shows its generation)`,
     close: "Close",
     menuButton: "Face menu",
     gridLabel: "Faces",
@@ -213,10 +217,12 @@ const TEXTS = {
     unlockTip: (region) => `Unlock the ${region.toLowerCase()}`,
     regionNames: ["Head shape", "Eyes", "Brows", "Nose", "Mouth", "Face lines", "Hairline",
                   "Hair elements"],
-    faceMenuTitle: (face) => `Face ${face}`,
+    faceName: (g, p) => `generation ${g}, face ${p + 1}`,
+    faceNameLines: (g, p) => `generation ${g}\nface ${p + 1}`,
+    faceMenuTitle: (face) => `Menu of ${face}`,
     lockedElsewhere: (face) => `(now ${face})`,
     groupsKept: (n) => `${n} locked ${n === 1 ? "group was" : "groups were"} left as bred so that the faces stay whole.`,
-    previewFace: (face) => `Preview: face ${face} (generation:position)`,
+    previewFace: (face) => `Preview: ${face}`,
     exportTitle: "Export",
     exportFace: "Export the face shown",
     coloursTitle: "Colours",
@@ -224,7 +230,7 @@ const TEXTS = {
     colourNames: ["Lines", "Hair", "Skin", "Iris", "Eye highlight", "Eye white", "Brows", "Lips",
                   "Mouth inside", "Background"],
     marks: (n) => `Marked: ${n}`,
-    exported: (g, p) => `Exported face ${g}:${p} (generation:position)`,
+    exported: (face) => `Exported ${face}`,
     lineage: {
       "starting-face": () => "starting face",
       "copy-of": (p) => `copy of ${p.faces[0]}`,
@@ -309,11 +315,16 @@ export function messageText(texts, message) {
 // A face's lineage line from the module's parts (see mimic_lineage): the styles' own face is
 // said inside the crossover's words, as the program says it.
 export function lineageText(texts, parts) {
+  // The module says a face as "G:P" (both from 0); the page names it as the program does.
+  const named = (gp) => {
+    const [g, p] = String(gp).split(":").map(Number);
+    return Number.isInteger(g) && Number.isInteger(p) ? texts.faceName(g, p) : gp;
+  };
   let text = "";
   for (let i = 0; i < parts.length; ++i) {
-    const part = parts[i];
+    const part = { ...parts[i], faces: (parts[i].faces ?? []).map(named) };
     if (part.phrase === "styles-of") continue;
-    const styles = parts[i + 1]?.phrase === "styles-of" ? parts[i + 1].faces[0] : null;
+    const styles = parts[i + 1]?.phrase === "styles-of" ? named(parts[i + 1].faces[0]) : null;
     const words = texts.lineage[part.phrase];
     text += words ? words(part, styles, texts.regionNames[part.region]) : part.phrase;
   }

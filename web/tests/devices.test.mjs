@@ -57,7 +57,7 @@ describe("the page on every device", () => {
   test("the keyboard alone marks, breeds, locks, exports, undoes and redoes", async () => {
     const { page, errors, close } = await openPage(browser, `${server.origin}/`);
     assert.equal(await page.evaluate(() => document.activeElement.id), "grid");
-    assert.match(await page.$eval("#grid", (e) => e.getAttribute("aria-label")), /generation 0; face 0:0/);
+    assert.match(await page.$eval("#grid", (e) => e.getAttribute("aria-label")), /generation 0; the focus is on generation 0, face 1$/);
     // Enter with nothing marked says so, as an error.
     await press(page, "Enter");
     let s = await run(page);
@@ -88,11 +88,11 @@ describe("the page on every device", () => {
     // The face menu of the focus cell (Shift+F10): lock the eyes of 1:2.
     await press(page, "F10", "Shift");
     await menuOpen(page);
-    assert.match(await page.$eval("#face-menu-title", (e) => e.textContent), /\b1:2\b/);
+    assert.match(await page.$eval("#face-menu-title", (e) => e.textContent), /generation 1, face 3$/);
     await page.keyboard.press("End");  // the last region: hair elements
     for (let i = 0; i < 6; ++i) await page.keyboard.press("ArrowUp");
     await page.keyboard.press("Enter");
-    assert.deepEqual(await lockLines(page), ["Eyes: 1:2"]);
+    assert.deepEqual(await lockLines(page), ["Eyes: generation 1, face 3"]);
     assert.equal(await page.evaluate(() => document.activeElement.id), "grid");
 
     // From a side control, Escape gives the keys back to the grid; Enter in the slider breeds.
@@ -113,7 +113,7 @@ describe("the page on every device", () => {
     await page.waitForSelector('#downloads a[download="face.txt"]');
     s = await run(page);
     assert.equal(s.messageKind, "done");
-    assert.match(s.message, /Face 2:2 was exported/);
+    assert.match(s.message, /Exported generation 2, face 3/);
 
     // Undo takes the breeding back (and the mark before it), Redo breeds it again; a reload
     // replays both.
@@ -159,10 +159,12 @@ describe("the page on every device", () => {
     };
     // A long press opens the face's menu: Mark. The menu button on a tapped face: Mark.
     await longPress(4);
-    assert.match(await page.$eval("#face-menu-title", (e) => e.textContent), /\b0:4\b/);
+    assert.match(await page.$eval("#face-menu-title", (e) => e.textContent), /generation 0, face 5$/);
     await tapSelector('#face-menu-items [data-command="mark"]');
     await tap(9);
     assert.equal((await run(page)).focus, 9);
+    // (The button comes to the tapped face once the finger has lifted.)
+    await page.waitForFunction(() => document.getElementById("face-button").style.visibility === "");
     await tapSelector("#face-button");
     await menuOpen(page);
     await tapSelector('#face-menu-items [data-command="mark"]');
@@ -172,7 +174,7 @@ describe("the page on every device", () => {
     // Lock the nose of 1:0, export 1:0, breed from 1:5.
     await longPress(0);
     await tapSelector('#face-menu-items [data-region="3"]');
-    assert.deepEqual(await lockLines(page), ["Nose: 1:0"]);
+    assert.deepEqual(await lockLines(page), ["Nose: generation 1, face 1"]);
     await longPress(0);
     await tapSelector('#face-menu-items [data-command="export"]');
     await page.waitForSelector('#downloads a[download="face.txt"]');
@@ -321,9 +323,9 @@ describe("the page on every device", () => {
     await menuOpen(page);
     await page.click('#face-menu-items [data-command="family"]');
     await page.waitForSelector("#family[open]");
-    const faces = await page.$$eval("#family-tree .family-face span", (l) => l.map((e) => e.textContent));
-    assert.equal(faces[0], "1:6");
-    assert.ok(faces.length >= 2 && faces.slice(1).every((f) => /^0:[123]$/.test(f)), faces.join(" "));
+    const faces = await page.$$eval("#family-tree .family-face", (l) => l.map((e) => e.getAttribute("aria-label")));
+    assert.match(faces[0], /^generation 1, face 7 /);
+    assert.ok(faces.length >= 2 && faces.slice(1).every((f) => /^generation 0, face [234] /.test(f)), faces.join("; "));
     assert.ok(await page.$$eval(".family-lines line", (l) => l.length) >= 1);
     await page.click("#family-tree .family-row:last-child .family-face");
     assert.equal((await run(page)).viewed, 0);

@@ -268,7 +268,7 @@ describe("the page", () => {
     await page.keyboard.press("Enter");
     await doubleClickCell(page, 9, "right");
     await page.waitForSelector('#downloads a[download="face.txt"]');
-    assert.equal(await page.$eval("#exported", (e) => e.textContent), "Exported face 1:9 (generation:position)");
+    assert.equal(await page.$eval("#exported", (e) => e.textContent), "Exported generation 1, face 10");
     const names = await page.$$eval("#downloads a", (links) => links.map((a) => a.download));
     assert.deepEqual(names.sort(), ["Rireki.txt", "colordata.txt", "face.txt", "haegiwa.txt",
                                     "kamiyouso.txt", "mimicesakuhin.bmp", "mimicesakuhin.png",
@@ -368,7 +368,7 @@ describe("the page", () => {
     const [x, y] = await cellCentre(page, 10);
     await page.mouse.move(x, y);
     assert.equal(await page.$eval("#preview-face", (e) => e.textContent),
-                 "Preview: face 1:10 (generation:position)");
+                 "Preview: generation 1, face 11");
     // Typed into the box: Enter there commits the number and breeds nothing. Face 1:10 breaks
     // beyond 251 %, so the preview draws it at that and says so.
     await page.click("#strength-number", { clickCount: 3 });
@@ -431,7 +431,7 @@ describe("the page", () => {
     const [x, y] = await cellCentre(page, 7);
     await page.mouse.click(x, y, { button: "right" });
     await page.waitForSelector("#face-menu:not([hidden])");
-    assert.match(await page.$eval("#face-menu-title", (e) => e.textContent), /\b1:7\b/);
+    assert.match(await page.$eval("#face-menu-title", (e) => e.textContent), /generation 1, face 8/);
     await page.click('#face-menu-items [data-region="1"]');
     // From the keyboard: the menu of the hovered face 1:5, down past Mark, Export and Family
     // and the regions to the hairline, Enter.
@@ -446,7 +446,7 @@ describe("the page", () => {
     await page.keyboard.press("Enter");
     assert.equal(await page.$eval("#face-menu", (e) => e.hidden), true);
     assert.equal((await state(page)).newest, 1);
-    assert.deepEqual(await lockLines(), ["Eyes: 1:7", "Hairline: 1:5"]);
+    assert.deepEqual(await lockLines(), ["Eyes: generation 1, face 8", "Hairline: generation 1, face 6"]);
     assert.equal(await page.$eval("#no-locks", (e) => e.hidden), true);
 
     for (const cell of [0, 1]) await doubleClickCell(page, cell);
@@ -463,10 +463,10 @@ describe("the page", () => {
 
     // Unlocked from the list under the preview; a reload keeps what is left.
     await page.click('#locks button[data-region="1"]');
-    assert.deepEqual(await lockLines(), ["Hairline: 1:5"]);
+    assert.deepEqual(await lockLines(), ["Hairline: generation 1, face 6"]);
     await page.reload({ waitUntil: "load" });
     await waitPainted(page);
-    assert.deepEqual(await lockLines(), ["Hairline: 1:5"]);
+    assert.deepEqual(await lockLines(), ["Hairline: generation 1, face 6"]);
     await assertGridIsSheet(page, bred, 2, locks);
 
     // Back: a run mimic-cli saved with a lock and a strength opens with both, and breeds on
@@ -476,7 +476,7 @@ describe("the page", () => {
     cli(scratch, [["0:1"], ["1:3"]], ["save", fromCli], cliLocks);
     await (await page.$("#open-file")).uploadFile(fromCli);
     await page.waitForFunction(() => window.mimic.newest() === 2 && window.mimic.actions().length === 0);
-    assert.deepEqual(await lockLines(), ["Nose: 1:2"]);
+    assert.deepEqual(await lockLines(), ["Nose: generation 1, face 3"]);
     assert.equal(await page.$eval("#strength-number", (e) => e.value), "150");
     await doubleClickCell(page, 0);
     await page.keyboard.press("Enter");
@@ -496,18 +496,24 @@ describe("the page", () => {
       const [x, y] = await cellCentre(page, cell);
       await page.mouse.move(x, y);
       await page.waitForFunction((c) => document.getElementById("preview-face").textContent
-                                     .includes(`1:${c} `), {}, cell);
+                                     .endsWith(`generation 1, face ${c + 1}`), {}, cell);
       return page.evaluate(() => window.mimic.lineage());
     };
     // Record 1:1 is a copy of the second mark; the others are crossovers of the two.
     const cliLine = (cell) => cli(scratch, [["0:3", "0:8"]], ["lineage", `1:${cell}`])
         .toString().split("\n")[0];
     assert.equal(cliLine(1), "1:1 copy of 0:8");
-    assert.equal(await lineageOf(1), "copy of 0:8");
+    // mimic-cli's G:P counts both from 0; the page names the face as the program does.
+    const named = (gp) => {
+      const [g, p] = gp.split(":").map(Number);
+      return `generation ${g}, face ${p + 1}`;
+    };
+    assert.equal(await lineageOf(1), `copy of ${named("0:8")}`);
     const crossed = cliLine(5).match(/^1:5 crossover of (\S+) (\S+) (\S+), hairline of (\S+)/);
     assert.ok(crossed, cliLine(5));
     assert.ok((await lineageOf(5)).startsWith(
-        `crossover of ${crossed[1]}, ${crossed[2]} and ${crossed[3]} (hairline from ${crossed[4]}`));
+        `crossover of ${named(crossed[1])}, ${named(crossed[2])} and ${named(crossed[3])} ` +
+        `(hairline from ${named(crossed[4])}`));
     assert.deepEqual(errors, []);
     await close();
   });

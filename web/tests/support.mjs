@@ -44,6 +44,10 @@ export async function startServer({ dir = siteDir, port = 0 } = {}) {
   const child = spawn("python3", [path.join(repoRoot, "scripts/web-serve.py"), String(port), dir],
                       { stdio: "ignore" });
   await waitForPort(port);
+  // A test that fails before stopping its server neither keeps the test runner waiting nor
+  // leaves the server behind it.
+  child.unref();
+  process.once("exit", () => child.kill());
   const exited = new Promise((resolve) => child.once("exit", resolve));
   return { origin: `http://127.0.0.1:${port}`, port,
            stop: () => { child.kill(); return exited; } };
