@@ -57,6 +57,7 @@ constexpr ShapeMove kMoves[] = {
     Ranges("brow length", R::kBrows, K::kScaleX, 0.10, {{29, 38}}),
     Ranges("brow thickness", R::kBrows, K::kScaleY, 0.15, {{29, 34}}),
     Ranges("brow slant", R::kBrows, K::kTilt, 0.06, {{29, 34}}),
+    Ranges("frown lines", R::kBrows, K::kScaleY, 0.12, {{35, 38}}),
     Ranges("nose height", R::kNose, K::kShiftY, 2.5, {{58, 58}}),
     Ranges("nose width", R::kNose, K::kScaleX, 0.10, {{42, 57}}),
     Ranges("nose length", R::kNose, K::kScaleY, 0.10, {{42, 57}}),
@@ -66,8 +67,10 @@ constexpr ShapeMove kMoves[] = {
     Ranges("smile", R::kMouth, K::kBend, 2.0, {{61, 76}, {78, 82}}),
     Ranges("forehead lines height", R::kFaceLines, K::kShiftY, 2.5, {{92, 92}}),
     Ranges("forehead lines width", R::kFaceLines, K::kScaleX, 0.10, {{91, 91}, {93, 95}}),
+    Ranges("forehead lines curve", R::kFaceLines, K::kScaleY, 0.15, {{91, 91}, {93, 95}}),
     Ranges("cheek lines height", R::kFaceLines, K::kShiftY, 2.0, {{122, 122}}),
     Ranges("cheek lines length", R::kFaceLines, K::kScaleY, 0.10, {{114, 121}}),
+    Ranges("cheek lines width", R::kFaceLines, K::kScaleX, 0.08, {{114, 121}}),
     Ranges("chin line width", R::kFaceLines, K::kScaleX, 0.10, {{147, 150}}),
     Weighted("head width", R::kHeadShape, K::kScaleX, 0.05,
              {{161, 1}, {166, 1}, {168, 1}, {169, 1}, {170, 1}, {171, 1}, {172, 1}, {174, 1},
@@ -83,6 +86,18 @@ constexpr ShapeMove kMoves[] = {
     Ranges("chin width", R::kHeadShape, K::kScaleX, 0.05, {{151, 153}}),
     Ranges("crown height", R::kHeadShape, K::kShiftY, 3.0, {{167, 167}, {174, 174}}),
     Ranges("shoulders", R::kHeadShape, K::kScaleX, 0.06, {{158, 160}, {162, 164}}),
+    Ranges("head length", R::kHeadShape, K::kScaleY, 0.05,
+           {{154, 154}, {166, 172}, {174, 174}}),
+    Ranges("jaw height", R::kHeadShape, K::kShiftY, 3.0, {{170, 172}}),
+    Ranges("cheek height", R::kHeadShape, K::kShiftY, 3.0, {{168, 169}}),
+    Ranges("shoulder height", R::kHeadShape, K::kShiftY, 3.0, {{161, 161}}),
+    // The hairline's points are offsets from its anchor h0, which the drawing puts on the
+    // head's temple: h1..h4 the hairline over the forehead, h5..h9 the hair's top above the
+    // head, h10..h13 the side locks.
+    Ranges("hairline height", R::kHairline, K::kScaleY, 0.10, {{1, 4}}),
+    Ranges("hair volume", R::kHairline, K::kScaleY, 0.10, {{5, 9}}),
+    Ranges("hair width", R::kHairline, K::kScaleX, 0.06, {{5, 9}}),
+    Ranges("side locks length", R::kHairline, K::kScaleY, 0.10, {{10, 13}}),
 };
 // clang-format on
 static_assert(sizeof(kMoves) / sizeof(kMoves[0]) == kShapeMoveCount);
@@ -142,7 +157,7 @@ double MoveMeasure(const ShapeMove& m, const Point* v) {
 void LearnMoveNorms(const Individual* faces, int count, MoveNorms& norms) {
   for (int i = 0; i < kShapeMoveCount; ++i) {
     double sum = 0.0;
-    for (int f = 0; f < count; ++f) sum += MoveMeasure(kMoves[i], faces[f].face.relative);
+    for (int f = 0; f < count; ++f) sum += MoveMeasure(kMoves[i], MovedPoints(kMoves[i], faces[f]));
     norms.mean[i] = count > 0 ? sum / count : 0.0;
   }
 }

@@ -23,7 +23,7 @@ inline constexpr int kMaxMovePoints = 24;
 
 struct ShapeMove {
   const char* name;
-  FaceRegion region;
+  FaceRegion region;  // kHairline: the points are the hairline block's, else the face's
   MoveKind kind;
   double size;  // spread of d at step scale 1: a log factor, face units or a slope
   int points[kMaxMovePoints]{};
@@ -31,8 +31,16 @@ struct ShapeMove {
   int count = 0;
 };
 
-inline constexpr int kShapeMoveCount = 32;
+inline constexpr int kShapeMoveCount = 43;
 const ShapeMove& ShapeMoveAt(int i);
+
+// The relative points a move works on: the hairline block's for a hairline move.
+inline Point* MovedPoints(const ShapeMove& m, Individual& record) {
+  return m.region == FaceRegion::kHairline ? record.hair.haegiwa.relative : record.face.relative;
+}
+inline const Point* MovedPoints(const ShapeMove& m, const Individual& record) {
+  return m.region == FaceRegion::kHairline ? record.hair.haegiwa.relative : record.face.relative;
+}
 
 // The measure move m changes, on a relative point set: the mean coordinate of a shift, the
 // weighted mean log size of a scale, the least-squares slope of a tilt or bend.
