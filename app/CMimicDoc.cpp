@@ -271,7 +271,7 @@ bool CMimicDoc::ExportFaceAs(RecordAddress face) {
   if (path.isEmpty()) return false;
   settings.setValue(QString::fromUtf8(kExportFolderSetting), QFileInfo(path).absolutePath());
   settings.setValue(QString::fromUtf8(kExportSizeSetting), dialog.Side());
-  return ExportFaceTo(face, path, dialog.Side());
+  return ExportFaceTo(face, path, dialog.Side(), dialog.Smooth());
 }
 
 void CMimicDoc::CopyFace(RecordAddress face) {
@@ -285,11 +285,11 @@ void CMimicDoc::CopyFace(RecordAddress face) {
   }
 }
 
-bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side) {
+bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side, bool smooth) {
   // The face as the preview shows it: at the run's caricature strength.
   Individual shown;
   run_->Exaggerated(run_->archive.At(face), shown);
-  const QString failure = ExportFaceFile(shown, path, side);
+  const QString failure = ExportFaceFile(shown, path, side, smooth);
   if (failure.isEmpty()) {
     if (mainFrame_ != nullptr) {
       mainFrame_->statusBar()->showMessage(

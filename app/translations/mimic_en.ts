@@ -336,6 +336,14 @@ The setting here counts when the program starts in a folder without Data and wit
         <source>大きさ(&amp;Z):</source>
         <translation>Si&amp;ze:</translation>
     </message>
+    <message>
+        <source>なめらかな輪郭(&amp;M)</source>
+        <translation>S&amp;mooth edges</translation>
+    </message>
+    <message>
+        <source>PNG、BMP、JPEG の絵を輪郭をなめらかにして描きます (SVG と PDF は線画のまま)</source>
+        <translation>Draws PNG, BMP and JPEG pictures with smooth edges (SVG and PDF stay line drawings)</translation>
+    </message>
 </context>
 <context>
     <name>FaceRegion</name>
