@@ -859,6 +859,14 @@ face %2</translation>
         <source>第%1世代の時間が履歴の書く形ではありません</source>
         <translation>the time of generation %1 is not as a run log writes it</translation>
     </message>
+    <message>
+        <source>ファイル: %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>ファイル: %1（%2）</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
