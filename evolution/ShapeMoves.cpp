@@ -91,6 +91,18 @@ constexpr ShapeMove kMoves[] = {
     Ranges("jaw height", R::kHeadShape, K::kShiftY, 3.0, {{170, 172}}),
     Ranges("cheek height", R::kHeadShape, K::kShiftY, 3.0, {{168, 169}}),
     Ranges("shoulder height", R::kHeadShape, K::kShiftY, 3.0, {{161, 161}}),
+    Ranges("shoulder slope", R::kHeadShape, K::kScaleY, 0.08, {{158, 160}, {162, 164}}),
+    // Single points that no shape move reaches because their offset is 0 on the axis moved
+    // (an offset of 0 scales to 0), and the midline anchors' x, which the drawing mirrors: a
+    // small shift of each, so that every coordinate the drawing shows can move.
+    Ranges("lower lid middle", R::kEyes, K::kShiftX, 1.5, {{7, 7}}),
+    Ranges("brow inner edge", R::kBrows, K::kShiftX, 1.5, {{32, 32}}),
+    Ranges("frown lines place", R::kBrows, K::kShiftX, 1.5, {{35, 38}}),
+    Ranges("nose wing height", R::kNose, K::kShiftY, 1.5, {{50, 50}}),
+    Ranges("mouth halves apart", R::kMouth, K::kShiftX, 1.0, {{77, 77}}),
+    Ranges("forehead lines halves apart", R::kFaceLines, K::kShiftX, 1.0, {{92, 92}}),
+    Ranges("philtrum halves apart", R::kFaceLines, K::kShiftX, 1.0, {{122, 122}}),
+    Ranges("chin halves apart", R::kHeadShape, K::kShiftX, 1.0, {{154, 154}}),
     // The hairline's points are offsets from its anchor h0, which the drawing puts on the
     // head's temple: h1..h4 the hairline over the forehead, h5..h9 the hair's top above the
     // head, h10..h13 the side locks.

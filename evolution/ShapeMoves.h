@@ -31,7 +31,7 @@ struct ShapeMove {
   int count = 0;
 };
 
-inline constexpr int kShapeMoveCount = 43;
+inline constexpr int kShapeMoveCount = 52;
 const ShapeMove& ShapeMoveAt(int i);
 
 // The relative points a move works on: the hairline block's for a hairline move.
