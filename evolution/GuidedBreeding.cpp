@@ -76,13 +76,14 @@ std::uint8_t MoveChild(Individual& child, double scale, const MoveNorms& norms,
     for (int i = 0; i < ownCount; ++i) {
       if (RandomUnit() < kMoveChance) {
         ApplyShapeMove(ShapeMoveAt(own[i]), scale, norms.mean[own[i]],
-                       MovedPoints(ShapeMoveAt(own[i]), child));
+                       MovedPoints(ShapeMoveAt(own[i]), child), norms.reach[own[i]]);
         made = true;
       }
     }
     if (!made) {
       const int i = own[RandomIndex(ownCount)];
-      ApplyShapeMove(ShapeMoveAt(i), scale, norms.mean[i], MovedPoints(ShapeMoveAt(i), child));
+      ApplyShapeMove(ShapeMoveAt(i), scale, norms.mean[i], MovedPoints(ShapeMoveAt(i), child),
+                     norms.reach[i]);
     }
     if (kMovedRegions[r] == R::kHairline) {
       hairOperators.MutateHaegiwaPoints(child, kHairlinePointChance * scale);

@@ -1,6 +1,7 @@
 // The whole-shape moves as data, their measures and the pull toward the starting faces' mean.
 #include "ShapeMoves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -169,13 +170,23 @@ double MoveMeasure(const ShapeMove& m, const Point* v) {
 void LearnMoveNorms(const Individual* faces, int count, MoveNorms& norms) {
   for (int i = 0; i < kShapeMoveCount; ++i) {
     double sum = 0.0;
-    for (int f = 0; f < count; ++f) sum += MoveMeasure(kMoves[i], MovedPoints(kMoves[i], faces[f]));
-    norms.mean[i] = count > 0 ? sum / count : 0.0;
+    double squares = 0.0;
+    for (int f = 0; f < count; ++f) {
+      const double v = MoveMeasure(kMoves[i], MovedPoints(kMoves[i], faces[f]));
+      sum += v;
+      squares += v * v;
+    }
+    const double mean = count > 0 ? sum / count : 0.0;
+    const double variance = count > 0 ? squares / count - mean * mean : 0.0;
+    const double spread = std::sqrt(variance > 0 ? variance : 0.0);
+    norms.mean[i] = mean;
+    norms.reach[i] = kMeasureReach * std::max(spread, kMoves[i].size);
   }
 }
 
-void ApplyShapeMove(const ShapeMove& m, double scale, double norm, Point* v) {
-  const double d = m.size * scale * NormalDraw() - kPullToNorm * scale * (MoveMeasure(m, v) - norm);
+namespace {
+
+void Move(const ShapeMove& m, double d, Point* v) {
   for (int i = 0; i < m.count; ++i) {
     Point& p = v[m.points[i]];
     switch (m.kind) {
@@ -199,4 +210,21 @@ void ApplyShapeMove(const ShapeMove& m, double scale, double norm, Point* v) {
         break;
     }
   }
+}
+
+}  // namespace
+
+void ApplyShapeMove(const ShapeMove& m, double scale, double norm, Point* v, double reach) {
+  const double d = m.size * scale * NormalDraw() - kPullToNorm * scale * (MoveMeasure(m, v) - norm);
+  Point before[kMaxMovePoints];
+  for (int i = 0; i < m.count; ++i) before[i] = v[m.points[i]];
+  const auto restore = [&] {
+    for (int i = 0; i < m.count; ++i) v[m.points[i]] = before[i];
+  };
+  Move(m, d, v);
+  if (std::fabs(MoveMeasure(m, v) - norm) <= reach) return;
+  restore();
+  Move(m, -d, v);
+  if (std::fabs(MoveMeasure(m, v) - norm) <= reach) return;
+  restore();
 }
