@@ -314,6 +314,12 @@ void CMimicDoc::OutputFace(const Individual& record) {
       [owner](const Message& message) { ShowAppMessage(owner, message, QMessageBox::Information); },
       folders.output.c_str());
   RunChanged();
+  if (mainFrame_ != nullptr && !result.Written() && !result.folderMissing) {
+    // The seven files go together: after a failure none was replaced.
+    mainFrame_->statusBar()->showMessage(
+        tr("顔情報は出力されませんでした（出力フォルダの七つのファイルは前のままです）"),
+        kStatusMessageMs);
+  }
   if (mainFrame_ == nullptr || !result.Written()) return;
   const QString folder = QDir::toNativeSeparators(
       QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromStdString(folders.output))));

@@ -239,6 +239,10 @@ The setting here counts when the program starts in a folder without Data and wit
         <source>顔をクリップボードにコピーしました</source>
         <translation>Face copied to the clipboard</translation>
     </message>
+    <message>
+        <source>顔情報は出力されませんでした（出力フォルダの七つのファイルは前のままです）</source>
+        <translation>The face was not exported (the seven files in the output folder are as they were)</translation>
+    </message>
 </context>
 <context>
     <name>CPreferencesDlg</name>
