@@ -19,6 +19,17 @@
         <source>この顔をコピー(&amp;C)</source>
         <translation>&amp;Copy This Face</translation>
     </message>
+    <message>
+        <source>%1 — %2世代目</source>
+        <translation>%1 — generation %2</translation>
+    </message>
+</context>
+<context>
+    <name>CChild2View</name>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CChildFrame</name>
@@ -142,6 +153,10 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>この系列の育成方法 (育成メニューで変更)</source>
         <translation>How this run breeds (change it in the Breeding menu)</translation>
+    </message>
+    <message>
+        <source>「%1」に印刷しました</source>
+        <translation>Printed into %1</translation>
     </message>
 </context>
 <context>
