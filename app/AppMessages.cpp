@@ -11,9 +11,19 @@ namespace {
 
 EndProcessFn g_endProcess = nullptr;
 
-void ShowBox(QWidget* owner, const char* caption, const QString& text, QMessageBox::Icon icon) {
+void ShowBox(QWidget* owner, const char* caption, const QString& text, QMessageBox::Icon icon,
+             const QString& detail = {}) {
   QMessageBox box(icon, QString::fromUtf8(caption), text, QMessageBox::Ok, owner);
+  box.setInformativeText(detail);
   box.exec();
+}
+
+// The reason of one of the program's original messages (the data file it is about), shown
+// under its words, which stay as they are.
+QString DetailOf(const Message& message) {
+  const Message reason = message.Reason();
+  if (!ShapeOf(message.Id()).verbatim || !reason) return {};
+  return RunMessageText(reason);
 }
 
 }  // namespace
@@ -33,12 +43,14 @@ void EndProcess(int exitCode) {
 void ShowFatalError(const Message& message) {
   // Also on stderr: started from a terminal or a script, the reason is seen without the box.
   std::fprintf(stderr, "mimic: %s\n", RunMessageText(message).toUtf8().constData());
+  const QString detail = DetailOf(message);
+  if (!detail.isEmpty()) std::fprintf(stderr, "mimic: %s\n", detail.toUtf8().constData());
   ShowErrorBox(message);
   EndProcess(-1);
 }
 
 void ShowErrorBox(const Message& message) {
-  ShowBox(nullptr, kErrorCaption, RunMessageText(message), QMessageBox::NoIcon);
+  ShowBox(nullptr, kErrorCaption, RunMessageText(message), QMessageBox::NoIcon, DetailOf(message));
 }
 
 void ShowNoticeBox(const Message& message) {

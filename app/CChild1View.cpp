@@ -110,9 +110,11 @@ void CChild1View::Print(QPrinter& printer) {
   run.SetGridGeometry(ComputeGridGeometry(width(), height()));
   // The page shows the faces' cells, not the background the view has right of or below them.
   const int cells = run.cellSize > 0 ? run.cellSize : 1;
-  PrintDrawing(printer, std::min(run.gridWidth, kGridColumns * cells),
-               std::min(run.gridHeight, kGridRows * cells),
-               [&run](DrawSurface& surface) { run.DrawGrid(surface); });
+  PrintDrawing(
+      printer, std::min(run.gridWidth, kGridColumns * cells),
+      std::min(run.gridHeight, kGridRows * cells),
+      [&run](DrawSurface& surface) { run.DrawGrid(surface); },
+      tr("%1 — %2世代目").arg(document_->GetTitle()).arg(run.viewedGeneration));
   document_->UpdateStatusText();
 }
 

@@ -6,6 +6,7 @@
 #include <QPrinter>
 
 #include "CMimicDoc.h"
+#include "FaceRegionLabels.h"
 #include "RasterImage.h"
 #include "SmoothSurface.h"
 #include "ViewOptions.h"
@@ -39,8 +40,10 @@ void CChild2View::Print(QPrinter& printer) {
   if (document_ == nullptr) return;
   RunState& run = document_->Run();
   run.SetPreviewGeometry(ComputePreviewGeometry(width(), height()));
-  PrintDrawing(printer, run.previewWidth, run.previewHeight,
-               [&run](DrawSurface& surface) { run.DrawPreview(surface); });
+  PrintDrawing(
+      printer, run.previewWidth, run.previewHeight,
+      [&run](DrawSurface& surface) { run.DrawPreview(surface); },
+      tr("%1 — %2").arg(document_->GetTitle(), RecordLabel(run.PreviewTarget())));
 }
 
 void CChild2View::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -21,7 +21,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CMimicDoc> document, int desktopWidth, 
                          QWidget* parent)
     : QMdiSubWindow(parent),
       document_(std::move(document)),
-      layout_(ComputeChildFrameLayout(desktopWidth, desktopHeight)) {
+      layout_(ComputeChildFrameLayout(desktopWidth, desktopHeight)),
+      desktop_(desktopWidth, desktopHeight) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(QIcon(QStringLiteral(":/icons/mimicdoc.xpm")));
   OnCreateClient();
@@ -68,6 +69,13 @@ bool CChildFrame::OnCreateClient() {
   inner_->setStretchFactor(1, 1);
   outer_->SetIdealFirstPane(layout_.gridPaneWidth, false);
   inner_->SetIdealFirstPane(layout_.previewPaneHeight, true);
+  // The bars as the person last left them on a screen of this size.
+  const QString screen = QStringLiteral("%1/%2x%3/")
+                             .arg(QString::fromUtf8(kSplitterSetting))
+                             .arg(desktop_.width())
+                             .arg(desktop_.height());
+  outer_->RememberAs(screen + QStringLiteral("grid"));
+  inner_->RememberAs(screen + QStringLiteral("preview"));
   setWidget(outer_);
   document_->SetView(ActiveView::kPopulation, view1_);
   document_->SetView(ActiveView::kPreview, view2_);

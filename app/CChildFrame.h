@@ -49,6 +49,7 @@ class CChildFrame : public QMdiSubWindow {
 
   std::unique_ptr<CMimicDoc> document_;
   ChildFrameLayout layout_;
+  QSize desktop_;  // the desktop's size the frame was made for
   CViewExSplitWnd* outer_ = nullptr;
   CViewExSplitWnd* inner_ = nullptr;
   CChild1View* view1_ = nullptr;

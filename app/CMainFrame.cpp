@@ -669,13 +669,21 @@ void CMainFrame::OnFilePrint() {
   if (ActiveChildFrame() == nullptr) return;
   QPrinter printer(QPrinter::HighResolution);
   // Without a printer the dialog still offers printing into a PDF file, under its own name.
+  // The name is absolute: the dialog would take a relative one from the home folder.
   if (QPrinterInfo::availablePrinters().isEmpty()) {
-    printer.setOutputFileName(QDir(RunFilesFolder(folders_)).filePath(QStringLiteral("Mimic.pdf")));
+    printer.setOutputFileName(
+        QDir(RunFilesFolder(folders_)).absoluteFilePath(QStringLiteral("Mimic.pdf")));
   }
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(tr("印刷"));
   if (dialog.exec() != QDialog::Accepted) return;
-  PrintActiveView(printer);
+  if (PrintActiveView(printer) && !printer.outputFileName().isEmpty()) {
+    // A file is not a sheet of paper in a tray: say where it went.
+    statusBar()->showMessage(
+        tr("「%1」に印刷しました")
+            .arg(QDir::toNativeSeparators(QFileInfo(printer.outputFileName()).absoluteFilePath())),
+        10000);
+  }
 }
 
 void CMainFrame::OnFilePrintPreview() {

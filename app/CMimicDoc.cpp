@@ -271,7 +271,7 @@ bool CMimicDoc::ExportFaceAs(RecordAddress face) {
   if (path.isEmpty()) return false;
   settings.setValue(QString::fromUtf8(kExportFolderSetting), QFileInfo(path).absolutePath());
   settings.setValue(QString::fromUtf8(kExportSizeSetting), dialog.Side());
-  return ExportFaceTo(face, path, dialog.Side());
+  return ExportFaceTo(face, path, dialog.Side(), dialog.Smooth());
 }
 
 void CMimicDoc::CopyFace(RecordAddress face) {
@@ -285,11 +285,11 @@ void CMimicDoc::CopyFace(RecordAddress face) {
   }
 }
 
-bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side) {
+bool CMimicDoc::ExportFaceTo(RecordAddress face, const QString& path, int side, bool smooth) {
   // The face as the preview shows it: at the run's caricature strength.
   Individual shown;
   run_->Exaggerated(run_->archive.At(face), shown);
-  const QString failure = ExportFaceFile(shown, path, side);
+  const QString failure = ExportFaceFile(shown, path, side, smooth);
   if (failure.isEmpty()) {
     if (mainFrame_ != nullptr) {
       mainFrame_->statusBar()->showMessage(
@@ -314,6 +314,12 @@ void CMimicDoc::OutputFace(const Individual& record) {
       [owner](const Message& message) { ShowAppMessage(owner, message, QMessageBox::Information); },
       folders.output.c_str());
   RunChanged();
+  if (mainFrame_ != nullptr && !result.Written() && !result.folderMissing) {
+    // The seven files go together: after a failure none was replaced.
+    mainFrame_->statusBar()->showMessage(
+        tr("顔情報は出力されませんでした（出力フォルダの七つのファイルは前のままです）"),
+        kStatusMessageMs);
+  }
   if (mainFrame_ == nullptr || !result.Written()) return;
   const QString folder = QDir::toNativeSeparators(
       QDir::cleanPath(QDir::current().absoluteFilePath(QString::fromStdString(folders.output))));

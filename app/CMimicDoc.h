@@ -105,7 +105,7 @@ class CMimicDoc : public QObject {
   // Edit > Copy Face: the face as the preview shows it onto the clipboard (picture and SVG).
   void CopyFace(RecordAddress face);
   // Writes the face to path at side x side; a failure is shown in a message box naming the file.
-  bool ExportFaceTo(RecordAddress face, const QString& path, int side);
+  bool ExportFaceTo(RecordAddress face, const QString& path, int side, bool smooth = false);
 
  Q_SIGNALS:
   // What the pane's view shows has changed: it repaints.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QResizeEvent>
+#include <QSettings>
 #include <algorithm>
 
 #include "CChildFrame.h"
@@ -12,7 +13,18 @@
 CViewExSplitWnd::CViewExSplitWnd(Qt::Orientation orientation, QWidget* parent)
     : QSplitter(orientation, parent) {
   setOpaqueResize(true);
-  connect(this, &QSplitter::splitterMoved, this, [this] { pending_ = false; });
+  connect(this, &QSplitter::splitterMoved, this, [this] {
+    pending_ = false;
+    if (!settingsKey_.isEmpty() && !sizes().isEmpty()) {
+      QSettings().setValue(settingsKey_, sizes().first());
+    }
+  });
+}
+
+void CViewExSplitWnd::RememberAs(const QString& settingsKey) {
+  settingsKey_ = settingsKey;
+  remembered_ = std::max(0, QSettings().value(settingsKey, 0).toInt());
+  ApplyIdealSizes();
 }
 
 void CViewExSplitWnd::SetIdealFirstPane(int extent, bool square) {
@@ -44,8 +56,9 @@ void CViewExSplitWnd::ApplyIdealSizes() {
   // The formulas' sizes, fitted so that the preview is a square at least a grid cell large
   // (WindowFit.h).
   const int first =
-      square_ ? PreviewRowHeight(inside.width(), available)
-              : GridPaneWidth(FitLeadingPane(idealFirst_, available), available, inside.height());
+      remembered_ > 0 ? std::min(remembered_, available)
+      : square_       ? PreviewRowHeight(inside.width(), available)
+                : GridPaneWidth(FitLeadingPane(idealFirst_, available), available, inside.height());
   QList<int> sizes;
   sizes << first << available - first;
   for (int i = 2; i < count(); ++i) sizes << 0;

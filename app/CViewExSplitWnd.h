@@ -17,6 +17,9 @@ class CViewExSplitWnd : public QSplitter {
   // as large as the ideal extent); otherwise the layout rule for the grid applies, narrowed
   // so that the column beside it is at least one grid cell wide (WindowFit.h).
   void SetIdealFirstPane(int extent, bool square);
+  // Where the person last dragged the bar is kept under the settings key and taken in place of
+  // the ideal extent by every splitter made later with the same key (one per screen size).
+  void RememberAs(const QString& settingsKey);
 
   // The active view of the splitter's frame; when the frame has none, the widget that has the
   // keyboard focus. It names no row or column.
@@ -31,4 +34,6 @@ class CViewExSplitWnd : public QSplitter {
   int idealFirst_ = 0;
   bool square_ = false;
   bool pending_ = false;  // false once the user has dragged the bar
+  QString settingsKey_;
+  int remembered_ = 0;  // the first pane's extent last dragged to, 0 for none
 };

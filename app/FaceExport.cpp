@@ -1,6 +1,7 @@
 // Export As: the face through the core's picture writers, and the dialog that asks for it.
 #include "FaceExport.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "Pictures.h"
 #include "RasterImage.h"
 #include "SmoothSurface.h"
+#include "ViewOptions.h"
 
 namespace {
 
@@ -33,14 +35,16 @@ constexpr ExportFilter kFilters[] = {
 
 }  // namespace
 
-QString ExportFaceFile(Individual record, const QString& path, int side) {
+QString ExportFaceFile(Individual record, const QString& path, int side, bool smooth) {
   const QByteArray name = QFile::encodeName(path);
   if (PictureFormatOf(name.constData()) == PictureFormat::kUnknown) {
     return QCoreApplication::translate("ExportAsDialog",
                                        "拡張子が .png .bmp .jpg .svg .pdf のどれでもありません");
   }
   errno = 0;
-  if (WriteFaceFile(record, side, LineWidthForSize(side), name.constData())) return QString();
+  if (WriteFaceFile(record, side, LineWidthForSize(side), name.constData(), smooth)) {
+    return QString();
+  }
   return QString::fromLocal8Bit(WriteErrorText(errno));
 }
 
@@ -86,6 +90,13 @@ ExportAsDialog::ExportAsDialog(QWidget* parent, const QString& directory, int si
     grid->addWidget(label, row, 0);
     grid->addWidget(size_, row, 1);
   }
+  smooth_ = new QCheckBox(tr("なめらかな輪郭(&M)"), this);
+  smooth_->setObjectName(QStringLiteral("exportSmooth"));
+  smooth_->setToolTip(
+      tr("PNG、BMP、JPEG の絵を輪郭をなめらかにして描きます (SVG と PDF は線画のまま)"));
+  smooth_->setChecked(SmoothFaces());
+  if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+    grid->addWidget(smooth_, grid->rowCount(), 1);
 }
 
 QString ExportAsDialog::ChosenPath() const {
@@ -95,4 +106,8 @@ QString ExportAsDialog::ChosenPath() const {
 
 int ExportAsDialog::Side() const {
   return size_->value();
+}
+
+bool ExportAsDialog::Smooth() const {
+  return smooth_->isChecked();
 }

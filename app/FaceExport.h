@@ -7,12 +7,13 @@
 
 #include "Individual.h"
 
+class QCheckBox;
 class QSpinBox;
 
 // Writes the record alone on its background as a side x side picture: PNG, BMP or JPEG pixels,
 // or an SVG or PDF vector drawing, through the core's writers (so the command line writes the
 // same file). Empty when written, otherwise why not (the file keeps what it held).
-QString ExportFaceFile(Individual record, const QString& path, int side);
+QString ExportFaceFile(Individual record, const QString& path, int side, bool smooth = false);
 
 // The face as a clipboard's contents: a side x side picture with smooth edges (or aliased, as
 // the grid draws, when `smooth` is false) and the same face as an SVG drawing ("image/svg+xml"),
@@ -31,10 +32,13 @@ class ExportAsDialog : public QFileDialog {
   // The file chosen, after exec() accepted.
   QString ChosenPath() const;
   int Side() const;
+  // Pictures with smooth edges (View > Smooth Faces's setting at first).
+  bool Smooth() const;
   QSpinBox* SizeBox() const { return size_; }
 
  private:
   QSpinBox* size_ = nullptr;
+  QCheckBox* smooth_ = nullptr;
 };
 
 // The sizes Export As offers, in pixels (and points of a PDF page).

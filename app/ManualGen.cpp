@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -38,7 +39,14 @@ int main(int argc, char** argv) {
   QTextDocument document;
   // The page names a generic family, not the fonts of the machine that built it.
   document.setDefaultFont(QFont(QStringLiteral("sans-serif"), 11));
-  document.setMarkdown(QString::fromUtf8(in.readAll()));
+  // Markdown joins a paragraph's lines with a space, which Japanese text does not have between
+  // its words: a line break after a Japanese character joins the next line's text directly.
+  QString markdown = QString::fromUtf8(in.readAll());
+  markdown.replace(
+      QRegularExpression(QStringLiteral("([\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}])\\n[ \\t]*"
+                                        "(?=[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}A-Za-z0-9(`])")),
+      QStringLiteral("\\1"));
+  document.setMarkdown(markdown);
   const QString title = document.metaInformation(QTextDocument::DocumentTitle);
   if (title.isEmpty()) {
     document.setMetaInformation(QTextDocument::DocumentTitle, document.begin().text());

@@ -101,6 +101,8 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::kLogExtraLines,
      QT_TRANSLATE_NOOP("RunMessage", "最後の世代の後に余分な行があります")},
     {MessageId::kLogCannotBreed, QT_TRANSLATE_NOOP("RunMessage", "第%1世代を交配できません")},
+    {MessageId::kInDataFile, QT_TRANSLATE_NOOP("RunMessage", "ファイル: %1")},
+    {MessageId::kDataFileUnopened, QT_TRANSLATE_NOOP("RunMessage", "ファイル: %1（%2）")},
 };
 
 constexpr bool CatalogueInIdOrder() {

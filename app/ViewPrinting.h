@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <functional>
 
 #include "DrawSurface.h"
@@ -13,7 +14,8 @@ class QPrinter;
 // as wide as the page), keeping its proportions, centred both ways.
 QRectF PrintedArea(int drawingWidth, int drawingHeight, const QRect& page);
 
-// Starts a print job on the printer, draws one page with draw(surface) and ends the job.
-// False when the printer could not be started.
+// Starts a print job on the printer, draws one page with draw(surface) under the heading (a
+// line naming the run and what is shown; none when empty) and ends the job. False when the
+// printer could not be started.
 bool PrintDrawing(QPrinter& printer, int clientWidth, int clientHeight,
-                  const std::function<void(DrawSurface&)>& draw);
+                  const std::function<void(DrawSurface&)>& draw, const QString& heading = {});

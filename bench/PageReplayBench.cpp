@@ -267,13 +267,14 @@ BENCHMARK(BM_ReplayRaster)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplayQPainter)->Arg(150)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GridPaintRatio2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Keeps every run's time per iteration, to print the ratios after the table.
+// Keeps every run's processor time per iteration (all of them run on one thread; other processes'
+// load stretches the wall clock, not this), to print the ratios after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> ms;
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
-      if (r.run_type == Run::RT_Iteration) ms[r.benchmark_name()] = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Iteration) ms[r.benchmark_name()] = r.GetAdjustedCPUTime();
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -302,9 +303,13 @@ int main(int argc, char** argv) {
     }
     std::printf("\n");
   }
-  const auto grid = reporter.ms.find("BM_GridPaintRatio2");
-  if (grid != reporter.ms.end()) {
-    std::printf("  whole grid paint at cell 150 and device pixel ratio 2: %.2f ms\n", grid->second);
+  const auto grid = reporter.ms.find("BM_GridPaintRatio2/0");
+  const auto dirty = reporter.ms.find("BM_GridPaintRatio2/1");
+  if (grid != reporter.ms.end() && dirty != reporter.ms.end()) {
+    std::printf(
+        "  whole grid paint at cell 150 and device pixel ratio 2: %.2f ms, %.2f ms with the "
+        "vector registers' upper halves left dirty (%+.0f %%)\n",
+        grid->second, dirty->second, 100.0 * (dirty->second / grid->second - 1.0));
   }
   benchmark::Shutdown();
   return 0;

@@ -42,6 +42,23 @@ int CeilWithin(double x, int high) {
   return t + (t < c);
 }
 
+// Segments a-b and c-d share a point (crossing, touching or overlapping).
+bool SegmentsMeet(IntPoint a, IntPoint b, IntPoint c, IntPoint d) {
+  const auto side = [](IntPoint o, IntPoint p, IntPoint q) {
+    const long long v = static_cast<long long>(p.x - o.x) * (q.y - o.y) -
+                        static_cast<long long>(p.y - o.y) * (q.x - o.x);
+    return (v > 0) - (v < 0);
+  };
+  const auto within = [](IntPoint p, IntPoint q, IntPoint r) {  // r in the box of p-q
+    return std::min(p.x, q.x) <= r.x && r.x <= std::max(p.x, q.x) && std::min(p.y, q.y) <= r.y &&
+           r.y <= std::max(p.y, q.y);
+  };
+  const int d1 = side(a, b, c), d2 = side(a, b, d), d3 = side(c, d, a), d4 = side(c, d, b);
+  if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+  return (d1 == 0 && within(a, b, c)) || (d2 == 0 && within(a, b, d)) ||
+         (d3 == 0 && within(c, d, a)) || (d4 == 0 && within(c, d, b));
+}
+
 }  // namespace
 
 bool DrawnExtent::Overlaps(const DrawnExtent& o) const {
@@ -273,8 +290,13 @@ bool GeometrySurface::StrokeLog::Cross(double minDegrees) const {
               std::max(t.from.y, t.to.y) < sb.t || std::min(t.from.y, t.to.y) > sb.b) {
             continue;
           }
-          if (!SegmentsCross(s.from, s.to, t.from, t.to)) continue;
-          if (minDegrees <= 0) return true;
+          if (minDegrees <= 0) {
+            if (SegmentsCross(s.from, s.to, t.from, t.to)) return true;
+            continue;
+          }
+          // Lines drawn a cell at a time cross as often through a shared cell corner as
+          // between corners: for an x, meeting counts.
+          if (!SegmentsMeet(s.from, s.to, t.from, t.to)) continue;
           // An x: both lines go on past the crossing, and not along each other.
           const bool arms = i - strokeStart[k1] >= kArm && strokeEnd(k1) - 1 - i >= kArm &&
                             j - strokeStart[k2] >= kArm && strokeEnd(k2) - 1 - j >= kArm;
@@ -300,7 +322,8 @@ double GeometrySurface::StrokeLog::CourseAngle(int strokeI, int i, int strokeJ, 
   course(strokeI, i, &ax, &ay);
   course(strokeJ, j, &bx, &by);
   // Lines, not directions: 0..90 degrees.
-  const double angle = std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180.0 / std::numbers::pi;
+  const double angle =
+      std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180.0 / std::numbers::pi;
   return angle > 90 ? 180 - angle : angle;
 }
 

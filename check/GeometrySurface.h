@@ -167,9 +167,9 @@ class GeometrySurface final : public DrawSurface {
 
     void Clear() { segmentCount = strokeCount = 0; }
     void Note(IntPoint from, IntPoint to);
-    // Two different strokes cross properly somewhere (minDegrees 0), or cross as an x: their
-    // courses over a few segments either side at least minDegrees apart, neither ending
-    // within two segments of the crossing.
+    // Two different strokes cross properly somewhere (minDegrees 0), or cross as an x: meet
+    // (through a shared point too), their courses over a few segments either side at least
+    // minDegrees apart, neither ending within two segments of the meeting.
     bool Cross(double minDegrees) const;
     // The angle in degrees between the courses of two strokes around segments i and j.
     double CourseAngle(int strokeI, int i, int strokeJ, int j) const;

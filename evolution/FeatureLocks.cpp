@@ -42,6 +42,18 @@ void CopyRegion(FaceRegion region, const Individual& from, Individual& to) {
   }
 }
 
+void CopyRegionFlags(FaceRegion region, const Individual& from, Individual& to) {
+  const RegionSpan& span = kRegions[static_cast<int>(region)];
+  for (int f = span.firstFlag; f >= 0 && f <= span.lastFlag; ++f)
+    to.face.flags[f] = from.face.flags[f];
+  if (region == FaceRegion::kHairline) {
+    std::memcpy(to.hair.haegiwa.flags, from.hair.haegiwa.flags, sizeof to.hair.haegiwa.flags);
+  }
+  if (region == FaceRegion::kHairElements) {
+    std::memcpy(to.hair.kamiyouso.flags, from.hair.kamiyouso.flags, sizeof to.hair.kamiyouso.flags);
+  }
+}
+
 const char* FaceRegionName(FaceRegion region) {
   const int r = static_cast<int>(region);
   return r >= 0 && r < kFaceRegionCount ? kRegions[r].name : "";

@@ -46,6 +46,8 @@ struct FeatureLocks {
 
 // Copies one region's relative points and flags (or the hairline or hair block) from a face.
 void CopyRegion(FaceRegion region, const Individual& from, Individual& to);
+// The same for the region's flags alone: how its parts are drawn, not where.
+void CopyRegionFlags(FaceRegion region, const Individual& from, Individual& to);
 
 // What the locks did to a generation.
 struct LockResult {

@@ -23,36 +23,46 @@ constexpr int kPureRecombinations = 4;
 // the last try has no moves at all.
 constexpr int kMaxTries = 6;
 constexpr double kRetryShrink = 0.6;
+// The chance that a child takes one region from a starting face (a wide variant: always).
+constexpr double kTransplantChance = 0.15;
+constexpr double kWideTransplantChance = 1.0;
+// The chance that a child draws one region the way a starting face draws it (its flags: which
+// lines, which eye and mouth styles), keeping where its own parts are.
+constexpr double kStyleChance = 0.2;
 
 // The face regions that have moves, and how likely a child moves each of them.
 using R = FaceRegion;
-constexpr FaceRegion kMovedRegions[] = {R::kHeadShape, R::kEyes,  R::kBrows,
-                                        R::kNose,      R::kMouth, R::kFaceLines};
+// The regions that have moves, and how likely a child moves each of them: a child changes a
+// couple of regions, so that the best of a page is better in a way a person can see, rather than
+// different everywhere.
+constexpr FaceRegion kMovedRegions[] = {R::kHeadShape, R::kEyes,      R::kBrows,   R::kNose,
+                                        R::kMouth,     R::kFaceLines, R::kHairline};
 constexpr int kMovedRegionCount = sizeof(kMovedRegions) / sizeof(kMovedRegions[0]);
-constexpr double kRegionMoveChance = 0.4;
-constexpr double kHairlineMoveChance = 0.25;
+constexpr double kRegionMoveChance = 0.3;
 // Within a moved region, each of its moves is made with this chance (at least one is).
-constexpr double kMoveChance = 0.5;
-// Per mutable flag at step scale 1; a flag changes a part's style, a large step of its own.
-constexpr double kFlagChance = 0.03;
-// The hairline's own moves: its group mutation (whole units under its ordering tests).
-constexpr double kHairlinePointChance = 0.3;
+constexpr double kMoveChance = 0.4;
+// Per mutable face flag at step scale 1; a flag changes a part's style, a large step of its own.
+constexpr double kFlagChance = 0.01;
+// A moved hairline also gets the plain breeding's hairline mutation (whole units under its
+// ordering tests) and style draws at these chances.
+constexpr double kHairlinePointChance = 0.2;
 constexpr double kHairlineFlagChance = 0.03;
+// At step scale 1, the chance that a child's hair elements (the tuft, the fringe, strands)
+// gain or lose one of them: they come whole with the hair, so this is the only way to change
+// them.
+constexpr double kHairElementChance = 0.1;
 
-// Moves the child's regions: each face region with kRegionMoveChance, the hairline with
-// kHairlineMoveChance, at least one of them; within a region each move with kMoveChance, at
-// least one. Returns the MutationPass bits of what moved.
+// Moves the child's regions: each with kRegionMoveChance, at least one; within a region each
+// move with kMoveChance, at least one. Returns the MutationPass bits of what moved.
 std::uint8_t MoveChild(Individual& child, double scale, const MoveNorms& norms,
-                       Breeder& hairOperators) {
-  bool moveRegion[kMovedRegionCount + 1] = {};
+                       const int* startHairElements, Breeder& hairOperators) {
+  bool moveRegion[kMovedRegionCount] = {};
   bool any = false;
   for (int r = 0; r < kMovedRegionCount; ++r) {
     moveRegion[r] = RandomUnit() < kRegionMoveChance;
     any = any || moveRegion[r];
   }
-  moveRegion[kMovedRegionCount] = RandomUnit() < kHairlineMoveChance;
-  any = any || moveRegion[kMovedRegionCount];
-  if (!any) moveRegion[RandomIndex(kMovedRegionCount + 1)] = true;
+  if (!any) moveRegion[RandomIndex(kMovedRegionCount)] = true;
 
   std::uint8_t moved = 0;
   for (int r = 0; r < kMovedRegionCount; ++r) {
@@ -65,24 +75,38 @@ std::uint8_t MoveChild(Individual& child, double scale, const MoveNorms& norms,
     bool made = false;
     for (int i = 0; i < ownCount; ++i) {
       if (RandomUnit() < kMoveChance) {
-        ApplyShapeMove(ShapeMoveAt(own[i]), scale, norms.mean[own[i]], child.face.relative);
+        ApplyShapeMove(ShapeMoveAt(own[i]), scale, norms.mean[own[i]],
+                       MovedPoints(ShapeMoveAt(own[i]), child), norms.reach[own[i]]);
         made = true;
       }
     }
     if (!made) {
       const int i = own[RandomIndex(ownCount)];
-      ApplyShapeMove(ShapeMoveAt(i), scale, norms.mean[i], child.face.relative);
+      ApplyShapeMove(ShapeMoveAt(i), scale, norms.mean[i], MovedPoints(ShapeMoveAt(i), child),
+                     norms.reach[i]);
     }
-    moved |= kFacePointsMutated;
+    if (kMovedRegions[r] == R::kHairline) {
+      hairOperators.MutateHaegiwaPoints(child, kHairlinePointChance * scale);
+      hairOperators.MutateHaegiwaFlags(child, kHairlineFlagChance * scale);
+      moved |= kHairlinePointsMutated | kHairlineFlagsMutated;
+    } else {
+      moved |= kFacePointsMutated;
+    }
   }
-  if (moveRegion[kMovedRegionCount]) {
-    hairOperators.MutateHaegiwaPoints(child, kHairlinePointChance * scale);
-    hairOperators.MutateHaegiwaFlags(child, kHairlineFlagChance * scale);
-    moved |= kHairlinePointsMutated | kHairlineFlagsMutated;
-  }
-  const double flagChance = kFlagChance * scale;
-  hairOperators.MutateFaceFlags(child, flagChance > 1.0 ? 1.0 : flagChance);
+  const double flagChance = std::min(kFlagChance * scale, 1.0);
+  hairOperators.MutateFaceFlags(child, flagChance);
   moved |= kFaceFlagsMutated;
+  // An element the starting faces have is dropped or brought back; one they do not have has
+  // no designed points, so it never appears.
+  if (RandomUnit() < kHairElementChance * scale) {
+    const int f = RandomIndex(kKamiyousoFlagCount);
+    int& flag = child.hair.kamiyouso.flags[f];
+    if (flag != 0) {
+      flag = 0;
+    } else {
+      flag = startHairElements[f];
+    }
+  }
   return moved;
 }
 
@@ -126,18 +150,45 @@ struct ChildTry {
   int source[kFaceRegionCount]{};
   std::uint8_t moved = 0;
   int tries = 0;
+  int donorRegion = -1;  // a region taken from a starting face instead, or -1
+  RecordAddress donor;
 };
 
-// One try: regions drawn from the parents, then moves (none on the last try, none on a pure
-// recombination that mixed faces); the next try moves less.
+// One try: regions drawn from the parents, then moves (none on a pure recombination that
+// mixed faces, nor on a last try that did); the next try moves less.
 void MakeTry(const GenerationArchive& archive, const MoveNorms& norms, Breeder& hairOperators,
              ChildTry& t, Individual& child) {
   for (int& s : t.source) s = RandomIndex(t.parentCount);
   const int used = Recombine(archive, t.parents, t.source, child);
   t.moved = 0;
   const bool lastTry = t.tries == kMaxTries - 1;
-  // A recombination that took every region from one face would be that face again.
-  if (!lastTry && (!t.pure || used == 1)) t.moved = MoveChild(child, t.scale, norms, hairOperators);
+  const bool mixed = used > 1;
+  t.donorRegion = -1;
+  if (t.pure && mixed) {
+    // A pure recombination: the marked faces' regions as they are.
+  } else if (lastTry) {
+    // The last try: the regions as they are when they mixed faces, else the smallest moves
+    // (a child is never its one parent again).
+    if (!mixed) {
+      t.moved =
+          MoveChild(child, t.scale, norms, archive.At(0, 0).hair.kamiyouso.flags, hairOperators);
+    }
+  } else {
+    // Now and then (always in a wide variant) one region comes from a starting face instead:
+    // the styles no marked face has (a hairline, a mouth, eyes drawn another way) stay within
+    // reach however long the person has kept to one lineage.
+    if (RandomUnit() < (t.wide ? kWideTransplantChance : kTransplantChance)) {
+      t.donorRegion = RandomIndex(kFaceRegionCount);
+      t.donor = {0, RandomIndex(kPageSize)};
+      CopyRegion(static_cast<FaceRegion>(t.donorRegion), archive.At(t.donor), child);
+    }
+    if (RandomUnit() < kStyleChance) {
+      CopyRegionFlags(static_cast<FaceRegion>(RandomIndex(kFaceRegionCount)),
+                      archive.At(0, RandomIndex(kPageSize)), child);
+    }
+    t.moved =
+        MoveChild(child, t.scale, norms, archive.At(0, 0).hair.kamiyouso.flags, hairOperators);
+  }
   t.scale *= kRetryShrink;
   ++t.tries;
 }
@@ -153,9 +204,14 @@ GuidedState AdaptedState(const GuidedState& state, const SelectionList& list,
   const int newest = archive.GenerationCounter();
   if (newest == 0 || list.count == 0) return state;
   // Factors per marked face; their geometric mean scales the step.
-  constexpr double kSameFaceAgain = 0.75;  // an elite marked again: no child was better
-  constexpr double kChildMarked = 0.88;    // an ordinary child: the lineage goes on
-  constexpr double kJump = 1.4;            // a wide variant, or an older generation's face
+  // Factors per marked face; their geometric mean scales the step. Marking the same face again
+  // says no child was better: the moves were too large. A child marked says they were about
+  // right, and it grows them a little, so that a run that keeps improving keeps its pace (with
+  // these two the step settles where about two steps in three find a better child). A wide
+  // variant or a face of an older generation is a jump away from the lineage.
+  constexpr double kSameFaceAgain = 0.7;
+  constexpr double kChildMarked = 1.05;
+  constexpr double kJump = 1.4;
   double logSum = 0.0;
   for (int i = 0; i < list.count; ++i) {
     const int g = list.generation[i];
@@ -253,6 +309,14 @@ void BreedGuided(const SelectionList& list, const GuidedState& state, Generation
       if (listed[j]) l.parents[l.parentCount++] = t.parents[j];
     }
     l.hairFrom = t.parents[t.source[static_cast<int>(FaceRegion::kHairline)]];
+    // A region from a starting face: that face is a parent too (the hairline's, if it gave it).
+    if (t.donorRegion >= 0) {
+      if (l.parentCount < 3) l.parents[l.parentCount++] = t.donor;
+      if (t.donorRegion == static_cast<int>(FaceRegion::kHairline)) l.hairFrom = t.donor;
+    }
+    // The lineage names three parents, as a crossover of the plain breeding does; a child of
+    // fewer repeats its first (the front ends name a repeated parent once).
+    for (int j = l.parentCount; j < 3; ++j) l.parents[j] = l.parents[0];
     l.hairFlagsFrom = l.hairFrom;
     l.mutations =
         static_cast<std::uint8_t>(t.moved | (t.wide && t.moved != 0 ? kWideVariantMoved : 0));

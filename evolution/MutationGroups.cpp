@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "RandomSource.h"
 
@@ -107,8 +110,8 @@ struct SkipBlock {
 };
 struct SkipTable {
   SkipBlock step[2][256];
-  std::uint32_t multiplier[8];  // state j + 1 of a block from the state before it
-  std::uint32_t increment[8];
+  alignas(16) std::uint32_t multiplier[8];  // state j + 1 of a block from the state before it
+  alignas(16) std::uint32_t increment[8];
 };
 constexpr SkipTable MakeSkipTable() {
   SkipTable t{};
@@ -136,6 +139,42 @@ constexpr SkipTable MakeSkipTable() {
 }
 constexpr SkipTable kSkip = MakeSkipTable();
 
+// Which of the eight states after s (bit j: state j + 1) have a draw below `below`.
+#if defined(__SSE2__)
+// The low 32 bits of each lane's product; SSE2 multiplies only lanes 0 and 2 at a time.
+inline __m128i MultiplyLanes(__m128i a, __m128i b) {
+  const __m128i even = _mm_mul_epu32(a, b);
+  const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
+  return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
+                            _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
+}
+inline unsigned BelowMask(std::uint32_t s, int below) {
+  const __m128i state = _mm_set1_epi32(static_cast<int>(s));
+  const __m128i limit = _mm_set1_epi32(below);
+  const __m128i draw = _mm_set1_epi32(0x7FFF);
+  const auto* a = reinterpret_cast<const __m128i*>(kSkip.multiplier);
+  const auto* c = reinterpret_cast<const __m128i*>(kSkip.increment);
+  unsigned mask = 0;
+  for (int half = 0; half < 2; ++half) {
+    const __m128i next =
+        _mm_add_epi32(MultiplyLanes(state, _mm_load_si128(a + half)), _mm_load_si128(c + half));
+    const __m128i draws = _mm_and_si128(_mm_srli_epi32(next, 16), draw);
+    const int lanes = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(draws, limit)));
+    mask |= static_cast<unsigned>(lanes) << (4 * half);
+  }
+  return mask;
+}
+#else
+inline unsigned BelowMask(std::uint32_t s, int below) {
+  unsigned mask = 0;
+  for (int j = 0; j < 8; ++j) {
+    const std::uint32_t state = s * kSkip.multiplier[j] + kSkip.increment[j];
+    mask |= static_cast<unsigned>(DrawOfState(state) < below) << j;
+  }
+  return mask;
+}
+#endif
+
 // Moves the random source past `count` calls of RandomDelta without working out their values:
 // a draw below `below` takes a second one.
 void SkipDeltas(int count, int below) {
@@ -143,13 +182,7 @@ void SkipDeltas(int count, int below) {
   int entry = 0;
   // A block ends at most eight calls.
   for (; count >= 8; s = s * kSkip.multiplier[7] + kSkip.increment[7]) {
-    unsigned mask = 0;
-#pragma GCC unroll 8
-    for (int j = 0; j < 8; ++j) {
-      const std::uint32_t state = s * kSkip.multiplier[j] + kSkip.increment[j];
-      mask |= static_cast<unsigned>(DrawOfState(state) < below) << j;
-    }
-    const SkipBlock& b = kSkip.step[entry][mask];
+    const SkipBlock& b = kSkip.step[entry][BelowMask(s, below)];
     count -= b.calls;
     entry = b.carry;
   }

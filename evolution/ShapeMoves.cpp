@@ -1,6 +1,7 @@
 // The whole-shape moves as data, their measures and the pull toward the starting faces' mean.
 #include "ShapeMoves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -57,6 +58,7 @@ constexpr ShapeMove kMoves[] = {
     Ranges("brow length", R::kBrows, K::kScaleX, 0.10, {{29, 38}}),
     Ranges("brow thickness", R::kBrows, K::kScaleY, 0.15, {{29, 34}}),
     Ranges("brow slant", R::kBrows, K::kTilt, 0.06, {{29, 34}}),
+    Ranges("frown lines", R::kBrows, K::kScaleY, 0.12, {{35, 38}}),
     Ranges("nose height", R::kNose, K::kShiftY, 2.5, {{58, 58}}),
     Ranges("nose width", R::kNose, K::kScaleX, 0.10, {{42, 57}}),
     Ranges("nose length", R::kNose, K::kScaleY, 0.10, {{42, 57}}),
@@ -66,8 +68,10 @@ constexpr ShapeMove kMoves[] = {
     Ranges("smile", R::kMouth, K::kBend, 2.0, {{61, 76}, {78, 82}}),
     Ranges("forehead lines height", R::kFaceLines, K::kShiftY, 2.5, {{92, 92}}),
     Ranges("forehead lines width", R::kFaceLines, K::kScaleX, 0.10, {{91, 91}, {93, 95}}),
+    Ranges("forehead lines curve", R::kFaceLines, K::kScaleY, 0.15, {{91, 91}, {93, 95}}),
     Ranges("cheek lines height", R::kFaceLines, K::kShiftY, 2.0, {{122, 122}}),
     Ranges("cheek lines length", R::kFaceLines, K::kScaleY, 0.10, {{114, 121}}),
+    Ranges("cheek lines width", R::kFaceLines, K::kScaleX, 0.08, {{114, 121}}),
     Ranges("chin line width", R::kFaceLines, K::kScaleX, 0.10, {{147, 150}}),
     Weighted("head width", R::kHeadShape, K::kScaleX, 0.05,
              {{161, 1}, {166, 1}, {168, 1}, {169, 1}, {170, 1}, {171, 1}, {172, 1}, {174, 1},
@@ -83,6 +87,30 @@ constexpr ShapeMove kMoves[] = {
     Ranges("chin width", R::kHeadShape, K::kScaleX, 0.05, {{151, 153}}),
     Ranges("crown height", R::kHeadShape, K::kShiftY, 3.0, {{167, 167}, {174, 174}}),
     Ranges("shoulders", R::kHeadShape, K::kScaleX, 0.06, {{158, 160}, {162, 164}}),
+    Ranges("head length", R::kHeadShape, K::kScaleY, 0.05,
+           {{154, 154}, {166, 172}, {174, 174}}),
+    Ranges("jaw height", R::kHeadShape, K::kShiftY, 3.0, {{170, 172}}),
+    Ranges("cheek height", R::kHeadShape, K::kShiftY, 3.0, {{168, 169}}),
+    Ranges("shoulder height", R::kHeadShape, K::kShiftY, 3.0, {{161, 161}}),
+    Ranges("shoulder slope", R::kHeadShape, K::kScaleY, 0.08, {{158, 160}, {162, 164}}),
+    // Single points that no shape move reaches because their offset is 0 on the axis moved
+    // (an offset of 0 scales to 0), and the midline anchors' x, which the drawing mirrors: a
+    // small shift of each, so that every coordinate the drawing shows can move.
+    Ranges("lower lid middle", R::kEyes, K::kShiftX, 1.5, {{7, 7}}),
+    Ranges("brow inner edge", R::kBrows, K::kShiftX, 1.5, {{32, 32}}),
+    Ranges("frown lines place", R::kBrows, K::kShiftX, 1.5, {{35, 38}}),
+    Ranges("nose wing height", R::kNose, K::kShiftY, 1.5, {{50, 50}}),
+    Ranges("mouth halves apart", R::kMouth, K::kShiftX, 1.0, {{77, 77}}),
+    Ranges("forehead lines halves apart", R::kFaceLines, K::kShiftX, 1.0, {{92, 92}}),
+    Ranges("philtrum halves apart", R::kFaceLines, K::kShiftX, 1.0, {{122, 122}}),
+    Ranges("chin halves apart", R::kHeadShape, K::kShiftX, 1.0, {{154, 154}}),
+    // The hairline's points are offsets from its anchor h0, which the drawing puts on the
+    // head's temple: h1..h4 the hairline over the forehead, h5..h9 the hair's top above the
+    // head, h10..h13 the side locks.
+    Ranges("hairline height", R::kHairline, K::kScaleY, 0.10, {{1, 4}}),
+    Ranges("hair volume", R::kHairline, K::kScaleY, 0.10, {{5, 9}}),
+    Ranges("hair width", R::kHairline, K::kScaleX, 0.06, {{5, 9}}),
+    Ranges("side locks length", R::kHairline, K::kScaleY, 0.10, {{10, 13}}),
 };
 // clang-format on
 static_assert(sizeof(kMoves) / sizeof(kMoves[0]) == kShapeMoveCount);
@@ -142,13 +170,23 @@ double MoveMeasure(const ShapeMove& m, const Point* v) {
 void LearnMoveNorms(const Individual* faces, int count, MoveNorms& norms) {
   for (int i = 0; i < kShapeMoveCount; ++i) {
     double sum = 0.0;
-    for (int f = 0; f < count; ++f) sum += MoveMeasure(kMoves[i], faces[f].face.relative);
-    norms.mean[i] = count > 0 ? sum / count : 0.0;
+    double squares = 0.0;
+    for (int f = 0; f < count; ++f) {
+      const double v = MoveMeasure(kMoves[i], MovedPoints(kMoves[i], faces[f]));
+      sum += v;
+      squares += v * v;
+    }
+    const double mean = count > 0 ? sum / count : 0.0;
+    const double variance = count > 0 ? squares / count - mean * mean : 0.0;
+    const double spread = std::sqrt(variance > 0 ? variance : 0.0);
+    norms.mean[i] = mean;
+    norms.reach[i] = kMeasureReach * std::max(spread, kMoves[i].size);
   }
 }
 
-void ApplyShapeMove(const ShapeMove& m, double scale, double norm, Point* v) {
-  const double d = m.size * scale * NormalDraw() - kPullToNorm * scale * (MoveMeasure(m, v) - norm);
+namespace {
+
+void Move(const ShapeMove& m, double d, Point* v) {
   for (int i = 0; i < m.count; ++i) {
     Point& p = v[m.points[i]];
     switch (m.kind) {
@@ -172,4 +210,21 @@ void ApplyShapeMove(const ShapeMove& m, double scale, double norm, Point* v) {
         break;
     }
   }
+}
+
+}  // namespace
+
+void ApplyShapeMove(const ShapeMove& m, double scale, double norm, Point* v, double reach) {
+  const double d = m.size * scale * NormalDraw() - kPullToNorm * scale * (MoveMeasure(m, v) - norm);
+  Point before[kMaxMovePoints];
+  for (int i = 0; i < m.count; ++i) before[i] = v[m.points[i]];
+  const auto restore = [&] {
+    for (int i = 0; i < m.count; ++i) v[m.points[i]] = before[i];
+  };
+  Move(m, d, v);
+  if (std::fabs(MoveMeasure(m, v) - norm) <= reach) return;
+  restore();
+  Move(m, -d, v);
+  if (std::fabs(MoveMeasure(m, v) - norm) <= reach) return;
+  restore();
 }

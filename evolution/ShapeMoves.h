@@ -23,7 +23,7 @@ inline constexpr int kMaxMovePoints = 24;
 
 struct ShapeMove {
   const char* name;
-  FaceRegion region;
+  FaceRegion region;  // kHairline: the points are the hairline block's, else the face's
   MoveKind kind;
   double size;  // spread of d at step scale 1: a log factor, face units or a slope
   int points[kMaxMovePoints]{};
@@ -31,17 +31,33 @@ struct ShapeMove {
   int count = 0;
 };
 
-inline constexpr int kShapeMoveCount = 32;
+inline constexpr int kShapeMoveCount = 52;
 const ShapeMove& ShapeMoveAt(int i);
+
+// The relative points a move works on: the hairline block's for a hairline move.
+inline Point* MovedPoints(const ShapeMove& m, Individual& record) {
+  return m.region == FaceRegion::kHairline ? record.hair.haegiwa.relative : record.face.relative;
+}
+inline const Point* MovedPoints(const ShapeMove& m, const Individual& record) {
+  return m.region == FaceRegion::kHairline ? record.hair.haegiwa.relative : record.face.relative;
+}
 
 // The measure move m changes, on a relative point set: the mean coordinate of a shift, the
 // weighted mean log size of a scale, the least-squares slope of a tilt or bend.
 double MoveMeasure(const ShapeMove& m, const Point* relative);
 
-// The mean of every move's measure over the starting faces: where the pull points.
+// The mean of every move's measure over the starting faces (where the pull points) and how far
+// a measure may go from it: kMeasureReach spreads, a spread being the starting faces' standard
+// deviation of the measure, or the move's own size where the faces hardly differ (so that a
+// measure all 24 faces share can still move).
 struct MoveNorms {
   double mean[kShapeMoveCount]{};
+  double reach[kShapeMoveCount]{};
 };
+// Four spreads: 24 faces drawn from a normal spread would reach past that once in 16,000 faces;
+// the outside targets of the likeness benchmark (a jaw 90 against the faces' 48..86, a mouth
+// 38 against 14..29) lie within it.
+inline constexpr double kMeasureReach = 4.0;
 void LearnMoveNorms(const Individual* faces, int count, MoveNorms& norms);
 
 // A pulled measure goes back by this share of its distance from the mean at each move (times
@@ -51,4 +67,7 @@ inline constexpr double kPullToNorm = 0.1;
 
 // Moves the points of m: d = size * scale * z - kPullToNorm * scale * (measure - norm), where z
 // is one draw close to the standard normal (four uniform draws).
-void ApplyShapeMove(const ShapeMove& m, double scale, double norm, Point* relative);
+// A move that would take the measure past the reach is made the other way instead (or not at
+// all, should that go past too).
+void ApplyShapeMove(const ShapeMove& m, double scale, double norm, Point* relative,
+                    double reach = 1e300);

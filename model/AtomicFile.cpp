@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -187,6 +188,18 @@ AtomicFile::AtomicFile(const char* path) : target_(path) {
     }
     if (errno != EEXIST) {
       error_ = errno;
+      // The folder refuses a new file, the target may be written: in place, on its own (a set
+      // could not wait for it).
+      if ((error_ == EACCES || error_ == EPERM) && exists && S_ISREG(st.st_mode) &&
+          t_currentSet == nullptr) {
+        file_ = open_memstream(&memory_, &memorySize_);
+        if (file_ != nullptr) {
+          inPlace_ = true;
+          error_ = 0;
+          return;
+        }
+      }
+      errno = error_;
       return;
     }
   }
@@ -203,12 +216,57 @@ void AtomicFile::Discard() {
   const int saved = errno;
   std::fclose(file_);
   file_ = nullptr;
-  unlink(temporary_.c_str());
+  if (inPlace_) {
+    std::free(memory_);
+    memory_ = nullptr;
+  } else {
+    unlink(temporary_.c_str());
+  }
   errno = saved;
+}
+
+bool AtomicFile::CommitInPlace() {
+  bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
+  std::fclose(file_);  // memory_ and memorySize_ now hold every byte
+  file_ = nullptr;
+  int fd = -1;
+  if (!ok) {
+    error_ = ENOMEM;
+  } else {
+    fd = open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    struct stat st {};
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      error_ = fd < 0 ? errno : EINVAL;
+      ok = false;
+    }
+  }
+  for (std::size_t done = 0; ok && done < memorySize_;) {
+    const ssize_t n = write(fd, memory_ + done, memorySize_ - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      error_ = n < 0 ? errno : EIO;
+      ok = false;
+    } else {
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  if (ok && (ftruncate(fd, static_cast<off_t>(memorySize_)) != 0 || fsync(fd) != 0)) {
+    error_ = errno;
+    ok = false;
+  }
+  if (fd >= 0 && close(fd) != 0 && ok) {
+    error_ = errno;
+    ok = false;
+  }
+  std::free(memory_);
+  memory_ = nullptr;
+  if (!ok) errno = error_;
+  return ok;
 }
 
 bool AtomicFile::Commit() {
   if (file_ == nullptr) return false;
+  if (inPlace_) return CommitInPlace();
   bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
   if (!ok) error_ = errno != 0 ? errno : EIO;
   if (ok && fsync(fileno(file_)) != 0) {

@@ -20,6 +20,10 @@ const char* WriteErrorText(int error);
 // target at once. A replaced file keeps its permissions and, where the process may set them,
 // its owner and group; a new one gets 0666 less the umask, as a plain create would. Each new
 // AtomicFile first removes the temporaries an interrupted write of ours left in its folder.
+// Where the folder takes no new file but the target itself may be written (a shared file in a
+// folder of someone else's), the file is written in place instead, as a plain save would: its
+// bytes are gathered in memory and written over the old ones at Commit, so only a failure
+// during that one write (a kill, a full disk when the file grows) can leave it partly new.
 class AtomicFile {
  public:
   explicit AtomicFile(const char* path);
@@ -41,10 +45,16 @@ class AtomicFile {
  private:
   void Discard();
 
+  bool CommitInPlace();
+
   std::string target_;
   std::string temporary_;
   std::FILE* file_ = nullptr;
   int error_ = 0;
+  // Written in place: the bytes gathered by open_memstream.
+  bool inPlace_ = false;
+  char* memory_ = nullptr;
+  std::size_t memorySize_ = 0;
 };
 
 // Files replaced together, such as the seven of one output: while the set is open, every

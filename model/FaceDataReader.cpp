@@ -196,6 +196,18 @@ std::string DataPath(const char* dataDir, int faceNumber, const char* fileName) 
   return std::string(dataDir) + "/facedata" + std::to_string(faceNumber) + "/" + fileName;
 }
 
+// The loader's message with the file it is about as its reason, and why that file could not be
+// opened (errno as the failed open left it) when opening was what failed.
+Message InDataFile(Message failure, const std::string& path, int openError) {
+  const MessageId id = failure.Id();
+  const bool opening =
+      id == kFaceMessages.open || id == kHaegiwaMessages.open || id == kKamiyousoMessages.open;
+  Message where = Message(opening ? MessageId::kDataFileUnopened : MessageId::kInDataFile)
+                      .WithText(path.c_str());
+  if (opening) where.WithSystemError(openError != 0 ? openError : ENOENT);
+  return failure.Because(where);
+}
+
 }  // namespace
 
 // The normalisation divides by the height between feature points 154 and 167; a face file in
@@ -226,33 +238,48 @@ Message ReadKamiyousoFile(const char* path, KamiyousoData& kamiyouso) {
 Message ReadStartFaces(StartFaces& faces, const char* dataDir) {
   for (int n = 1; n <= kStartFaceCount; ++n) {
     const std::string path = DataPath(dataDir, n, "face.txt");
-    if (Message failure = ReadFaceFile(path.c_str(), faces.face[n - 1])) return failure;
+    if (Message failure = ReadFaceFile(path.c_str(), faces.face[n - 1])) {
+      return InDataFile(failure, path, errno);
+    }
   }
   for (int n = 1; n <= kStartFaceCount; ++n) {
     const std::string path = DataPath(dataDir, n, "haegiwa.txt");
     if (Message failure = ReadHaegiwaFile(path.c_str(), faces.haegiwa[n - 1])) {
-      return failure;
+      return InDataFile(failure, path, errno);
     }
   }
   const std::string path = DataPath(dataDir, 1, "kamiyouso.txt");
-  return ReadKamiyousoFile(path.c_str(), faces.kamiyouso);
+  if (Message failure = ReadKamiyousoFile(path.c_str(), faces.kamiyouso)) {
+    return InDataFile(failure, path, errno);
+  }
+  return {};
 }
 
-Message BuildStartPopulation(const StartFaces& faces, Individual* generation0) {
+Message BuildStartPopulation(const StartFaces& faces, Individual* generation0,
+                             const char* dataDir) {
+  // The file a refused value came from, when the faces came from dataDir's files.
+  const auto refused = [dataDir](MessageId id, int faceNumber, const char* file) {
+    Message failure(id);
+    if (dataDir == nullptr) return failure;
+    return failure.Because(
+        Message(MessageId::kInDataFile).WithText(DataPath(dataDir, faceNumber, file).c_str()));
+  };
   // What the readers refuse, refused again for values that came from elsewhere.
-  for (const FaceFeatures& face : faces.face) {
+  for (int n = 0; n < kStartFaceCount; ++n) {
+    const FaceFeatures& face = faces.face[n];
     if (!WithinFileBounds(face.absolute, kFacePointCount) ||
         face.absolute[154].y == face.absolute[167].y) {
-      return kFaceMessages.points;
+      return refused(kFaceMessages.points, n + 1, "face.txt");
     }
   }
-  for (const HaegiwaData& haegiwa : faces.haegiwa) {
+  for (int n = 0; n < kStartFaceCount; ++n) {
+    const HaegiwaData& haegiwa = faces.haegiwa[n];
     if (!WithinFileBounds(haegiwa.absolute, kHaegiwaPointCount) || haegiwa.absolute[0].x == 0.0) {
-      return kHaegiwaMessages.points;
+      return refused(kHaegiwaMessages.points, n + 1, "haegiwa.txt");
     }
   }
   if (!WithinFileBounds(faces.kamiyouso.absolute, kKamiyousoPointCount)) {
-    return kKamiyousoMessages.points;
+    return refused(kKamiyousoMessages.points, 1, "kamiyouso.txt");
   }
 
   for (int i = 0; i < kPopulationSize; ++i) {
@@ -268,9 +295,11 @@ Message BuildStartPopulation(const StartFaces& faces, Individual* generation0) {
   // and read back, so it is refused like the value itself.
   for (int n = 0; n < kStartFaceCount; ++n) {
     const Individual& r = generation0[n];
-    if (!WithinFileBounds(r.face.absolute, kFacePointCount)) return kFaceMessages.points;
+    if (!WithinFileBounds(r.face.absolute, kFacePointCount)) {
+      return refused(kFaceMessages.points, n + 1, "face.txt");
+    }
     if (!WithinFileBounds(r.hair.haegiwa.absolute, kHaegiwaPointCount)) {
-      return kHaegiwaMessages.points;
+      return refused(kHaegiwaMessages.points, n + 1, "haegiwa.txt");
     }
   }
   for (int i = 0; i < kPopulationSize; ++i) MakeRelative(generation0[i]);
@@ -281,7 +310,7 @@ Message LoadStartPopulation(Individual* generation0, const char* dataDir) {
   // About 200 kB: on the heap, whatever the stack of the caller.
   const auto faces = std::make_unique<StartFaces>();
   if (Message failure = ReadStartFaces(*faces, dataDir)) return failure;
-  return BuildStartPopulation(*faces, generation0);
+  return BuildStartPopulation(*faces, generation0, dataDir);
 }
 
 // Plain double arithmetic throughout: the readers let through only finite values within the

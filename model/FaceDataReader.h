@@ -21,13 +21,16 @@ struct StartFaces {
   KamiyousoData kamiyouso;
 };
 
-// Reads dataDir/facedata1..24 into `faces`. Same failure contract as the readers.
+// Reads dataDir/facedata1..24 into `faces`. Same failure contract as the readers; the message's
+// reason names the file that failed (kInDataFile, or kDataFileUnopened with why it could not be
+// opened), so a front end can show it beside the message's own words.
 Message ReadStartFaces(StartFaces& faces, const char* dataDir = "Data");
 // Makes the 48 records of generation 0 from the starting faces: copies (records 24..47 take the
 // second face and hairline), normalisation, relative sets. Values that did not
 // come through the reader (a saved run's copy) are checked as the reader checks them, with the
-// same messages.
-Message BuildStartPopulation(const StartFaces& faces, Individual* generation0);
+// same messages; with the dataDir they were read from, the reason names the file.
+Message BuildStartPopulation(const StartFaces& faces, Individual* generation0,
+                             const char* dataDir = nullptr);
 
 // Fills the 48 records of generation 0 from dataDir/facedata1..24 (dataDir is "Data" in the
 // program), normalises them and derives their relative sets. Same failure contract.

@@ -9,6 +9,7 @@
 Message Message::Reason() const {
   Message reason;
   for (int i = 1; i < kMessageDepth; ++i) reason.parts[i - 1] = parts[i];
+  reason.systemError = systemError;  // the chain's one system reason, wherever it is said
   return reason;
 }
 

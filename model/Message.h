@@ -62,6 +62,10 @@ enum class MessageId : std::uint8_t {
   kLogLastOutputOutOfRange,
   kLogExtraLines,
   kLogCannotBreed,
+  // The data file a starting-face message is about: the reason of the loader's message, shown
+  // beside its words (which stay as they are), with why it could not be opened.
+  kInDataFile,
+  kDataFileUnopened,
   kCount
 };
 inline constexpr int kMessageIdCount = static_cast<int>(MessageId::kCount);
@@ -135,6 +139,8 @@ inline constexpr MessageShape kMessageShapes[] = {
     {MessageId::kLogLastOutputOutOfRange, "log-last-output-out-of-range", 0, false},
     {MessageId::kLogExtraLines, "log-extra-lines", 0, false},
     {MessageId::kLogCannotBreed, "log-cannot-breed", kArgNumber, false},
+    {MessageId::kInDataFile, "in-data-file", kArgText, false},
+    {MessageId::kDataFileUnopened, "data-file-unopened", kArgText | kArgReadError, false},
 };
 
 constexpr bool ShapesInIdOrder() {

@@ -298,6 +298,8 @@ inline constexpr ToolbarButton kToolbar[] = {
 // Settings remembered across starts (QSettings keys).
 // Faces on the screen with smooth edges; missing: on.
 inline constexpr const char* kSmoothFacesSetting = "view/smoothFaces";
+// The splitter bars' positions a person dragged, per desktop size ("<key>/1280x1024/grid").
+inline constexpr const char* kSplitterSetting = "layout/splitters";
 // The breeding mode new runs start with, by its name ("guided", "classic", "natural").
 inline constexpr const char* kBreedingModeSetting = "breeding/mode";
 inline constexpr const char* kExportFolderSetting = "export/folder";  // where Export As last wrote

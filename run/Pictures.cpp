@@ -10,6 +10,7 @@
 #include "PdfSurface.h"
 #include "PictureFiles.h"
 #include "RasterSurface.h"
+#include "SmoothSurface.h"
 #include "SvgSurface.h"
 
 namespace {
@@ -97,8 +98,17 @@ std::string FacePdfDocument(Individual& record, int side, int lineWidth) {
   return surface.Document();
 }
 
-bool WriteFaceFile(Individual& record, int side, int lineWidth, const char* path) {
-  switch (PictureFormatOf(path)) {
+bool WriteFaceFile(Individual& record, int side, int lineWidth, const char* path, bool smooth) {
+  const PictureFormat format = PictureFormatOf(path);
+  if (smooth && (format == PictureFormat::kBmp || format == PictureFormat::kPng ||
+                 format == PictureFormat::kJpeg)) {
+    SmoothSurface surface(side, side);
+    DrawFaceAlone(record, surface, side, lineWidth);
+    const RasterSurface& drawn = surface.Picture();
+    if (format != PictureFormat::kJpeg) return drawn.SaveImage(path);
+    return WriteJpeg({drawn.Pixels(), drawn.Width(), drawn.Height(), drawn.Stride()}, path);
+  }
+  switch (format) {
     case PictureFormat::kBmp:
     case PictureFormat::kPng:
       return WriteFacePicture(record, side, lineWidth, path);

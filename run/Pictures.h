@@ -22,8 +22,10 @@ std::string FacePdfDocument(Individual& record, int side, int lineWidth);
 
 // The face alone in the format of the path's extension (any of PictureFormat), written whole or
 // not at all. False when the file cannot be written (errno tells why) or the extension names no
-// format (errno EINVAL).
-bool WriteFaceFile(Individual& record, int side, int lineWidth, const char* path);
+// format (errno EINVAL). With `smooth` a picture format gets smooth edges (SmoothSurface);
+// vector drawings are the same either way.
+bool WriteFaceFile(Individual& record, int side, int lineWidth, const char* path,
+                   bool smooth = false);
 
 // Page 0 of generation g as the population view paints it with cells of `cellSize`: 6 x 4
 // cells, background, faces (drawn through the archive, as the view draws them), no frames.

@@ -10,16 +10,16 @@
 
 RunState::RunState(const char* dataDir, ClockSource clockSource) {
   loadError_ = ReadStartFaces(startFaces, dataDir);
-  Start(clockSource);
+  Start(clockSource, dataDir);
 }
 
 RunState::RunState(const StartFaces& faces, ClockSource clockSource) : startFaces(faces) {
   Start(clockSource);
 }
 
-void RunState::Start(ClockSource clockSource) {
+void RunState::Start(ClockSource clockSource, const char* dataDir) {
   archive.SetGenerationCounter(0);
-  if (!loadError_) loadError_ = BuildStartPopulation(startFaces, &archive.At(0, 0));
+  if (!loadError_) loadError_ = BuildStartPopulation(startFaces, &archive.At(0, 0), dataDir);
   // The clock times generation 0 from the end of loading, as the document is made.
   clock = GenerationClock(clockSource);
   viewedGeneration = archive.GenerationCounter();

@@ -230,7 +230,8 @@ struct RunState {
 
  private:
   // Generation 0 from startFaces, the clock, the colours.
-  void Start(ClockSource clockSource);
+  // dataDir: where the starting faces were read from (nullptr for a saved run's), for messages.
+  void Start(ClockSource clockSource, const char* dataDir = nullptr);
   // Enter's breeding from the newest list, recorded in steps; on success the new generation
   // is the newest and in view, and the clock times it.
   BreedResult BreedNewest(const MessageFn& showError, const MessageFn& showNotice);

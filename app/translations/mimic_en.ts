@@ -19,6 +19,17 @@
         <source>この顔をコピー(&amp;C)</source>
         <translation>&amp;Copy This Face</translation>
     </message>
+    <message>
+        <source>%1 — %2世代目</source>
+        <translation>%1 — generation %2</translation>
+    </message>
+</context>
+<context>
+    <name>CChild2View</name>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 <context>
     <name>CChildFrame</name>
@@ -143,6 +154,10 @@ The setting here counts when the program starts in a folder without Data and wit
         <source>この系列の育成方法 (育成メニューで変更)</source>
         <translation>How this run breeds (change it in the Breeding menu)</translation>
     </message>
+    <message>
+        <source>「%1」に印刷しました</source>
+        <translation>Printed into %1</translation>
+    </message>
 </context>
 <context>
     <name>CMimicApp</name>
@@ -238,6 +253,10 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>顔をクリップボードにコピーしました</source>
         <translation>Face copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>顔情報は出力されませんでした（出力フォルダの七つのファイルは前のままです）</source>
+        <translation>The face was not exported (the seven files in the output folder are as they were)</translation>
     </message>
 </context>
 <context>
@@ -335,6 +354,14 @@ The setting here counts when the program starts in a folder without Data and wit
     <message>
         <source>大きさ(&amp;Z):</source>
         <translation>Si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>なめらかな輪郭(&amp;M)</source>
+        <translation>S&amp;mooth edges</translation>
+    </message>
+    <message>
+        <source>PNG、BMP、JPEG の絵を輪郭をなめらかにして描きます (SVG と PDF は線画のまま)</source>
+        <translation>Draws PNG, BMP and JPEG pictures with smooth edges (SVG and PDF stay line drawings)</translation>
     </message>
 </context>
 <context>
@@ -850,6 +877,14 @@ face %2</translation>
     <message>
         <source>第%1世代の時間が履歴の書く形ではありません</source>
         <translation>the time of generation %1 is not as a run log writes it</translation>
+    </message>
+    <message>
+        <source>ファイル: %1</source>
+        <translation>in %1</translation>
+    </message>
+    <message>
+        <source>ファイル: %1（%2）</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,23 @@ TEST_F(ExportAsTest, FileMenuWritesTheHoveredFaceAsSvgPdfAndJpeg) {
   EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
   EXPECT_NE(pdf.find("/MediaBox [0 0 240 240]"), std::string::npos);
 
+  // Smooth edges (Export As offers them for pictures): the same face, partly covered edge
+  // pixels where the exact picture has only whole ones.
+  watcher.fileName = PathOf("smooth.png");
+  watcher.exportSize = 100;
+  watcher.exportSmooth = 1;
+  command->trigger();
+  const QImage smooth(watcher.fileName, "PNG");
+  const QImage exact = QImage::fromData(QByteArray::fromStdString(Expected(9, 100, "face.png")));
+  ASSERT_EQ(smooth.size(), exact.size());
+  int differ = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) differ += smooth.pixel(x, y) != exact.pixel(x, y);
+  }
+  EXPECT_GT(differ, 50);
+  EXPECT_LT(differ, 100 * 100 / 4);  // edges only
+  watcher.exportSmooth = 0;
+
   watcher.fileName = PathOf("face.jpeg");
   watcher.exportSize = 100;
   command->trigger();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -100,6 +101,9 @@ void ModalWatcher::Poll() {
       if (auto* size = file->findChild<QSpinBox*>(QStringLiteral("exportSize"));
           size != nullptr && exportSize > 0) {
         size->setValue(exportSize);
+      }
+      if (auto* smooth = file->findChild<QCheckBox*>(QStringLiteral("exportSmooth"))) {
+        smooth->setChecked(exportSmooth != 0);
       }
       file->selectFile(fileName);
       // selectFile leaves the name field alone while it has the keyboard focus, which it may or

@@ -35,6 +35,7 @@ class ModalWatcher {
   QColor pickColor;
   QString fileName;
   int exportSize = 0;
+  int exportSmooth = 0;  // Export As's smooth edges: 0 off (the exact pixels), 1 on
   int boxAnswer = 0x00000400;  // QMessageBox::Ok
 
   QStringList texts;   // message box texts, in order

@@ -333,6 +333,10 @@ TEST_F(KeyboardAndMenusTest, MenusMnemonicsAndKeys) {
            {kCmdUndo, QKeySequence(QStringLiteral("Ctrl+Z"))}}) {
     EXPECT_TRUE(frame_->Action(id)->shortcuts().contains(key)) << id;
   }
+  // The Window menu shows the keys as a person presses them, not as "Ctrl+Shift+Backtab".
+  EXPECT_EQ(frame_->Action(kCmdPreviousWindow)->shortcut(),
+            QKeySequence(QStringLiteral("Ctrl+Shift+Tab")));
+  EXPECT_EQ(frame_->Action(kCmdNextWindow)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Tab")));
   // The grid's own keys are shown, not taken from the other controls.
   EXPECT_TRUE(frame_->Action(kCmdMarkFocused)->text().endsWith(QStringLiteral("\tSpace")));
   EXPECT_TRUE(frame_->Action(kCmdMarkFocused)->shortcuts().isEmpty());

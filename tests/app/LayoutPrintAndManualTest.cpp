@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,6 +150,24 @@ TEST(ViewPrinting, TheDrawingIsAsWideAsThePageAndCentred) {
   // A square preview on a landscape page: as high as the page, centred across it.
   EXPECT_EQ(PrintedArea(200, 200, QRect(0, 0, 1400, 1000)), QRectF(200, 0, 1000, 1000));
   EXPECT_EQ(PrintedArea(0, 10, portrait), QRectF(portrait));
+}
+
+// A splitter bar dragged stays where it was left for the runs opened later on a screen of the
+// same size, and only there.
+TEST_F(LayoutPrintAndManualTest, SplitterBarsAreRememberedPerScreenSize) {
+  QSettings().remove(QString::fromUtf8(kSplitterSetting));
+  Open(1280, 1024);
+  CViewExSplitWnd* outer = child_->OuterSplitter();
+  const int ideal = outer->sizes().first();
+  const int total = outer->sizes().first() + outer->sizes().last();
+  outer->setSizes({ideal - 120, total - ideal + 120});
+  emit outer->splitterMoved(ideal - 120, 1);  // as a drag of the bar ends
+  Open(1280, 1024);
+  EXPECT_EQ(child_->OuterSplitter()->sizes().first(), ideal - 120);
+  Open(1024, 768);
+  EXPECT_NE(child_->OuterSplitter()->sizes().first(), ideal - 120);
+  ExpectEveryPaneReachable(1024, 768);
+  QSettings().remove(QString::fromUtf8(kSplitterSetting));
 }
 
 TEST_F(LayoutPrintAndManualTest, PrintPreviewAndPrintDialogs) {

@@ -25,6 +25,7 @@
 #include "CMimicDoc.h"
 #include "FixtureData.h"
 #include "GuiTestSupport.h"
+#include "RandomSource.h"
 #include "Resource.h"
 
 namespace {
@@ -127,6 +128,37 @@ TEST_F(RunFileWindowTest, SaveWritesTheRunAndOpenRebuildsIt) {
   recent->actions().at(1)->trigger();
   Settle();
   EXPECT_EQ(frame_->ChildFrames().size(), 3);
+}
+
+// A guided run saved and opened breeds on as the run that was never saved, and the menu shows
+// the mode the opened run was saved with.
+TEST_F(RunFileWindowTest, AGuidedRunSavedAndOpenedGoesOnAsIfItHadNeverStopped) {
+  frame_->SetBreedingMode(BreedingMode::kGuided);
+  Breed(3);
+  Breed(21);  // a wide variant: the step grows
+  ModalWatcher watcher;
+  watcher.fileName = Absolute("guided.mimic");
+  frame_->Action(kCmdSaveAs)->trigger();
+  Settle();
+  const std::uint32_t saved = RandomState();
+  frame_->SetBreedingMode(BreedingMode::kClassic);  // new runs breed classic; this one stays
+  Run().SetBreedingMode(BreedingMode::kGuided);
+  frame_->Action(kCmdOpen)->trigger();
+  Settle();
+  CChildFrame* opened = frame_->ActiveChildFrame();
+  ASSERT_NE(opened, child_);
+  EXPECT_EQ(Run(opened).Breeding(), BreedingMode::kGuided);
+  EXPECT_TRUE(frame_->Action(kCmdBreedGuided)->isChecked());
+  EXPECT_EQ(Run(opened).archive.Guided().stepScale, Run().archive.Guided().stepScale);
+  // The same Enter on both, from the saved random state.
+  for (CChildFrame* frame : {child_, opened}) {
+    SetRandomState(saved);
+    Run(frame).ToggleMark(2, 5);
+    Run(frame).KeyDown(GridKey::kEnter, false, {}, {});
+  }
+  ASSERT_EQ(Run(opened).Newest(), 3);
+  for (int g = 0; g <= 3; ++g) EXPECT_TRUE(SameRecords(Run(), Run(opened), g)) << g;
+  EXPECT_TRUE(watcher.texts.isEmpty()) << watcher.texts.join("\n").toStdString();
 }
 
 // A run file dropped on the window (from a file manager) opens, and the run the program started

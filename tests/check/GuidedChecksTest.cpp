@@ -2,12 +2,15 @@
 // and just short of it, every starting face whole, and the natural checks left as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "DefectNames.h"
 #include "FaceChecker.h"
 #include "FaceDataReader.h"
+#include "GeometrySurface.h"
 #include "OrdinaryFace.h"
 
 namespace {
@@ -126,6 +129,41 @@ TEST(GuidedChecks, MeasureTheOrdinaryFaceAsItIsDrawn) {
   Individual closed = OrdinaryFace();
   closed.face.flags[3] = 3;
   EXPECT_EQ(checker.CheckGuided(closed).measures.eyeOpening, FaceMeasures::kNotDrawn);
+}
+
+// A nose crossed as an x on the drawing itself: lines that cross at a steep angle and go on
+// past the crossing (here through a shared cell corner, which a test of proper crossings
+// misses), not lines that meet at an end or run along each other a cell apart.
+TEST(GuidedChecks, NoseLinesCrossOnlyAsAnX) {
+  struct Stroke {
+    int x0, y0, x1, y1;
+  };
+  struct Case {
+    const char* what;
+    Stroke a, b;
+    bool crossed;
+  };
+  const Case cases[] = {
+      {"an x", {60, 60, 80, 80}, {80, 60, 60, 80}, true},
+      {"a wing ending on a nostril", {60, 60, 70, 70}, {70, 70, 80, 60}, false},
+      {"one ending just past the other", {60, 60, 71, 71}, {70, 70, 80, 60}, false},
+      {"two lines running along each other", {60, 60, 90, 70}, {60, 61, 90, 69}, false},
+      {"crossing at 15 degrees", {60, 60, 90, 64}, {60, 64, 90, 60}, false},
+  };
+  GeometrySurface s;
+  for (const Case& c : cases) {
+    s.Reset(150);
+    s.BeginStep(FaceStep::kNoseLines);
+    for (const Stroke& k : {c.a, c.b}) {
+      // Drawn as the renderer strokes a curve: one line a cell.
+      const int n = std::max(std::abs(k.x1 - k.x0), std::abs(k.y1 - k.y0));
+      for (int i = 0; i < n; ++i) {
+        s.MoveTo(k.x0 + (k.x1 - k.x0) * i / n, k.y0 + (k.y1 - k.y0) * i / n);
+        s.LineTo(k.x0 + (k.x1 - k.x0) * (i + 1) / n, k.y0 + (k.y1 - k.y0) * (i + 1) / n);
+      }
+    }
+    EXPECT_EQ(s.NoseLinesCross(30), c.crossed) << c.what;
+  }
 }
 
 }  // namespace

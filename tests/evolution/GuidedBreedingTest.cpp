@@ -25,9 +25,16 @@ class CheckerJudge : public FaceJudge {
   int judged = 0;
 };
 
+// The same face and hair (relative sets and flags: what breeding changes).
 bool SameFace(const Individual& a, const Individual& b) {
   return std::memcmp(&a.face.relative, &b.face.relative, sizeof a.face.relative) == 0 &&
-         std::memcmp(&a.face.flags, &b.face.flags, sizeof a.face.flags) == 0;
+         std::memcmp(&a.face.flags, &b.face.flags, sizeof a.face.flags) == 0 &&
+         std::memcmp(&a.hair.haegiwa.relative, &b.hair.haegiwa.relative,
+                     sizeof a.hair.haegiwa.relative) == 0 &&
+         std::memcmp(&a.hair.haegiwa.flags, &b.hair.haegiwa.flags, sizeof a.hair.haegiwa.flags) ==
+             0 &&
+         std::memcmp(&a.hair.kamiyouso.flags, &b.hair.kamiyouso.flags,
+                     sizeof a.hair.kamiyouso.flags) == 0;
 }
 
 class GuidedBreedingTest : public ::testing::Test {
@@ -54,10 +61,13 @@ TEST_F(GuidedBreedingTest, MarkedFacesComeBackAndEveryChildIsAFaceThatMoved) {
     EXPECT_TRUE(judge_.checker.IsWholeGuided(child)) << p;
     EXPECT_FALSE(SameFace(child, archive_.At(0, 6))) << p << ": a copy of the marked face";
     EXPECT_EQ(archive_.Lineage(1, p).origin, RecordOrigin::kCrossover) << p;
-    // Children carry the hair elements of the face they took their hair from.
-    EXPECT_EQ(std::memcmp(&child.hair.kamiyouso.flags, &archive_.At(0, 6).hair.kamiyouso.flags,
-                          sizeof child.hair.kamiyouso.flags),
-              0);
+    // Children carry hair elements, but only ones the starting faces have (no others have
+    // designed points).
+    for (int f = 0; f < kKamiyousoFlagCount; ++f) {
+      if (child.hair.kamiyouso.flags[f] != 0) {
+        EXPECT_EQ(child.hair.kamiyouso.flags[f], archive_.At(0, 0).hair.kamiyouso.flags[f]) << f;
+      }
+    }
   }
   // The last cells of the page are the wider variants.
   EXPECT_NE(archive_.Lineage(1, kPageSize - 1).mutations & kWideVariantMoved, 0);
@@ -94,7 +104,7 @@ TEST_F(GuidedBreedingTest, PureRecombinationsTakeEachRegionWholeFromOneMarkedFac
   EXPECT_TRUE(twoParents) << "the recombinations put parts of different faces together";
 }
 
-TEST_F(GuidedBreedingTest, TheStepShrinksOnALineageAndGrowsOnAJump) {
+TEST_F(GuidedBreedingTest, TheStepShrinksWhenNoChildWasBetterAndGrowsOnAJump) {
   Breed(SelectionOf({{0, 6}}));
   const GuidedState one{1.0};
   struct Case {
@@ -103,7 +113,7 @@ TEST_F(GuidedBreedingTest, TheStepShrinksOnALineageAndGrowsOnAJump) {
   };
   const Case cases[] = {
       {SelectionOf({{1, 0}}), true},               // the same face again: no child was better
-      {SelectionOf({{1, 7}}), true},               // a child: the lineage goes on
+      {SelectionOf({{1, 7}}), false},              // a child was better: about the right size
       {SelectionOf({{1, kPageSize - 1}}), false},  // a wide variant
       {SelectionOf({{0, 3}}), false},              // back to an older generation
   };

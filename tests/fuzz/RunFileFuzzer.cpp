@@ -1,6 +1,9 @@
 // Fuzz target: the run-file reader. Whatever the bytes, opening either gives a run or a message
-// naming the file, never both; a refused file leaves the random state alone; and a run that
-// opens saves to a file that opens again to the very same records.
+// naming the file, never both; a refused file leaves the random state alone; a run that opens
+// saves to a file that opens again to the very same records; and a run log that opens is
+// written back saying the same times and the same last face (nothing read as another value).
+#include <stdlib.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +11,7 @@
 #include <string>
 
 #include "RandomSource.h"
+#include "RegularFile.h"
 #include "RunFile.h"
 #include "ScriptedRun.h"
 
@@ -34,6 +38,29 @@ bool SameRecords(const RunState& a, const RunState& b) {
   return true;
 }
 
+// The run log the run writes, opened again: the same generations, seconds and last face.
+bool LogReadsBackTheSame(RunState& run) {
+  static char folder[] = "/tmp/mimic-fuzz-log-XXXXXX";
+  static const bool made = mkdtemp(folder) != nullptr;
+  if (!made) return true;
+  GenerationClock clock = run.clock;  // the copy counts on; the run's own stays as it was
+  if (!clock.WriteRunLog(run.selection, {}, folder)) return true;
+  std::string bytes;
+  if (ReadRegularFile((std::string(folder) + "/Rireki.txt").c_str(), kMaxRunFileBytes, &bytes)) {
+    return true;
+  }
+  OpenedRun again = RunFromBytes(bytes, "Rireki.txt", kData, FixedClock);
+  if (again.run == nullptr || again.run->Newest() != run.Newest()) return false;
+  for (int g = 0; g < run.Newest(); ++g) {
+    if (static_cast<int>(again.run->clock.GenerationSeconds(g)) !=
+        static_cast<int>(run.clock.GenerationSeconds(g))) {
+      return false;
+    }
+  }
+  return again.run->selection.lastOutput.generation[0] == run.selection.lastOutput.generation[0] &&
+         again.run->selection.lastOutput.position[0] == run.selection.lastOutput.position[0];
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t length) {
@@ -46,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
     return 0;
   }
   if (opened.message) std::abort();
+  if (opened.fromRunLog && !LogReadsBackTheSame(*opened.run)) std::abort();
   // Saved and opened again: the same run. A fresh run (from an empty file) has not drawn its
   // first page yet, which a replay does and which fills in what drawing measures.
   SettleNewestPage(*opened.run);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -399,9 +400,16 @@ TEST(StartPopulation, FailureMessagesInLoadingOrder) {
     const fs::path data = dir.Path() / "Data";
     WriteStartFaces(data);
     for (const Edit& edit : row.edits) edit(data);
-    std::string failure = Words(LoadStartPopulation(generation.get(), data.c_str()));
+    const Message loaded = LoadStartPopulation(generation.get(), data.c_str());
+    std::string failure = Words(loaded);
     if (row.message) {
       EXPECT_EQ(failure, row.message);
+      // The file it is about, as the reason beside those words (with why, when it would not
+      // open).
+      const Message where = loaded.Reason();
+      EXPECT_EQ(std::string(where.Text()).rfind(data.string() + "/facedata", 0), 0u)
+          << where.Text();
+      EXPECT_EQ(where.Id() == MessageId::kDataFileUnopened, where.systemError != 0);
     } else {
       EXPECT_EQ(failure, "") << failure;
     }
@@ -485,6 +493,44 @@ TEST(StartPopulation, NormalisationPasses) {
   EXPECT_DOUBLE_EQ(g[0].hair.kamiyouso.absolute[21].y, 12);
   EXPECT_TRUE(std::isinf(g[47].face.absolute[2].x));
   EXPECT_TRUE(std::isnan(g[47].face.absolute[2].y));
+}
+
+}  // namespace
+
+namespace {
+
+// Which file a failed load names, and how.
+TEST(StartPopulation, AFailedLoadNamesItsFile) {
+  struct Row {
+    const char* file;  // within the data folder
+    std::function<void(const fs::path&)> edit;
+    MessageId where;
+    int error;
+  };
+  const Row rows[] = {
+      {"facedata7/face.txt", [](const fs::path& f) { fs::remove(f); }, MessageId::kDataFileUnopened,
+       ENOENT},
+      {"facedata9/face.txt",
+       [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directory(f);
+       },
+       MessageId::kDataFileUnopened, EISDIR},
+      {"facedata3/haegiwa.txt", [](const fs::path& f) { WriteFileBytes(f.string(), "1,2,"); },
+       MessageId::kInDataFile, 0},
+  };
+  auto generation = std::make_unique<Individual[]>(kPopulationSize);
+  for (const Row& row : rows) {
+    TempDir dir;
+    const fs::path data = dir.Path() / "Data";
+    WriteStartFaces(data);
+    row.edit(data / row.file);
+    const Message loaded = LoadStartPopulation(generation.get(), data.c_str());
+    const Message where = loaded.Reason();
+    EXPECT_EQ(where.Id(), row.where) << row.file;
+    EXPECT_EQ(where.Text(), (data / row.file).string());
+    EXPECT_EQ(where.systemError, row.error) << row.file;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "FixtureData.h"
 #include "MessageWords.h"
 #include "OutputFace.h"
@@ -93,7 +94,8 @@ class OutputFailureTest : public ::testing::Test {
     c.clock = &run_->clock;
     c.selection = &run_->selection;
     return OutputFace(
-        run_->archive.At(0, record_), c, [this](const Message& t) { messages_.push_back(Words(t)); },
+        run_->archive.At(0, record_), c,
+        [this](const Message& t) { messages_.push_back(Words(t)); },
         [this](const Message& t) { messages_.push_back(Words(t)); });
   }
 
@@ -252,6 +254,31 @@ TEST_F(OutputFailureTest, ReadOnlyFolderAndReadOnlyFile) {
     }
   }
   EXPECT_EQ(ReadFileBytes("Output/kamiyouso.txt"), "old");
+}
+
+// A folder that takes no new file with a file in it that may be written (a shared run file in
+// someone else's folder): the file is written in place, and keeps its mode; a new file there
+// is still refused.
+TEST_F(OutputFailureTest, AWritableFileInAReadOnlyFolderIsWrittenInPlace) {
+  PermissionsApply permissions;
+  fs::create_directory("shared");
+  std::ofstream("shared/run.mimic") << "an older and longer run file";
+  fs::permissions("shared/run.mimic", fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions("shared", fs::perms::owner_read | fs::perms::owner_exec);
+  if (CanCreateIn("shared")) GTEST_SKIP() << "file permissions cannot be made to apply here";
+  const auto write = [](const char* path, const char* text) {
+    AtomicFile file(path);
+    if (!file.IsOpen()) return false;
+    std::fputs(text, file.Stream());
+    return file.Commit();
+  };
+  EXPECT_TRUE(write("shared/run.mimic", "new run"));
+  EXPECT_EQ(ReadFileBytes("shared/run.mimic"), "new run");
+  EXPECT_EQ(fs::status("shared/run.mimic").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_FALSE(write("shared/other.mimic", "x"));
+  EXPECT_EQ(errno, EACCES);
+  fs::permissions("shared", fs::perms::owner_all);
 }
 
 }  // namespace

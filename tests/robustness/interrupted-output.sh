@@ -23,9 +23,12 @@ done
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-# Which face the folder's seven files are of (0 or 1), or "mixed".
+# Which face the folder's seven files are of (0 or 1), or "mixed". The folder's lock first: the
+# renames of a set hold it, in a process of their own that goes on when the output is killed,
+# and a look taken in the microseconds they run would catch them half done.
 face_of() {
   local dir="$1" i name
+  flock "$dir" true
   for i in 0 1; do
     local same=1
     for name in $files; do cmp -s "$dir/$name" "$work/ref$i/$name" || { same=0; break; }; done

@@ -232,6 +232,7 @@ TEST_F(Cli, BadCommandLinesAreRefusedWithStatus2BeforeAnythingIsBred) {
       {{"frobnicate"}, "unknown command 'frobnicate'"},
       {{"-x", "dump", "0"}, "unknown option '-x'"},
       {{"-C"}, "-C needs a value"},
+      {{"-C", "", "dump", "0"}, "-C: the folder name is empty"},
       {{"--data"}, "--data needs a value"},
       {{"--output=", "dump", "0"}, "--output=: the folder name is empty"},
       {{"--outputs", "x", "dump", "0"}, "unknown option '--outputs'"},
@@ -449,7 +450,10 @@ TEST_F(Cli, ChecksGuidedReportTheGuidedDefectsAndMeasures) {
 TEST_F(Cli, MissingDataFilesEndWithTheLoadersMessageAndStatus255) {
   const Result r = Run({"-C", scratch_.Path().string(), "dump", "0"});
   EXPECT_EQ(r.status, 255);
-  EXPECT_EQ(r.err, "mimic-cli: can't open face data file\n");
+  // The loader's words as they always were, then the file they are about and why.
+  EXPECT_EQ(r.err.rfind("mimic-cli: can't open face data file\nmimic-cli: ", 0), 0u) << r.err;
+  EXPECT_NE(r.err.find("facedata1/face.txt: No such file or directory\n"), std::string::npos)
+      << r.err;
   EXPECT_EQ(r.out, "");
 }
 

@@ -394,6 +394,9 @@ std::string ParseCliArguments(int argc, const char* const* argv, CliOptions& o) 
     if (i + 1 >= argc) return option + " needs a value";
     ++i;
     if (option == "-C") {
+      // An empty name is refused, as --data's and --output's are: a script's unset variable
+      // must not quietly mean the current folder.
+      if (argv[i][0] == '\0') return "-C: the folder name is empty";
       o.directory = argv[i];
       continue;
     }

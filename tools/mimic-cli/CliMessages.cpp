@@ -92,6 +92,8 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::kLogExtraLines, "there are extra lines after the last generation",
      "最後の世代の後に余分な行があります"},
     {MessageId::kLogCannotBreed, "generation %1 cannot be bred", "第%1世代を交配できません"},
+    {MessageId::kInDataFile, "in %1", "ファイル: %1"},
+    {MessageId::kDataFileUnopened, "%1: %2", "ファイル: %1（%2）"},
 };
 
 constexpr bool CatalogueInIdOrder() {
@@ -158,4 +160,10 @@ void Complain(const char* text) {
 
 void Complain(const Message& message) {
   Complain(CliMessageText(message, CliJapanese()).c_str());
+  // The program's original words stay the line they always were; the file a starting-face
+  // message is about (its reason) follows on a line of its own.
+  const Message reason = message.Reason();
+  if (ShapeOf(message.Id()).verbatim && reason) {
+    Complain(CliMessageText(reason, CliJapanese()).c_str());
+  }
 }

@@ -18,5 +18,6 @@ const char* CliMessageSource(MessageId id, bool japanese);
 
 // Prints a line on stderr, prefixed with the program's name.
 void Complain(const char* text);
-// The same for a core message, in the environment's language.
+// The same for a core message, in the environment's language; the reason of one of the program's
+// original messages (the data file it is about) on a line of its own after it.
 void Complain(const Message& message);

@@ -146,6 +146,8 @@ const TEXTS = {
       "log-last-output-out-of-range": "最後に出力した個体が範囲外です",
       "log-extra-lines": "最後の世代の後に余分な行があります",
       "log-cannot-breed": "第%1世代を交配できません",
+      "in-data-file": "ファイル: %1",
+      "data-file-unopened": "ファイル: %1（%2）",
     },
   },
   en: {
@@ -289,6 +291,8 @@ const TEXTS = {
       "log-last-output-out-of-range": "the last exported face is out of range",
       "log-extra-lines": "there are extra lines after the last generation",
       "log-cannot-breed": "generation %1 cannot be bred",
+      "in-data-file": "in %1",
+      "data-file-unopened": "%1: %2",
     },
   },
 };
