@@ -39,6 +39,7 @@
 #include "CPreferencesDlg.h"
 #include "CViewExSplitWnd.h"
 #include "ManualWindow.h"
+#include "PhotoRunStarter.h"
 #include "ProgramIcon.h"
 #include "Resource.h"
 #include "RunFile.h"
@@ -285,6 +286,7 @@ bool CMainFrame::OnCreate() {
   menuStyle->setParent(menuBar());
   menuBar()->setStyle(menuStyle);
   BuildMenus();
+  photoStarter_ = new PhotoRunStarter(this);
   ShowMenuFor(nullptr);
   UpdateCommandStates();
   return true;
@@ -495,6 +497,10 @@ CChildFrame* CMainFrame::OnFileNew() {
   return frame;
 }
 
+CChildFrame* CMainFrame::AddRunFrame(std::unique_ptr<RunState> run, const QString& title) {
+  return AddDocumentFrame(CMimicDoc::FromRun(this, std::move(run)), title, QString());
+}
+
 CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
   // The run keeps the breeding mode it was saved with, so that it breeds on as it would have.
   OpenedRun opened = OpenRunFile(QFile::encodeName(path).constData(), folders_.data.c_str());
@@ -521,13 +527,21 @@ CChildFrame* CMainFrame::OpenDocumentFile(const QString& path) {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-  if (!OpenableFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!OpenableFiles(event->mimeData()).isEmpty() ||
+      !PhotoRunStarter::PhotoFiles(event->mimeData()).isEmpty()) {
+    event->acceptProposedAction();
+  }
 }
 
 void CMainFrame::dropEvent(QDropEvent* event) {
   const QStringList files = OpenableFiles(event->mimeData());
-  if (files.isEmpty()) return;
+  // A photo dropped starts a run from its face (the first one, when several are dropped).
+  const QStringList photos = PhotoRunStarter::PhotoFiles(event->mimeData());
+  if (files.isEmpty() && photos.isEmpty()) return;
   event->acceptProposedAction();
+  if (!photos.isEmpty()) {
+    QTimer::singleShot(0, this, [this, photo = photos.first()] { photoStarter_->Start(photo); });
+  }
   // After the drop has ended: opening may show a message box, which must not run inside the
   // drag's own event loop.
   QTimer::singleShot(0, this, [this, files] {

@@ -21,6 +21,9 @@ class QMenu;
 class QPrinter;
 class QToolBar;
 
+class PhotoRunStarter;
+struct RunState;
+
 class CMainFrame : public QMainWindow {
   Q_OBJECT
 
@@ -67,6 +70,10 @@ class CMainFrame : public QMainWindow {
 
   // The command's action (toolbar, menus, accelerators), or nullptr.
   QAction* Action(int commandId) const { return actions_.value(commandId, nullptr); }
+  // A window for a run made elsewhere (a run started from a photo), titled `title`.
+  CChildFrame* AddRunFrame(std::unique_ptr<RunState> run, const QString& title);
+  // New Run from Photo... and dropped photos.
+  PhotoRunStarter* PhotoStarter() const { return photoStarter_; }
   // Runs a command as its menu item, toolbar button or accelerator would.
   void OnCommand(int commandId);
 
@@ -146,6 +153,7 @@ class CMainFrame : public QMainWindow {
   QLabel* markedPane_ = nullptr;    // the number of marked faces of the active run
   QLabel* breedingPane_ = nullptr;  // the active run's breeding mode
   QHash<int, QAction*> actions_;
+  PhotoRunStarter* photoStarter_ = nullptr;
   QList<QAction*> mainMenu_;      // top-level entries of menu 128
   QList<QAction*> documentMenu_;  // top-level entries of menu 129
   FolderRequest request_;

@@ -162,7 +162,9 @@ void FamilyTreeView::paintEvent(QPaintEvent*) {
     } else {
       painter.drawRect(m.rect.adjusted(0, 0, -1, -1));
     }
-    painter.drawText(QRect(m.rect.left(), m.rect.bottom() + 1, m.rect.width(), kLabelHeight),
+    // The label may reach into the gaps beside the face: "generation 16" is wider than a face.
+    painter.drawText(QRect(m.rect.left() - kGap / 2, m.rect.bottom() + 1, m.rect.width() + kGap,
+                           kLabelHeight),
                      Qt::AlignCenter, RecordLabelLines(m.address));
   }
 }

@@ -19,8 +19,7 @@ constexpr int kMaxElites = 5;
 // With two or more marked faces, this many children after the elites are the marked faces'
 // regions put together without any move, so that the best parts meet as they are.
 constexpr int kPureRecombinations = 4;
-// A child that is not a face is bred again with moves this much smaller, at most this often;
-// the last try has no moves at all.
+// A child that is not a face is bred again with moves this much smaller, at most this often.
 constexpr int kMaxTries = 6;
 constexpr double kRetryShrink = 0.6;
 // The chance that a child takes one region from a starting face (a wide variant: always).
@@ -30,7 +29,6 @@ constexpr double kWideTransplantChance = 1.0;
 // lines, which eye and mouth styles), keeping where its own parts are.
 constexpr double kStyleChance = 0.2;
 
-// The face regions that have moves, and how likely a child moves each of them.
 using R = FaceRegion;
 // The regions that have moves, and how likely a child moves each of them: a child changes a
 // couple of regions, so that the best of a page is better in a way a person can see, rather than
@@ -48,8 +46,7 @@ constexpr double kFlagChance = 0.01;
 constexpr double kHairlinePointChance = 0.2;
 constexpr double kHairlineFlagChance = 0.03;
 // At step scale 1, the chance that a child's hair elements (the tuft, the fringe, strands)
-// gain or lose one of them: they come whole with the hair, so this is the only way to change
-// them.
+// gain or lose one of them: otherwise they only come whole with a face's hair.
 constexpr double kHairElementChance = 0.1;
 
 // Moves the child's regions: each with kRegionMoveChance, at least one; within a region each

@@ -7,6 +7,8 @@
 #include <vector>
 
 #if !defined(__EMSCRIPTEN__)
+#include <unistd.h>
+
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -38,18 +40,13 @@ class CheckPool {
       threads_.emplace_back([this, h] { Serve(*checkers_[h]); });
     }
   }
-  ~CheckPool() {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      stop_ = true;
-    }
-    wake_.notify_all();
-    for (std::thread& t : threads_) t.join();
-  }
   CheckPool(const CheckPool&) = delete;
   CheckPool& operator=(const CheckPool&) = delete;
 
-  bool HasHelpers() const { return !threads_.empty(); }
+  // The helpers run in the process that started them: a process made from it by fork (the
+  // likeness runs' workers, say) has the pool's memory but none of its threads, and checks
+  // one by one.
+  bool HasHelpers() const { return !threads_.empty() && getpid() == owner_; }
 
   void Run(FaceChecker& checker, const Individual* const* records, int count, int cellSize,
            bool* whole, CheckProfile profile) {
@@ -92,8 +89,7 @@ class CheckPool {
     for (;;) {
       {
         std::unique_lock<std::mutex> lock(mutex_);
-        wake_.wait(lock, [&] { return stop_ || batch_ != seen; });
-        if (stop_) return;
+        wake_.wait(lock, [&] { return batch_ != seen; });
         seen = batch_;
       }
       Share(checker);
@@ -110,13 +106,13 @@ class CheckPool {
     return n;
   }
 
+  const pid_t owner_ = getpid();
   std::vector<std::unique_ptr<FaceChecker>> checkers_;
   std::vector<std::thread> threads_;
   std::mutex batchMutex_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable done_;
-  bool stop_ = false;
   long long batch_ = 0;
   int busy_ = 0;
   // The batch being checked; set under the mutex before the helpers are woken.
@@ -128,9 +124,11 @@ class CheckPool {
   std::atomic<int> next_{0};
 };
 
+// Made once and never taken down: the helpers wait in it until the process ends, and a process
+// forked from this one must not try to join threads it does not have on its way out.
 CheckPool& Pool() {
-  static CheckPool pool;
-  return pool;
+  static CheckPool* const pool = new CheckPool;
+  return *pool;
 }
 
 #endif

@@ -63,8 +63,11 @@ void CoverageFiller::Fill(const PixelTarget& t, std::uint32_t pixel, bool nonZer
     top = std::min(top, e.y0);
     bottom = std::max(bottom, e.y1);
   }
-  const int rowFirst = std::max(t.top, static_cast<int>(std::floor(top)));
-  const int rowEnd = std::min(t.bottom, static_cast<int>(std::ceil(bottom)));
+  // Clamped before the conversion: a figure far off the picture has rows past int's range.
+  const int rowFirst =
+      static_cast<int>(std::clamp(std::floor(top), double(t.top), double(t.bottom)));
+  const int rowEnd =
+      static_cast<int>(std::clamp(std::ceil(bottom), double(t.top), double(t.bottom)));
   if (rowFirst >= rowEnd) return;
   std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
   const int width = t.right - t.left;
@@ -162,37 +165,52 @@ void CoverageFiller::Fill(const PixelTarget& t, std::uint32_t pixel, bool nonZer
 
 void DrawCoverageLine(const PixelTarget& t, CoveragePoint from, CoveragePoint to,
                       std::uint32_t pixel) {
+  if (t.Empty()) return;
   const double dx = to.x - from.x;
   const double dy = to.y - from.y;
   const bool flat = std::abs(dx) >= std::abs(dy);
   const double a = flat ? from.x : from.y;  // major axis
   const double b = flat ? to.x : to.y;
-  const int first = static_cast<int>(Nearest(a));
-  const int end = static_cast<int>(Nearest(b));
+  const std::int64_t first = Nearest(a);
+  const std::int64_t end = Nearest(b);
   if (first == end) return;
   const int step = end > first ? 1 : -1;
+  // The pixels along the major axis the line covers (its end left out), narrowed to the window
+  // first: a line far off the picture costs nothing.
+  std::int64_t low = step > 0 ? first : end + 1;
+  std::int64_t high = step > 0 ? end - 1 : first;
+  low = std::max<std::int64_t>(low, flat ? t.left : t.top);
+  high = std::min<std::int64_t>(high, (flat ? t.right : t.bottom) - 1);
+  if (low > high) return;
+  const std::int64_t start = step > 0 ? low : high;
+  const int count = static_cast<int>(high - low + 1);
   // The minor coordinate at each pixel centre along the major axis, in 1/65536 pixels.
   const double slope = (flat ? dy : dx) / (b - a);
-  const double minorAtFirst = (flat ? from.y : from.x) + (first - a) * slope;
-  std::int64_t minor = Nearest(minorAtFirst * 65536);
+  const double minorAtStart = (flat ? from.y : from.x) + (double(start) - a) * slope;
+  const double minorAtLast = minorAtStart + slope * step * (count - 1);
+  const double minorLowest = flat ? t.top - 1.0 : t.left - 1.0;
+  const double minorHighest = flat ? t.bottom + 1.0 : t.right + 1.0;
+  if (std::max(minorAtStart, minorAtLast) < minorLowest ||
+      std::min(minorAtStart, minorAtLast) > minorHighest) {
+    return;  // beside the window all along
+  }
+  std::int64_t minor = Nearest(std::clamp(minorAtStart, -1e9, 1e9) * 65536);
   const std::int64_t delta = Nearest(slope * step * 65536);
   // Inside the window all along (both pixels across the line), no pixel needs its own check.
-  const std::int64_t lastMinor = minor + delta * (std::abs(end - first) - 1);
-  const int minorLow = static_cast<int>(std::min(minor, lastMinor) >> 16);
-  const int minorHigh = static_cast<int>(std::max(minor, lastMinor) >> 16) + 1;
-  const int majorLow = std::min(first, end - step);
-  const int majorHigh = std::max(first, end - step);
+  const std::int64_t lastMinor = minor + delta * (count - 1);
+  const std::int64_t minorLow = std::min(minor, lastMinor) >> 16;
+  const std::int64_t minorHigh = (std::max(minor, lastMinor) >> 16) + 1;
   const bool inside =
-      flat ? majorLow >= t.left && majorHigh < t.right && minorLow >= t.top && minorHigh < t.bottom
-           : majorLow >= t.top && majorHigh < t.bottom && minorLow >= t.left && minorHigh < t.right;
-  for (int major = first; major != end; major += step, minor += delta) {
-    const int near = static_cast<int>(minor >> 16);
+      flat ? minorLow >= t.top && minorHigh < t.bottom : minorLow >= t.left && minorHigh < t.right;
+  int major = static_cast<int>(start);
+  for (int i = 0; i < count; ++i, major += step, minor += delta) {
+    const int near = static_cast<int>(std::clamp<std::int64_t>(minor >> 16, -2, 1 << 30));
     const int share = static_cast<int>((minor >> 8) & 0xFF);
     if (inside) {
-      std::uint32_t* a = flat ? t.Row(near) + major : t.Row(major) + near;
-      std::uint32_t* b = flat ? a + t.stride : a + 1;
-      *a = MixPixel(*a, pixel, 256 - share);
-      if (share > 0) *b = MixPixel(*b, pixel, share);
+      std::uint32_t* p = flat ? t.Row(near) + major : t.Row(major) + near;
+      std::uint32_t* q = flat ? p + t.stride : p + 1;
+      *p = MixPixel(*p, pixel, 256 - share);
+      if (share > 0) *q = MixPixel(*q, pixel, share);
     } else if (flat) {
       BlendPixel(t, major, near, pixel, 256 - share);
       BlendPixel(t, major, near + 1, pixel, share);

@@ -697,6 +697,72 @@ face %2</translation>
     </message>
 </context>
 <context>
+    <name>PhotoReferencePane</name>
+    <message>
+        <source>特徴点(&amp;K)</source>
+        <translation>&amp;Landmarks</translation>
+    </message>
+    <message>
+        <source>写真から見つけた68の特徴点を重ねて表示します</source>
+        <translation>Shows the 68 landmarks found in the photo over it</translation>
+    </message>
+    <message>
+        <source>似顔絵を重ねる(&amp;D)</source>
+        <translation>Overlay &amp;drawing</translation>
+    </message>
+    <message>
+        <source>写真に合わせた似顔絵を写真の上に重ねて表示します</source>
+        <translation>Shows the face fitted to the photo over the photo</translation>
+    </message>
+    <message>
+        <source>写真の肌と髪の色を使う(&amp;U)</source>
+        <translation>&amp;Use the photo's skin and hair colours</translation>
+    </message>
+    <message>
+        <source>この実行の肌の色と髪の色を写真から取った色にします</source>
+        <translation>Sets this run's skin and hair colours to those sampled from the photo</translation>
+    </message>
+    <message>
+        <source>写真</source>
+        <translation>Photo</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoRunStarter</name>
+    <message>
+        <source>写真から新規作成(&amp;W)...</source>
+        <translation>Ne&amp;w Run from Photo...</translation>
+    </message>
+    <message>
+        <source>写真の顔を第0世代にして新しい実行を始めます</source>
+        <translation>Starts a new run whose generation 0 is the face in a photo</translation>
+    </message>
+    <message>
+        <source>写真から新規作成</source>
+        <translation>New Run from Photo</translation>
+    </message>
+    <message>
+        <source>写真 (*.jpg *.jpeg *.png);;すべてのファイル (*)</source>
+        <translation>Photos (*.jpg *.jpeg *.png);;All files (*)</translation>
+    </message>
+    <message>
+        <source>写真の顔を探しています...</source>
+        <translation>Looking for the face in the photo...</translation>
+    </message>
+    <message>
+        <source>顔の特徴点のモデルを読み込んでいます...</source>
+        <translation>Loading the face landmark model...</translation>
+    </message>
+    <message>
+        <source>%1番目の顔 (幅 %2 ピクセル、左から %3)</source>
+        <translation>Face %1 (%2 pixels wide, %3 from the left)</translation>
+    </message>
+    <message>
+        <source>写真に %1 人の顔があります。どの顔から始めますか?</source>
+        <translation>The photo shows %1 faces. Which one should the run start from?</translation>
+    </message>
+</context>
+<context>
     <name>RunMessage</name>
     <message>
         <source>顔情報を出力しました</source>

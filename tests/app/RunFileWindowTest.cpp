@@ -182,8 +182,10 @@ TEST_F(RunFileWindowTest, ADroppedRunFileOpensInPlaceOfTheUntouchedRun) {
     Settle();
     return taken;
   };
-  std::filesystem::copy_file("dropped.mimic", "photo.png");
-  EXPECT_FALSE(drop(Absolute("photo.png")));
+  // Neither a run file nor a photo (a dropped photo starts a run from its face, see
+  // PhotoStartWindowTest): not taken.
+  std::filesystem::copy_file("dropped.mimic", "notes.txt");
+  EXPECT_FALSE(drop(Absolute("notes.txt")));
   ASSERT_TRUE(drop(Absolute("dropped.mimic")));
   ASSERT_EQ(frame_->ChildFrames().size(), 1);
   EXPECT_TRUE(untouched.isNull());

@@ -1,6 +1,8 @@
 // "Keep faces natural": with the guard on, broken children are bred again or replaced by a
 // whole marked face; with it off, breeding is what it always was.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -113,4 +115,33 @@ TEST_F(BreedingGuard, SharedChecksGiveTheGuardCheckersVerdicts) {
     EXPECT_GT(whole, 0);
     EXPECT_LT(whole, kPopulationSize);
   }
+}
+
+// A process forked after the helpers started (the likeness runs' workers) has none of their
+// threads: it checks one by one and gives the same verdicts, rather than waiting for helpers
+// that are not there.
+TEST_F(BreedingGuard, AForkedProcessChecksOneByOne) {
+  StartCheckHelpers();
+  SetRandomState(5);
+  ASSERT_EQ(archive_->BreedNextGeneration(SelectionOf({{0, 4}, {0, 7}}), {}, {}),
+            BreedResult::kBred);
+  const Individual* list[kPopulationSize];
+  for (int p = 0; p < kPopulationSize; ++p) list[p] = &archive_->At(1, p);
+  bool expected[kPopulationSize] = {};
+  for (int p = 0; p < kPopulationSize; ++p) {
+    expected[p] = checker_.IsWhole(*list[p], Breeder::kGuardCellSize);
+  }
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(60);  // a wait for missing helpers ends here, as a failure
+    FaceChecker checker;
+    bool shared[kPopulationSize] = {};
+    CheckEachWhole(checker, list, kPopulationSize, Breeder::kGuardCellSize, shared);
+    _exit(std::memcmp(shared, expected, sizeof shared) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }

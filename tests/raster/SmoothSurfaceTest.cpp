@@ -81,6 +81,27 @@ TEST(SmoothSurface, EdgesArePartlyCoveredAndTheRestIsExact) {
   EXPECT_EQ(smooth.Picture().PixelAt(6, 10), 0x000000u);
 }
 
+// Figures far past the picture (a face drawn wildly off its place) cost no more than their part
+// on the picture, and that part is drawn.
+TEST(SmoothSurface, FiguresFarOffThePictureDrawOnlyTheirPartOnIt) {
+  SmoothSurface smooth(40, 40);
+  const GdiHandle pen = smooth.CreatePen(1, 0x000000);
+  smooth.SelectObject(pen);
+  smooth.MoveTo(-2000000000, 20);
+  smooth.LineTo(2000000000, 20);  // across the picture: its row
+  smooth.MoveTo(5, -2000000000);
+  smooth.LineTo(5, -1000000000);  // above it
+  const IntPoint wide[] = {{-2000000000, -2000000000}, {2000000000, -2000000000}, {0, 2000000000}};
+  smooth.Polygon(wide, 3);  // covers the picture, filled white, its edges off it
+  const RasterSurface& shown = smooth.Picture();
+  EXPECT_EQ(shown.PixelAt(10, 10), 0xFFFFFFu);
+  EXPECT_EQ(shown.PixelAt(5, 20), 0xFFFFFFu);  // the white fill went over the first line
+  smooth.MoveTo(-2000000000, 20);
+  smooth.LineTo(2000000000, 20);
+  EXPECT_EQ(smooth.Picture().PixelAt(5, 20), 0x000000u);
+  EXPECT_EQ(smooth.Picture().PixelAt(5, 21), 0xFFFFFFu);
+}
+
 }  // namespace
 
 namespace {
