@@ -17,8 +17,9 @@ namespace {
 
 constexpr int kMaxElites = 5;
 // With two or more marked faces, this many children after the elites are the marked faces'
-// regions put together without any move, so that the best parts meet as they are.
-constexpr int kPureRecombinations = 4;
+// regions put together without any move, so that the best parts meet as they are (every other
+// child mixes them too, and moves; more pure ones made the page poorer and no run closer).
+constexpr int kPureRecombinations = 1;
 // A child that is not a face is bred again with moves this much smaller, at most this often.
 constexpr int kMaxTries = 6;
 constexpr double kRetryShrink = 0.6;
