@@ -54,7 +54,11 @@ PhotoRunStarter::PhotoRunStarter(CMainFrame* mainFrame)
   }
 }
 
-PhotoRunStarter::~PhotoRunStarter() = default;
+PhotoRunStarter::~PhotoRunStarter() {
+  // The program may end while a photo is read: the thread finishes on its own (at most the
+  // model's load) and finds this object gone.
+  if (worker_ != nullptr) worker_->wait();
+}
 
 QStringList PhotoRunStarter::PhotoFiles(const QMimeData* data) {
   QStringList files;
@@ -118,6 +122,7 @@ void PhotoRunStarter::Start(const QString& path) {
         Qt::QueuedConnection);
   });
   connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+  worker_ = worker;
   worker->start();
 }
 

@@ -14,6 +14,7 @@ class CMainFrame;
 class FaceFinder;
 class QMimeData;
 class QProgressDialog;
+class QThread;
 struct PhotoFaces;
 
 class PhotoRunStarter : public QObject {
@@ -44,5 +45,6 @@ class PhotoRunStarter : public QObject {
   CMainFrame* mainFrame_;
   std::shared_ptr<const FaceFinder> finder_;  // loaded once, kept for the program's life
   QPointer<QProgressDialog> progress_;
+  QPointer<QThread> worker_;  // while a photo is read: waited for when the window goes away
   bool busy_ = false;
 };

@@ -130,6 +130,12 @@ TEST_F(PhotoStartWindow, ADroppedPhotoStartsARun) {
   EXPECT_EQ(main_->ActiveChildFrame()->GetDocument()->Run().photoName, "astronaut.png");
 }
 
+TEST_F(PhotoStartWindow, TheWindowMayCloseWhileAPhotoIsRead) {
+  main_->PhotoStarter()->Start(QStringLiteral(MIMIC_TEST_DATA "/photo/astronaut.png"));
+  main_.reset();  // waits for the reading thread, which then finds nothing to tell
+  Settle();
+}
+
 TEST_F(PhotoStartWindow, ARefusedPhotoIsSaidAndNoRunIsMade) {
   TempDir dir;
   WriteFileBytes(dir / "notes.png", "not a picture");
