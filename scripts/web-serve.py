@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Serves the browser edition's site on 127.0.0.1: each file's gzip copy (FILE.gz beside it)
-when the browser accepts gzip, with Content-Encoding and Vary; the MIME types the page needs;
-and no-cache, so a browser checks each file (If-Modified-Since) and a new version is seen.
+"""Serves the browser edition's site on 127.0.0.1: each file's brotli or gzip copy (FILE.br,
+FILE.gz beside it) when the browser accepts that encoding, with Content-Encoding and Vary; the
+MIME types the page needs; and no-cache, so a browser checks each file (If-Modified-Since) and a
+new version is seen.
 Usage: web-serve.py PORT DIRECTORY"""
 import email.utils
 import http.server
@@ -11,6 +12,9 @@ import sys
 TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json",
          ".js": "text/javascript", ".mjs": "text/javascript", ".css": "text/css",
          ".html": "text/html; charset=utf-8", ".svg": "image/svg+xml", ".png": "image/png"}
+
+
+EXTENSIONS = {"br": ".br", "gzip": ".gz"}
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -26,10 +30,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             if not self.path.split("?", 1)[0].endswith("/"):
                 return super().send_head()  # the redirect to the folder's address
             path = os.path.join(path, "index.html")
-        accepts = "gzip" in self.headers.get("Accept-Encoding", "")
-        packed = path + ".gz"
-        if not accepts or not os.path.isfile(packed) or not os.path.isfile(path):
+        accepted = [e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")]
+        encoding = next((e for e in ("br", "gzip")
+                         if e in accepted and os.path.isfile(path + EXTENSIONS[e])), None)
+        if encoding is None or not os.path.isfile(path):
             return super().send_head()
+        packed = path + EXTENSIONS[encoding]
         try:
             stream = open(packed, "rb")
         except OSError:
@@ -49,7 +55,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
                 pass
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Encoding", encoding)
         self.send_header("Vary", "Accept-Encoding")
         self.send_header("Content-Length", str(stat.st_size))
         self.send_header("Last-Modified", self.date_time_string(int(modified)))

@@ -1,7 +1,7 @@
 # Lays out the site from the page's files and the built module (cmake -P, run by the site
 # target): copies them, writes the service worker with the site's version (a hash of every
-# file, so any change is a new version) and its file list, and puts a gzip copy beside each
-# compressible file for servers that send precompressed files (docs/WEB.md).
+# file, so any change is a new version) and its file list, and puts gzip and brotli copies beside
+# each compressible file for servers that send precompressed files (docs/WEB.md).
 # Variables: PAGE_DIR (web/page), SITE_DIR (the module is already there), FILES (the page's
 # files to copy, relative to PAGE_DIR, separated by commas).
 string(REPLACE "," ";" FILES "${FILES}")
@@ -26,12 +26,14 @@ string(SUBSTRING ${version} 0 16 SITE_VERSION)
 set(SITE_FILES ${quoted})
 configure_file(${PAGE_DIR}/sw.js ${SITE_DIR}/sw.js @ONLY)
 list(APPEND site_files sw.js)
-# gzip -n leaves the name and time out, so the same file gives the same bytes.
+# The gzip and brotli copies (compress.mjs, through Node, which the page's tests need anyway).
+set(packed "")
 foreach(file ${site_files})
   if(file MATCHES "\\.(html|js|css|wasm|webmanifest)$")
-    execute_process(COMMAND gzip -9 -n -k -f ${SITE_DIR}/${file} RESULT_VARIABLE failed)
-    if(failed)
-      message(FATAL_ERROR "gzip failed on ${file}")
-    endif()
+    list(APPEND packed ${SITE_DIR}/${file})
   endif()
 endforeach()
+execute_process(COMMAND node ${PAGE_DIR}/../compress.mjs ${packed} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "compress.mjs failed")
+endif()

@@ -1121,6 +1121,8 @@ function registerOffline() {
     if (registration.waiting) offer(registration.waiting);
     watch(registration.installing);
     registration.addEventListener("updatefound", () => watch(registration.installing));
+    // Asked at once rather than whenever the browser gets to it (offline this fails quietly).
+    registration.update().catch(() => {});
   }).catch(() => { /* no offline copy: the page works online as before */ });
   let reloading = false;
   navigator.serviceWorker.addEventListener("controllerchange", () => {

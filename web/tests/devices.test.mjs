@@ -372,7 +372,10 @@ describe("the page on every device", () => {
     // after it only the new version's cache is left.
     const worker = path.join(dir, "sw.js");
     fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const VERSION = "[^"]*"/, 'const VERSION = "next"'));
-    fs.rmSync(`${worker}.gz`);
+    for (const packed of [".gz", ".br"]) fs.rmSync(`${worker}${packed}`);
+    // (Last-Modified counts whole seconds: the new version is dated later than the first.)
+    const later = new Date(Date.now() + 5000);
+    fs.utimesSync(worker, later, later);
     own = await startServer({ dir, port: own.port });
     await page.reload({ waitUntil: "load" });
     await waitPainted(page);
