@@ -442,7 +442,13 @@ void CMainFrame::FillWindowMenu() {
 void CMainFrame::UpdateFrameTitle() {
   CChildFrame* frame = ActiveChildFrame();
   UpdateCommandStates();
-  if (frame != nullptr && frame->GetDocument() != nullptr) {
+  if (frame != nullptr && frame->GetDocument() != nullptr && frame->isMaximized()) {
+    // A maximised run's name in brackets, as the MDI area shows it, and only once: the area
+    // appends " - [name]" to the title it found when the run was maximised, which already
+    // named the run.
+    setWindowTitle(QStringLiteral("%1 - [%2]")
+                       .arg(QString::fromUtf8(kAppTitle), frame->GetDocument()->DisplayTitle()));
+  } else if (frame != nullptr && frame->GetDocument() != nullptr) {
     setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - ") +
                    frame->GetDocument()->DisplayTitle());
   } else {
@@ -472,6 +478,12 @@ CChildFrame* CMainFrame::AddDocumentFrame(std::unique_ptr<CMimicDoc> doc, const 
   auto* frame = new CChildFrame(std::move(doc), desktopWidth_, desktopHeight_);
   frame->setWindowTitle(title);
   mdiArea_->addSubWindow(frame);
+  // After the MDI area's own title of a run maximised or restored (and after a title change of the
+  // run itself, which it answers too).
+  connect(frame, &QMdiSubWindow::windowStateChanged, this,
+          [this] { QTimer::singleShot(0, this, [this] { UpdateFrameTitle(); }); });
+  connect(frame, &QWidget::windowTitleChanged, this,
+          [this] { QTimer::singleShot(0, this, [this] { UpdateFrameTitle(); }); });
   // Closing the last frame brings the main menu back.
   connect(frame, &QObject::destroyed, this, [this] {
     ShowMenuFor(mdiArea_->currentSubWindow());

@@ -668,3 +668,21 @@ TEST(MimicAppTest, StartingWithoutArgumentsOpensOneDocument) {
 }
 
 }  // namespace
+
+namespace {
+
+// A maximised run is named once in the main frame's title, also after it changes; restored, the
+// title is the plain one again.
+TEST_F(MainWindowTest, AMaximisedRunIsNamedOnceInTheTitle) {
+  child_->showMaximized();
+  Settle();
+  EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - [Mimic1]"));
+  QTest::mouseDClick(Grid(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+  Settle();
+  EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - [Mimic1*]"));
+  child_->showNormal();
+  Settle();
+  EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - Mimic1*"));
+}
+
+}  // namespace
