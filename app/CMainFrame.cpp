@@ -769,6 +769,39 @@ void CMainFrame::OnPreferences() {
   folders_ = ChooseWorkingFolders(request_, ProcessEnvironment);
 }
 
+void CMainFrame::TileRuns() {
+  QList<CChildFrame*> frames;
+  for (CChildFrame* frame : ChildFrames()) {
+    if (!frame->isMinimized()) frames << frame;
+  }
+  const QSize area = mdiArea_->viewport()->size();
+  const int n = static_cast<int>(frames.size());
+  if (n == 0 || area.width() <= 0 || area.height() <= 0) return;
+  // A run's grid takes about four fifths of its width, beside the preview's column, and its
+  // height less the title bar; its cells are the smaller of a sixth of the one and a quarter of
+  // the other (ComputeGridGeometry).
+  constexpr int kTitleBar = 30;
+  int bestColumns = 1;
+  int bestCell = -1;
+  for (int columns = 1; columns <= n; ++columns) {
+    const int rows = (n + columns - 1) / columns;
+    const int cell = std::min(area.width() / columns * 4 / 5 / kGridColumns,
+                              (area.height() / rows - kTitleBar) / kGridRows);
+    if (cell > bestCell) {
+      bestCell = cell;
+      bestColumns = columns;
+    }
+  }
+  const int rows = (n + bestColumns - 1) / bestColumns;
+  const int width = area.width() / bestColumns;
+  const int height = area.height() / rows;
+  for (int i = 0; i < n; ++i) {
+    CChildFrame* frame = frames.at(i);
+    if (frame->isMaximized()) frame->showNormal();
+    frame->setGeometry((i % bestColumns) * width, (i / bestColumns) * height, width, height);
+  }
+}
+
 void CMainFrame::CyclePane(int step) {
   CChildFrame* frame = ActiveChildFrame();
   if (frame == nullptr || frame->GetDocument() == nullptr) return;
@@ -903,7 +936,7 @@ void CMainFrame::OnCommand(int commandId) {
       close();
       break;
     case kCmdTile:
-      mdiArea_->tileSubWindows();
+      TileRuns();
       break;
     case kCmdCascade:
       mdiArea_->cascadeSubWindows();
