@@ -18,11 +18,11 @@ void ShowBox(QWidget* owner, const char* caption, const QString& text, QMessageB
   box.exec();
 }
 
-// The reason of one of the program's original messages (the data file it is about), shown
-// under its words, which stay as they are.
+// A reason the message's words leave out (the data file a starting-face message is about, the
+// output's file that failed), shown under those words, which stay as they are.
 QString DetailOf(const Message& message) {
   const Message reason = message.Reason();
-  if (!ShapeOf(message.Id()).verbatim || !reason) return {};
+  if ((ShapeOf(message.Id()).arguments & kArgReason) != 0 || !reason) return {};
   return RunMessageText(reason);
 }
 
@@ -62,5 +62,5 @@ void ShowAppMessage(QWidget* owner, const QString& text, QMessageBox::Icon icon)
 }
 
 void ShowAppMessage(QWidget* owner, const Message& message, QMessageBox::Icon icon) {
-  ShowBox(owner, kAppTitle, RunMessageText(message), icon);
+  ShowBox(owner, kAppTitle, RunMessageText(message), icon, DetailOf(message));
 }

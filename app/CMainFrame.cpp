@@ -442,7 +442,13 @@ void CMainFrame::FillWindowMenu() {
 void CMainFrame::UpdateFrameTitle() {
   CChildFrame* frame = ActiveChildFrame();
   UpdateCommandStates();
-  if (frame != nullptr && frame->GetDocument() != nullptr) {
+  if (frame != nullptr && frame->GetDocument() != nullptr && frame->isMaximized()) {
+    // A maximised run's name in brackets, as the MDI area shows it, and only once: the area
+    // appends " - [name]" to the title it found when the run was maximised, which already
+    // named the run.
+    setWindowTitle(QStringLiteral("%1 - [%2]")
+                       .arg(QString::fromUtf8(kAppTitle), frame->GetDocument()->DisplayTitle()));
+  } else if (frame != nullptr && frame->GetDocument() != nullptr) {
     setWindowTitle(QString::fromUtf8(kAppTitle) + QStringLiteral(" - ") +
                    frame->GetDocument()->DisplayTitle());
   } else {
@@ -472,6 +478,12 @@ CChildFrame* CMainFrame::AddDocumentFrame(std::unique_ptr<CMimicDoc> doc, const 
   auto* frame = new CChildFrame(std::move(doc), desktopWidth_, desktopHeight_);
   frame->setWindowTitle(title);
   mdiArea_->addSubWindow(frame);
+  // After the MDI area's own title of a run maximised or restored (and after a title change of the
+  // run itself, which it answers too).
+  connect(frame, &QMdiSubWindow::windowStateChanged, this,
+          [this] { QTimer::singleShot(0, this, [this] { UpdateFrameTitle(); }); });
+  connect(frame, &QWidget::windowTitleChanged, this,
+          [this] { QTimer::singleShot(0, this, [this] { UpdateFrameTitle(); }); });
   // Closing the last frame brings the main menu back.
   connect(frame, &QObject::destroyed, this, [this] {
     ShowMenuFor(mdiArea_->currentSubWindow());
@@ -757,6 +769,39 @@ void CMainFrame::OnPreferences() {
   folders_ = ChooseWorkingFolders(request_, ProcessEnvironment);
 }
 
+void CMainFrame::TileRuns() {
+  QList<CChildFrame*> frames;
+  for (CChildFrame* frame : ChildFrames()) {
+    if (!frame->isMinimized()) frames << frame;
+  }
+  const QSize area = mdiArea_->viewport()->size();
+  const int n = static_cast<int>(frames.size());
+  if (n == 0 || area.width() <= 0 || area.height() <= 0) return;
+  // A run's grid takes about four fifths of its width, beside the preview's column, and its
+  // height less the title bar; its cells are the smaller of a sixth of the one and a quarter of
+  // the other (ComputeGridGeometry).
+  constexpr int kTitleBar = 30;
+  int bestColumns = 1;
+  int bestCell = -1;
+  for (int columns = 1; columns <= n; ++columns) {
+    const int rows = (n + columns - 1) / columns;
+    const int cell = std::min(area.width() / columns * 4 / 5 / kGridColumns,
+                              (area.height() / rows - kTitleBar) / kGridRows);
+    if (cell > bestCell) {
+      bestCell = cell;
+      bestColumns = columns;
+    }
+  }
+  const int rows = (n + bestColumns - 1) / bestColumns;
+  const int width = area.width() / bestColumns;
+  const int height = area.height() / rows;
+  for (int i = 0; i < n; ++i) {
+    CChildFrame* frame = frames.at(i);
+    if (frame->isMaximized()) frame->showNormal();
+    frame->setGeometry((i % bestColumns) * width, (i / bestColumns) * height, width, height);
+  }
+}
+
 void CMainFrame::CyclePane(int step) {
   CChildFrame* frame = ActiveChildFrame();
   if (frame == nullptr || frame->GetDocument() == nullptr) return;
@@ -891,7 +936,7 @@ void CMainFrame::OnCommand(int commandId) {
       close();
       break;
     case kCmdTile:
-      mdiArea_->tileSubWindows();
+      TileRuns();
       break;
     case kCmdCascade:
       mdiArea_->cascadeSubWindows();

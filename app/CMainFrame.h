@@ -132,6 +132,9 @@ class CMainFrame : public QMainWindow {
   void FillWindowMenu();
   void UpdateFrameTitle();
   void CyclePane(int step);
+  // Window > Tile: the runs in the rows and columns that give each the largest grid cells (a
+  // run is wide: two of them are better one above the other than side by side).
+  void TileRuns();
   void OnColorCommand(int commandId);
   // Commands on the active run's grid: the focus cell, breeding and browsing, the marks.
   void OnGridCommand(int commandId);

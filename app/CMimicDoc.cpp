@@ -315,10 +315,9 @@ void CMimicDoc::OutputFace(const Individual& record) {
       folders.output.c_str());
   RunChanged();
   if (mainFrame_ != nullptr && !result.Written() && !result.folderMissing) {
-    // The seven files go together: after a failure none was replaced.
-    mainFrame_->statusBar()->showMessage(
-        tr("顔情報は出力されませんでした（出力フォルダの七つのファイルは前のままです）"),
-        kStatusMessageMs);
+    // The seven files go together: after a failure none was replaced (the boxes say which file
+    // failed and why, under their own words).
+    mainFrame_->statusBar()->showMessage(tr("顔情報は出力されませんでした"), kStatusMessageMs);
   }
   if (mainFrame_ == nullptr || !result.Written()) return;
   const QString folder = QDir::toNativeSeparators(

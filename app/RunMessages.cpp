@@ -103,6 +103,9 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::kLogCannotBreed, QT_TRANSLATE_NOOP("RunMessage", "第%1世代を交配できません")},
     {MessageId::kInDataFile, QT_TRANSLATE_NOOP("RunMessage", "ファイル: %1")},
     {MessageId::kDataFileUnopened, QT_TRANSLATE_NOOP("RunMessage", "ファイル: %1（%2）")},
+    {MessageId::kOutputFileFailed,
+     QT_TRANSLATE_NOOP("RunMessage",
+                       "%1: %2。出力フォルダの七つのファイルはどれも置き換えていません")},
 };
 
 constexpr bool CatalogueInIdOrder() {

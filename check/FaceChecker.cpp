@@ -13,12 +13,13 @@
 namespace {
 
 constexpr const char* kDefectNames[kFaceDefectCount] = {
-    "outline-crossed", "outline-dented",  "feature-off-head",
-    "mouth-on-nose",   "feature-twisted", "features-out-of-order",
-    "hair-in-pieces",  "hair-detached",   "outside-cell",
-    "proportions-off", "nose-on-lip",     "mouth-on-chin",
-    "brows-on-eyes",   "eyes-slit",       "eyes-out-of-scale",
-    "temples-pinched", "head-angular",    "nose-crossed",
+    "outline-crossed",   "outline-dented",  "feature-off-head",
+    "mouth-on-nose",     "feature-twisted", "features-out-of-order",
+    "hair-in-pieces",    "hair-detached",   "outside-cell",
+    "proportions-off",   "nose-on-lip",     "mouth-on-chin",
+    "brows-on-eyes",     "eyes-slit",       "eyes-out-of-scale",
+    "temples-pinched",   "head-angular",    "nose-crossed",
+    "eye-lines-tangled",
 };
 
 constexpr FaceStep kMouthSteps[] = {FaceStep::kMouthOpening, FaceStep::kUpperLip,
@@ -302,6 +303,7 @@ FaceCheck FaceChecker::EvaluateGuided(const GeometrySurface& s, const FaceFeatur
   if (pinched) check.Add(FaceDefect::kTemplesPinched);
   if (angular) check.Add(FaceDefect::kHeadAngular);
   if (m.noseLinesCross) check.Add(FaceDefect::kNoseCrossed);
+  if (!(m.eyeLineTurn <= l.maxEyeLineTurn)) check.Add(FaceDefect::kEyeLinesTangled);
   if (stopAtFirst && !check.Whole()) return check;
   CheckHair(s, b.hair, limits, check);
   return check;

@@ -35,14 +35,15 @@ enum class FaceDefect : std::uint8_t {
   kOutsideCell,         // something is drawn outside the face's cell
   kProportionsOff,      // points beyond the range the starting faces span (with a norm only)
   // Found by the guided checks only, from the face's relationships (FaceMeasures):
-  kNoseOnLip,       // the nose's lowest line sits on the upper lip
-  kMouthOnChin,     // the mouth sits on the chin's edge
-  kBrowsOnEyes,     // a brow lies on the eye or almost
-  kEyesSlit,        // eye whites so little open that the eyes read as slits or shut
-  kEyesOutOfScale,  // eyes too small or too large for the head
-  kTemplesPinched,  // the head's outline bends out at the temple or the cheek (a waist)
-  kHeadAngular,     // the head outline turns at a corner (hexagons, diamonds, boxes)
-  kNoseCrossed,     // nose lines crossing one another (a nose drawn as an x)
+  kNoseOnLip,        // the nose's lowest line sits on the upper lip
+  kMouthOnChin,      // the mouth sits on the chin's edge
+  kBrowsOnEyes,      // a brow lies on the eye or almost
+  kEyesSlit,         // eye whites so little open that the eyes read as slits or shut
+  kEyesOutOfScale,   // eyes too small or too large for the head
+  kTemplesPinched,   // the head's outline bends out at the temple or the cheek (a waist)
+  kHeadAngular,      // the head outline turns at a corner (hexagons, diamonds, boxes)
+  kNoseCrossed,      // nose lines crossing one another (a nose drawn as an x)
+  kEyeLinesTangled,  // an eye's line turning back on itself at a point (spikes, zigzags)
   kCount,
 };
 inline constexpr int kFaceDefectCount = static_cast<int>(FaceDefect::kCount);
@@ -107,6 +108,8 @@ struct GuidedLimits {
   // held to the sharpest join of any starting face (47.8, a jaw) widened by half.
   double minHeadTurn[4] = {-4.0, -48.5, -48.5, -48.5};
   double maxHeadTurn[4] = {23.3, 9.7, 71.7, 71.7};
+  // The sharpest turn of an eye's line at a point it is drawn through, degrees.
+  double maxEyeLineTurn = 83.8;  // starting faces 26.6-64.7
   // A corner of a head curve drawn as straight lines, held to the tightest join limit.
   double maxPolylineCorner = 9.7;
 };

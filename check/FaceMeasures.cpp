@@ -66,7 +66,8 @@ struct Direction {
 // How far the outline turns from `in` to `out`, in degrees: positive towards the inside of a
 // head drawn anticlockwise on the screen (down its left side), negative outwards.
 double Turn(Direction in, Direction out) {
-  return -std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y) * 180.0 / std::numbers::pi;
+  return -std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y) * 180.0 /
+         std::numbers::pi;
 }
 
 // One curve of the head outline as the drawing makes it: its points sorted along the axis, a
@@ -177,6 +178,44 @@ bool UnderHair(const GeometrySurface& s, const Point& k) {
   return true;
 }
 
+// The largest turn, in degrees either way, between the chords of successive points of the
+// eye's lines as the flags draw them (the upper lid with its corners by flags 0 and 1, the
+// lower lid, the crease by flag 4, the line below by flag 5): a line that turns back on itself
+// at a point is a spike or a zigzag, however smooth the curve through it.
+double SharpestEyeLineTurn(const FaceFeatures& face) {
+  const int* f = face.flags;
+  int lid[6], n = 0;
+  if (f[0] == 1) lid[n++] = 0;
+  for (int k = 1; k <= 4; ++k) lid[n++] = k;
+  if (f[1] == 1) lid[n++] = 5;
+  struct Line {
+    const int* points;
+    int count;
+  };
+  constexpr int kLower[] = {6, 7, 8};
+  constexpr int kCrease[] = {10, 11, 12, 13};
+  constexpr int kBelow[] = {14, 15, 16, 17};
+  const auto part = [](const int* all, int style) {  // 1 whole, 2 outer three, 3 inner three
+    return style == 1 ? Line{all, 4} : style == 2 ? Line{all + 1, 3} : Line{all, 3};
+  };
+  Line lines[4];
+  int count = 0;
+  lines[count++] = Line{lid, n};
+  lines[count++] = Line{kLower, 3};
+  if (f[4] >= 1 && f[4] <= 3) lines[count++] = part(kCrease, f[4]);
+  if (f[5] >= 1 && f[5] <= 3) lines[count++] = part(kBelow, f[5]);
+  double sharpest = 0.0;
+  for (int l = 0; l < count; ++l) {
+    for (int i = 1; i + 1 < lines[l].count; ++i) {
+      const Point& a = face.absolute[lines[l].points[i - 1]];
+      const Point& b = face.absolute[lines[l].points[i]];
+      const Point& c = face.absolute[lines[l].points[i + 1]];
+      sharpest = std::max(sharpest, std::abs(Turn({b.x - a.x, b.y - a.y}, {c.x - b.x, c.y - b.y})));
+    }
+  }
+  return sharpest;
+}
+
 Direction Reversed(Direction d) {
   return Direction{-d.x, -d.y};
 }
@@ -211,6 +250,7 @@ FaceMeasures MeasureDrawnFace(const FaceFeatures& face, const GeometrySurface& s
   if (whites) m.eyeOpening = eyeWidth > 0 ? (lowerLid - lidTop) / eyeWidth : 0.0;
   m.eyeWidthToHead = m.headWidth > 0 ? eyeWidth / m.headWidth : 0.0;
   const double eyeTop = eyeStyle == 2 ? MinY(p, {6, 7, 8}) : lidTop;
+  m.eyeLineTurn = SharpestEyeLineTurn(face);
   const int browStyle = face.flags[17];
   if ((browStyle == 1 || browStyle == 2) && m.headHeight > 0) {
     const double browBottom = browStyle == 1 ? MaxY(p, {32, 33, 34}) : MaxY(p, {28, 29, 30, 31});

@@ -18,6 +18,9 @@ struct FaceMeasures {
   // to the lower lid's bottom, over its width from corner to corner; kNotDrawn when the eyes
   // are drawn as lines only (face flag 3 is 2 or 3: closed by design).
   double eyeOpening = kNotDrawn;
+  // The sharpest turn, in degrees, of one of the eye's lines (lids, crease, line below) at one
+  // of the points it is drawn through: spikes and zigzags.
+  double eyeLineTurn = 0.0;
   // One eye's width, corner to corner, over the head's width.
   double eyeWidthToHead = 0.0;
   // The brow's lower edge above the eye's top, over the head's height (below zero: the brow

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AtomicFile.h"
+#include "FaceInfoWriter.h"
 #include "ShiftJis.h"
 #include "Truncate.h"
 
@@ -89,8 +90,9 @@ bool GenerationClock::WriteRunLog(const SelectionRecord& record, const MessageFn
   const std::string path = std::string(outputDir) + "/Rireki.txt";
   AtomicFile log(path.c_str());
   const auto fail = [&](MessageId message) {
-    if (error != nullptr) *error = errno;
-    if (show) show(message);
+    const int reason = errno;
+    if (error != nullptr) *error = reason;
+    if (show) show(Message(message).Because(OutputFileFailed(path.c_str(), reason)));
     return false;
   };
   if (!log.IsOpen()) return fail(MessageId::kTextOpenFailed);

@@ -71,18 +71,22 @@ TextWriteStatus WriteBlockText(const char* path, const char* pointHeading, const
 
 // Reports a failure of one file; true when the writing may go on. The reason (errno, as the
 // failed write left it) goes to *error before the message is shown.
-bool Report(TextWriteStatus status, const MessageFn& show, int* error) {
+bool Report(TextWriteStatus status, const std::string& path, const MessageFn& show, int* error) {
   const int reason = errno;
   const MessageId message = status == TextWriteStatus::kOpenFailed    ? MessageId::kTextOpenFailed
                             : status == TextWriteStatus::kCloseFailed ? MessageId::kTextCloseFailed
                                                                       : MessageId::kNone;
   if (message == MessageId::kNone) return true;
   if (error != nullptr) *error = reason;
-  if (show) show(message);
+  if (show) show(Message(message).Because(OutputFileFailed(path.c_str(), reason)));
   return false;
 }
 
 }  // namespace
+
+Message OutputFileFailed(const char* path, int error) {
+  return Message(MessageId::kOutputFileFailed).WithText(path).WithSystemError(error);
+}
 
 TextWriteStatus WriteFaceText(const char* path, const FaceFeatures& face) {
   return WriteBlockText(
@@ -137,13 +141,14 @@ TextWriteStatus WriteColorText(const char* path, const ColorSet& colors) {
 const char* WriteFaceInformation(Individual record, const MessageFn& show, const char* outputDir,
                                  int* error) {
   const std::string dir(outputDir);
-  if (!Report(WriteFaceText((dir + "/face.txt").c_str(), record.face), show, error)) {
-    return "face.txt";
-  }
-  if (!Report(WriteHaegiwaText((dir + "/haegiwa.txt").c_str(), record.hair.haegiwa), show, error)) {
+  const std::string face = dir + "/face.txt";
+  if (!Report(WriteFaceText(face.c_str(), record.face), face, show, error)) return "face.txt";
+  const std::string haegiwa = dir + "/haegiwa.txt";
+  if (!Report(WriteHaegiwaText(haegiwa.c_str(), record.hair.haegiwa), haegiwa, show, error)) {
     return "haegiwa.txt";
   }
-  if (!Report(WriteKamiyousoText((dir + "/kamiyouso.txt").c_str(), record.hair.kamiyouso), show,
+  const std::string kamiyouso = dir + "/kamiyouso.txt";
+  if (!Report(WriteKamiyousoText(kamiyouso.c_str(), record.hair.kamiyouso), kamiyouso, show,
               error)) {
     return "kamiyouso.txt";
   }
@@ -151,6 +156,6 @@ const char* WriteFaceInformation(Individual record, const MessageFn& show, const
 }
 
 bool WriteColorData(ColorSet colors, const MessageFn& show, const char* outputDir, int* error) {
-  return Report(WriteColorText((std::string(outputDir) + "/colordata.txt").c_str(), colors), show,
-                error);
+  const std::string path = std::string(outputDir) + "/colordata.txt";
+  return Report(WriteColorText(path.c_str(), colors), path, show, error);
 }

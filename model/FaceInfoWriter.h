@@ -7,6 +7,10 @@
 #include "Individual.h"
 #include "Message.h"
 
+// The reason an output's message carries (kOutputFileFailed): the file that failed and why
+// (errno), shown beside the message's own words.
+Message OutputFileFailed(const char* path, int error);
+
 enum class TextWriteStatus {
   kOk,
   kOpenFailed,   // the file could not be created; nothing was written

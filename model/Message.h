@@ -66,6 +66,9 @@ enum class MessageId : std::uint8_t {
   // beside its words (which stay as they are), with why it could not be opened.
   kInDataFile,
   kDataFileUnopened,
+  // The output's file that failed and why: the reason of the output's messages, shown beside
+  // their words (which stay as they are).
+  kOutputFileFailed,
   kCount
 };
 inline constexpr int kMessageIdCount = static_cast<int>(MessageId::kCount);
@@ -141,6 +144,7 @@ inline constexpr MessageShape kMessageShapes[] = {
     {MessageId::kLogCannotBreed, "log-cannot-breed", kArgNumber, false},
     {MessageId::kInDataFile, "in-data-file", kArgText, false},
     {MessageId::kDataFileUnopened, "data-file-unopened", kArgText | kArgReadError, false},
+    {MessageId::kOutputFileFailed, "output-file-failed", kArgText | kArgWriteError, false},
 };
 
 constexpr bool ShapesInIdOrder() {

@@ -25,7 +25,9 @@ void Reserve(std::vector<CoveragePoint>& points, int count) {
 }
 
 bool Near(IntPoint a, IntPoint b) {
-  return std::abs(a.x - b.x) <= kCurveStep && std::abs(a.y - b.y) <= kCurveStep;
+  // In 64 bits: points far apart differ by more than an int holds.
+  return std::abs(std::int64_t{a.x} - b.x) <= kCurveStep &&
+         std::abs(std::int64_t{a.y} - b.y) <= kCurveStep;
 }
 
 }  // namespace

@@ -85,7 +85,11 @@ OutputResult OutputFace(Individual record, const OutputContext& context,
   // Every file below waits in its temporary until all seven are written.
   AtomicFileSet set;
   ExportImages(record, context.cellSize, context.previewSize, result, outputDir);
-  if (result.failureCount > 0 && showFailure) showFailure(MessageId::kPictureWriteFailed);
+  if (result.failureCount > 0 && showFailure) {
+    showFailure(Message(MessageId::kPictureWriteFailed)
+                    .Because(OutputFileFailed(PathIn(outputDir, result.failedFile[0]).c_str(),
+                                              result.failedError[0])));
+  }
   int error = 0;
   if (const char* failed = WriteFaceInformation(record, showFailure, outputDir, &error)) {
     result.Fail(failed, error);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Pictures of the program's windows for docs/screens/: the main window after one breeding step,
-# the manual, the family window, Export As and the about box, in Japanese and English, on
+# the manual, the family window, Export As, the about box and two runs tiled, in Japanese and English, on
 # desktops of 1024x768 and 1280x1024 and on 1280x800 logical pixels at scale 2 (2560x1600).
 # Needs Xvfb, openbox, xdotool and imagemagick's import. Usage: scripts/screenshots.sh [BUILD_DIR]
 set -euo pipefail
@@ -45,6 +45,9 @@ shoot() {  # width height scale language
   key alt+h a
   snap about
   key Escape
+  # A second run, and Window > Tile.
+  key ctrl+n alt+w t
+  snap tile
   kill "$app" "$wm" "$xvfb" 2>/dev/null || true
   wait 2>/dev/null || true
 }

@@ -255,8 +255,8 @@ The setting here counts when the program starts in a folder without Data and wit
         <translation>Face copied to the clipboard</translation>
     </message>
     <message>
-        <source>顔情報は出力されませんでした（出力フォルダの七つのファイルは前のままです）</source>
-        <translation>The face was not exported (the seven files in the output folder are as they were)</translation>
+        <source>顔情報は出力されませんでした</source>
+        <translation>The face was not exported</translation>
     </message>
 </context>
 <context>
@@ -951,6 +951,10 @@ face %2</translation>
     <message>
         <source>ファイル: %1（%2）</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2。出力フォルダの七つのファイルはどれも置き換えていません</source>
+        <translation>%1: %2; none of the seven files in the output folder was replaced</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,11 @@ void ModalWatcher::Poll() {
   titles << w->windowTitle();
   if (auto* box = qobject_cast<QMessageBox*>(w)) {
     texts << box->text();
+    details << box->informativeText();
+    // MIMIC_TEST_BOX_PNG=FILE saves the box as shown, to look at it.
+    if (qEnvironmentVariableIsSet("MIMIC_TEST_BOX_PNG")) {
+      box->grab().save(qEnvironmentVariable("MIMIC_TEST_BOX_PNG"));
+    }
     icons << int(box->icon());
     box->done(boxAnswer);
   } else if (auto* colour = qobject_cast<QColorDialog*>(w)) {

@@ -35,12 +35,13 @@ class ModalWatcher {
   QColor pickColor;
   QString fileName;
   int exportSize = 0;
-  int exportSmooth = 0;  // Export As's smooth edges: 0 off (the exact pixels), 1 on
+  int exportSmooth = 0;        // Export As's smooth edges: 0 off (the exact pixels), 1 on
   int boxAnswer = 0x00000400;  // QMessageBox::Ok
 
-  QStringList texts;   // message box texts, in order
-  QStringList titles;  // window titles of every dialog answered, in order
-  QList<int> icons;    // message box icons (QMessageBox::Icon)
+  QStringList texts;    // message box texts, in order
+  QStringList details;  // each box's informative text, under its words
+  QStringList titles;   // window titles of every dialog answered, in order
+  QList<int> icons;     // message box icons (QMessageBox::Icon)
   int colorDialogs = 0;
   QColor colorShown;  // the colour a colour dialog opened with
   int fileDialogs = 0;

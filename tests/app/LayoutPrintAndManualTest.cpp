@@ -258,3 +258,32 @@ TEST(ManualWindow, FoundInstalledAndInTheBuildTree) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tile gives each run a useful shape: two runs on a 1280 x 1024 desktop one above the other, the
+// area shared without overlaps, each grid's cells larger than side by side would give them.
+TEST_F(LayoutPrintAndManualTest, TileGivesEachRunLargeCells) {
+  Open(1280, 1024);
+  CChildFrame* second = frame_->OnFileNew();
+  ASSERT_NE(second, nullptr);
+  Settle();
+  auto cellOf = [](CChildFrame* f) {
+    f->PopulationView()->repaint();
+    return f->GetDocument()->Run().cellSize;
+  };
+  frame_->MdiArea()->tileSubWindows();  // the MDI area's own tile, for comparison
+  Settle();
+  const int sideBySide = std::min(cellOf(child_), cellOf(second));
+  frame_->Action(kCmdTile)->trigger();
+  Settle();
+  const QRect a = child_->geometry();
+  const QRect b = second->geometry();
+  EXPECT_FALSE(a.intersects(b));
+  const QRect area(QPoint(0, 0), frame_->MdiArea()->viewport()->size());
+  EXPECT_TRUE(area.contains(a) && area.contains(b));
+  EXPECT_GE(a.width() + 4, area.width());  // one above the other, each as wide as the area
+  EXPECT_GT(std::min(cellOf(child_), cellOf(second)), sideBySide);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include <QPrinterInfo>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 #include <QtEndian>
@@ -426,6 +427,24 @@ TEST_F(MainWindowTest, OutputWithoutTheFolderSaysSoOnceAndNotDone) {
   EXPECT_FALSE(std::filesystem::exists("Output"));
 }
 
+// One file that cannot be written: its box, and the status bar says the face was not output
+// (none of the seven was replaced).
+TEST_F(MainWindowTest, AFailedOutputReplacesNothingAndSaysWhy) {
+  std::filesystem::create_directories("Output/face.txt");
+  HoverCell(6);
+  ModalWatcher watcher;
+  RightDoubleClick(Grid(), Centre(6));
+  EXPECT_EQ(watcher.texts, QStringList({QString::fromUtf8("テキストファイルopenに失敗しました")}));
+  // Under the box's own words: the file, why, and that nothing was replaced.
+  ASSERT_EQ(watcher.details.size(), 1);
+  EXPECT_TRUE(watcher.details[0].startsWith(QStringLiteral("Output/face.txt: Is a directory")))
+      << watcher.details[0].toStdString();
+  const QString status = frame_->statusBar()->currentMessage();
+  EXPECT_EQ(status, QString::fromUtf8("顔情報は出力されませんでした"));
+  EXPECT_FALSE(std::filesystem::exists("Output/mimicesakuhin.bmp"));
+  std::filesystem::remove("Output/face.txt");
+}
+
 TEST_F(MainWindowTest, ColourChangeCancelAndReset) {
   HoverCell(0);
   ModalWatcher watcher;
@@ -646,6 +665,24 @@ TEST(MimicAppTest, StartingWithoutArgumentsOpensOneDocument) {
   EXPECT_TRUE(app.MainWindow()->isVisible());
   EXPECT_EQ(app.MainWindow()->ChildFrames().size(), 1);
   EXPECT_EQ(app.MainWindow()->pos(), QPoint(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// A maximised run is named once in the main frame's title, also after it changes; restored, the
+// title is the plain one again.
+TEST_F(MainWindowTest, AMaximisedRunIsNamedOnceInTheTitle) {
+  child_->showMaximized();
+  Settle();
+  EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - [Mimic1]"));
+  QTest::mouseDClick(Grid(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
+  Settle();
+  EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - [Mimic1*]"));
+  child_->showNormal();
+  Settle();
+  EXPECT_EQ(frame_->windowTitle(), QStringLiteral("Mimic - Mimic1*"));
 }
 
 }  // namespace

@@ -42,9 +42,13 @@ TEST(GuidedChecks, NameEachRelationshipJustPastItsLimit) {
       {"mouth on the chin", Move({77}, 0, 16), "mouth-on-chin"},
       {"brows low", Move({28}, 0, 2), "whole"},
       {"brows on the eyes", Move({28}, 0, 5), "brows-on-eyes"},
-      // The upper lids down: the white half as high (0.27 of its width), then 0.21.
-      {"eyes narrowed", Move({1, 2, 3, 4}, 0, 7), "whole"},
-      {"eyes slit", Move({1, 2, 3, 4}, 0, 8.5), "eyes-slit"},
+      // The upper lids down, corners and all: the white half as high (0.27 of its width), then
+      // 0.21.
+      {"eyes narrowed", Move({0, 1, 2, 3, 4, 5}, 0, 7), "whole"},
+      {"eyes slit", Move({0, 1, 2, 3, 4, 5}, 0, 8.5), "eyes-slit"},
+      // The crease's second point up into a spike: 76, then 100 degrees there.
+      {"crease peaked", Move({11}, 0, -6), "whole"},
+      {"crease spiked", Move({11}, 0, -10), "eye-lines-tangled"},
       {"eyes wide", Move({4, 5, 8}, -7, 0), "whole"},
       {"eyes too wide for the head", Move({4, 5, 8}, -10, 0), "eyes-out-of-scale"},
       // The temple point in: the crown's curve then meets the side bending out.

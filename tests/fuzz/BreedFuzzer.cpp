@@ -1,5 +1,5 @@
-// Fuzz target: breeding. Generation 0 holds edited faces (any doubles and flags); the input
-// then names a few valid selection lists (1..48 distinct entries of existing generations, old
+// Fuzz target: breeding, in each of the three modes. Generation 0 holds edited faces (any
+// doubles and flags); the input then names a few valid selection lists (1..48 distinct entries of existing generations, old
 // ones included) and may jump the generation counter towards the limit. Each step breeds the
 // next generation and draws its page, as the population view does after Enter.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -11,6 +11,7 @@
 
 #include "FuzzValues.h"
 #include "GenerationArchive.h"
+#include "GuidedJudge.h"
 #include "PageDrawing.h"
 #include "RandomSource.h"
 
@@ -19,6 +20,16 @@ namespace {
 GenerationArchive& Archive() {
   static GenerationArchive* archive = new GenerationArchive();
   return *archive;
+}
+
+// The guard's checker and guided breeding's judge, made once.
+FaceChecker& Guard() {
+  static FaceChecker* checker = new FaceChecker();
+  return *checker;
+}
+GuidedJudge& Judge() {
+  static GuidedJudge* judge = new GuidedJudge();
+  return *judge;
 }
 
 // Generations written by the last input, made fresh again before the next one: a bred slot
@@ -42,6 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
   GenerationArchive& archive = Archive();
   Restore(archive);
   SetRandomState(data.ConsumeIntegral<std::uint32_t>());
+  const int mode = data.ConsumeIntegralInRange<int>(0, 2);
+  archive.SetBreedingGuard(mode == 1 ? &Guard() : nullptr);
+  archive.SetGuidedBreeding(mode == 2 ? &Judge() : nullptr);
+  archive.SetGuided({data.ConsumeFloatingPointInRange<double>(kMinStepScale, kMaxStepScale)});
+  // The guard learns the starting faces' span on its first step; each input has its own.
+  Guard().norm = FaceNorm{};
 
   // Generation 0: base faces, some edited.
   g_dirty[0] = true;

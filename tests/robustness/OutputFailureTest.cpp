@@ -95,14 +95,18 @@ class OutputFailureTest : public ::testing::Test {
     c.selection = &run_->selection;
     return OutputFace(
         run_->archive.At(0, record_), c,
-        [this](const Message& t) { messages_.push_back(Words(t)); },
+        [this](const Message& t) {
+          messages_.push_back(Words(t));
+          reasons_.push_back(t.Reason());
+        },
         [this](const Message& t) { messages_.push_back(Words(t)); });
   }
 
   ScratchWorkDir dir_;
   std::unique_ptr<RunState> run_;
   std::vector<std::string> messages_;
-  int record_ = 4;  // the face of generation 0 that is output
+  int record_ = 4;                // the face of generation 0 that is output
+  std::vector<Message> reasons_;  // of each failure's message
 };
 
 // One of the seven files made unusable, and what follows.
@@ -152,10 +156,16 @@ TEST_F(OutputFailureTest, EachBrokenFileReportsItselfAndNoneIsReplaced) {
       fs::create_directory(broken);
     }
     messages_.clear();
+    reasons_.clear();
     record_ = 4;
     const OutputResult result = Output();
 
     EXPECT_EQ(messages_, c.messages);  // no "done": something was not written
+    // Each message carries the file and why, for the box to show under its words.
+    ASSERT_EQ(reasons_.size(), 1u);
+    EXPECT_EQ(reasons_[0].Id(), MessageId::kOutputFileFailed);
+    EXPECT_EQ(std::string(reasons_[0].Text()), "Output/" + std::string(c.file));
+    EXPECT_EQ(reasons_[0].systemError, std::string(c.how) == "fifo" ? EINVAL : EISDIR);
     EXPECT_EQ(result.failureCount, 1);
     EXPECT_EQ(result.failedFile[0], std::string(c.file));
     EXPECT_EQ(fs::status(broken).type(),

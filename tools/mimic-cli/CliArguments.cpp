@@ -59,7 +59,8 @@ const char* const kCliUsage =
     "                          those of \"keep faces natural\"; guided those of guided\n"
     "                          breeding: the face's relationships instead of the starting\n"
     "                          faces' ranges (no proportions-off), with the defects\n"
-    "                          nose-on-lip to nose-crossed and, in check, the measures\n"
+    "                          nose-on-lip to eye-lines-tangled and, in check, the\n"
+    "                          measures\n"
     "  --help                  print this text\n"
     "  --version               print the version\n"
     "\n"
@@ -273,9 +274,9 @@ constexpr CommandInfo kCommands[] = {
 
 // The options that take the next argument as their value (the folder options also take it
 // after "=").
-constexpr const char* kOptionsWithAValue[] = {"-C",     "--select", "--exaggerate", "--lock",
-                                              "--run",  "--defects", "--data",      "--output",
-                                              "--checks", "--photo", "--face"};
+constexpr const char* kOptionsWithAValue[] = {"-C",       "--select",  "--exaggerate", "--lock",
+                                              "--run",    "--defects", "--data",       "--output",
+                                              "--checks", "--photo",   "--face"};
 
 bool TakesAValue(const std::string& option) {
   for (const char* name : kOptionsWithAValue) {

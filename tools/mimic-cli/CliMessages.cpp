@@ -94,6 +94,9 @@ constexpr CatalogueEntry kCatalogue[] = {
     {MessageId::kLogCannotBreed, "generation %1 cannot be bred", "第%1世代を交配できません"},
     {MessageId::kInDataFile, "in %1", "ファイル: %1"},
     {MessageId::kDataFileUnopened, "%1: %2", "ファイル: %1（%2）"},
+    {MessageId::kOutputFileFailed,
+     "%1: %2; none of the seven files in the output folder was replaced",
+     "%1: %2。出力フォルダの七つのファイルはどれも置き換えていません"},
 };
 
 constexpr bool CatalogueInIdOrder() {
@@ -163,7 +166,8 @@ void Complain(const Message& message) {
   // The program's original words stay the line they always were; the file a starting-face
   // message is about (its reason) follows on a line of its own.
   const Message reason = message.Reason();
-  if (ShapeOf(message.Id()).verbatim && reason) {
+  if (ShapeOf(message.Id()).verbatim &&
+      (reason.Id() == MessageId::kInDataFile || reason.Id() == MessageId::kDataFileUnopened)) {
     Complain(CliMessageText(reason, CliJapanese()).c_str());
   }
 }

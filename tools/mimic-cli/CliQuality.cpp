@@ -66,6 +66,7 @@ void PrintMeasure(const char* name, double v, std::FILE* out) {
 void PrintMeasures(const FaceMeasures& m, std::FILE* out) {
   PrintMeasure("eye-opening", m.eyeOpening, out);
   PrintMeasure("eye-width", m.eyeWidthToHead, out);
+  std::fprintf(out, " eye-line-turn=%.1f", m.eyeLineTurn);
   PrintMeasure("brow-gap", m.browAboveEye, out);
   PrintMeasure("nose-lip", m.noseToLip, out);
   PrintMeasure("mouth-chin", m.mouthToChin, out);

@@ -148,6 +148,7 @@ const TEXTS = {
       "log-cannot-breed": "第%1世代を交配できません",
       "in-data-file": "ファイル: %1",
       "data-file-unopened": "ファイル: %1（%2）",
+      "output-file-failed": "%1: %2。出力フォルダの七つのファイルはどれも置き換えていません",
     },
   },
   en: {
@@ -293,6 +294,7 @@ const TEXTS = {
       "log-cannot-breed": "generation %1 cannot be bred",
       "in-data-file": "in %1",
       "data-file-unopened": "%1: %2",
+      "output-file-failed": "%1: %2; none of the seven files in the output folder was replaced",
     },
   },
 };
