@@ -1,6 +1,9 @@
 // The page's texts in Japanese and English, and the choice between them by the browser's
 // language (?lang=ja or ?lang=en overrides it).
 
+// A crossover's parents, each named once, in order.
+const distinctParents = (part) => [...new Set(part.faces.slice(0, 3))];
+
 const TEXTS = {
   ja: {
     title: "Mimic — 顔を育てる",
@@ -90,9 +93,15 @@ const TEXTS = {
       "starting-face": () => "最初の顔",
       "copy-of": (p) => `${p.faces[0]} のコピー`,
       "kept-copy-of": (p) => `${p.faces[0]} のコピー (自然な顔を保つため)`,
-      "crossover-of": (p, styles) => styles
-        ? `${p.faces[0]}・${p.faces[1]}・${p.faces[2]} の交叉 (生え際は ${p.faces[3]}、その髪型の種類は ${styles})`
-        : `${p.faces[0]}・${p.faces[1]}・${p.faces[2]} の交叉 (生え際は ${p.faces[3]})`,
+      // Parents that repeat (fewer than three faces marked) are named once, as the program does.
+      "crossover-of": (p, styles) => {
+        const parents = distinctParents(p);
+        if (!styles && parents.length === 1 && p.faces[3] === parents[0]) return `${parents[0]} どうしの交叉`;
+        if (!styles && parents.length === 2) return `${parents[0]}・${parents[1]} の交叉 (生え際は ${p.faces[3]})`;
+        return styles
+          ? `${p.faces[0]}・${p.faces[1]}・${p.faces[2]} の交叉 (生え際は ${p.faces[3]}、その髪型の種類は ${styles})`
+          : `${p.faces[0]}・${p.faces[1]}・${p.faces[2]} の交叉 (生え際は ${p.faces[3]})`;
+      },
       "hair-of": (p) => `、髪は ${p.faces[0]} から`,
       "mutated": () => "、突然変異あり",
       "bred-again": (p) => `、自然な顔を保つため ${p.number} 回育て直し`,
@@ -238,9 +247,14 @@ const TEXTS = {
       "starting-face": () => "starting face",
       "copy-of": (p) => `copy of ${p.faces[0]}`,
       "kept-copy-of": (p) => `copy of ${p.faces[0]} (to keep faces natural)`,
-      "crossover-of": (p, styles) => styles
-        ? `crossover of ${p.faces[0]}, ${p.faces[1]} and ${p.faces[2]} (hairline from ${p.faces[3]}, its styles from ${styles})`
-        : `crossover of ${p.faces[0]}, ${p.faces[1]} and ${p.faces[2]} (hairline from ${p.faces[3]})`,
+      "crossover-of": (p, styles) => {
+        const parents = distinctParents(p);
+        if (!styles && parents.length === 1 && p.faces[3] === parents[0]) return `crossover of ${parents[0]} with itself`;
+        if (!styles && parents.length === 2) return `crossover of ${parents[0]} and ${parents[1]} (hairline from ${p.faces[3]})`;
+        return styles
+          ? `crossover of ${p.faces[0]}, ${p.faces[1]} and ${p.faces[2]} (hairline from ${p.faces[3]}, its styles from ${styles})`
+          : `crossover of ${p.faces[0]}, ${p.faces[1]} and ${p.faces[2]} (hairline from ${p.faces[3]})`;
+      },
       "hair-of": (p) => `, hair from ${p.faces[0]}`,
       "mutated": () => ", mutated",
       "bred-again": (p) => `, bred again ${p.number} ${p.number === 1 ? "time" : "times"} to keep faces natural`,

@@ -526,9 +526,12 @@ describe("the page", () => {
     assert.equal(await lineageOf(1), `copy of ${named("0:8")}`);
     const crossed = cliLine(5).match(/^1:5 crossover of (\S+) (\S+) (\S+), hairline of (\S+)/);
     assert.ok(crossed, cliLine(5));
+    // Two marks: the parents repeat, and each is named once.
+    const parents = [...new Set([crossed[1], crossed[2], crossed[3]])].map(named);
+    assert.equal(parents.length, 2, cliLine(5));
     assert.ok((await lineageOf(5)).startsWith(
-        `crossover of ${named(crossed[1])}, ${named(crossed[2])} and ${named(crossed[3])} ` +
-        `(hairline from ${named(crossed[4])}`));
+        `crossover of ${parents[0]} and ${parents[1]} (hairline from ${named(crossed[4])})`),
+              await lineageOf(5));
     assert.deepEqual(errors, []);
     await close();
   });
