@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "PortableMath.h"
+
 namespace {
 
 constexpr int kMaxPieceSize = 5;
@@ -66,7 +68,7 @@ struct Direction {
 // How far the outline turns from `in` to `out`, in degrees: positive towards the inside of a
 // head drawn anticlockwise on the screen (down its left side), negative outwards.
 double Turn(Direction in, Direction out) {
-  return -std::atan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y) * 180.0 /
+  return -PortableAtan2(in.x * out.y - in.y * out.x, in.x * out.x + in.y * out.y) * 180.0 /
          std::numbers::pi;
 }
 

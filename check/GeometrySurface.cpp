@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "OutlineShape.h"
+#include "PortableMath.h"
 
 namespace {
 
@@ -323,7 +324,7 @@ double GeometrySurface::StrokeLog::CourseAngle(int strokeI, int i, int strokeJ, 
   course(strokeJ, j, &bx, &by);
   // Lines, not directions: 0..90 degrees.
   const double angle =
-      std::abs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180.0 / std::numbers::pi;
+      std::abs(PortableAtan2(ax * by - ay * bx, ax * bx + ay * by)) * 180.0 / std::numbers::pi;
   return angle > 90 ? 180 - angle : angle;
 }
 

@@ -10,6 +10,7 @@
 #include "AnchorGroups.h"
 #include "Breeder.h"
 #include "FeatureLocks.h"
+#include "PortableMath.h"
 #include "RandomSource.h"
 #include "ShapeMoves.h"
 
@@ -223,10 +224,10 @@ GuidedState AdaptedState(const GuidedState& state, const SelectionList& list,
     } else if ((l.mutations & kWideVariantMoved) != 0) {
       f = kJump;
     }
-    logSum += std::log(f);
+    logSum += PortableLog(f);
   }
   GuidedState next = state;
-  next.stepScale = state.stepScale * std::exp(logSum / list.count);
+  next.stepScale = state.stepScale * PortableExp(logSum / list.count);
   if (next.stepScale < kMinStepScale) next.stepScale = kMinStepScale;
   if (next.stepScale > kMaxStepScale) next.stepScale = kMaxStepScale;
   return next;

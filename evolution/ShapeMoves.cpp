@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "PortableMath.h"
 #include "RandomSource.h"
 
 namespace {
@@ -150,7 +151,7 @@ double MoveMeasure(const ShapeMove& m, const Point* v) {
         const double w = std::fabs(m.weights[i]);
         if (c < kNoSize) continue;
         // A weight's sign says which way the point scales; the measure follows it.
-        sum += (m.weights[i] < 0 ? -w : w) * std::log(c);
+        sum += (m.weights[i] < 0 ? -w : w) * PortableLog(c);
         weight += w;
       }
       return weight > 0 ? sum / weight : 0.0;
@@ -197,10 +198,10 @@ void Move(const ShapeMove& m, double d, Point* v) {
         p.y += d;
         break;
       case K::kScaleX:
-        p.x *= std::exp(d * m.weights[i]);
+        p.x *= PortableExp(d * m.weights[i]);
         break;
       case K::kScaleY:
-        p.y *= std::exp(d * m.weights[i]);
+        p.y *= PortableExp(d * m.weights[i]);
         break;
       case K::kTilt:
         p.y += d * p.x;
