@@ -34,9 +34,6 @@ class CMainFrame : public QMainWindow {
   CMainFrame(int desktopWidth, int desktopHeight, QWidget* parent = nullptr);
   ~CMainFrame() override;
 
-  int DesktopWidth() const { return desktopWidth_; }
-  int DesktopHeight() const { return desktopHeight_; }
-
   // Documents. OnFileNew and OpenDocumentFile return the new frame, or nullptr when the run
   // could not be made. dataDir is where the starting faces are read from.
   CChildFrame* OnFileNew();

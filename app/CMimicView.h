@@ -19,7 +19,6 @@ class CMimicView : public QWidget {
   CMimicView(CMimicDoc* document, ActiveView pane, QWidget* parent = nullptr);
 
   CMimicDoc* GetDocument() const { return document_; }
-  ActiveView Pane() const { return pane_; }
   // Prints the view's drawing, scaled to the page.
   virtual void Print(QPrinter& printer) = 0;
 

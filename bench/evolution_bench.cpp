@@ -118,8 +118,8 @@ void BM_CheckBredChild(benchmark::State& state) {
     return;
   }
   FaceChecker checker;
-  checker.norm.Learn(&start->At(0, 0), kPageSize);
-  FaceChecker bare;  // no norm: every child drawn, as guided breeding's judge has it
+  checker.span.Learn(&start->At(0, 0), kPageSize);
+  FaceChecker bare;  // no span: every child drawn, as guided breeding's judge has it
   const int kind = static_cast<int>(state.range(0));
   std::size_t i = 0;
   long long whole = 0;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "AnchorGroups.h"
-#include "FaceNorm.h"
+#include "StartingFaceSpan.h"
 #include "GroupOrder.h"
 #include "MutationGroups.h"
 

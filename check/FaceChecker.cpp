@@ -216,7 +216,7 @@ const GeometrySurface& FaceChecker::Draw(const Individual& record, int cellSize)
 }
 
 FaceCheck FaceChecker::Check(const Individual& record, int cellSize) {
-  const int off = norm.CoordinatesOutside(record);
+  const int off = span.CoordinatesOutside(record);
   FaceCheck check = Evaluate(Draw(record, cellSize));
   check.coordinatesOffNorm = off;
   if (off > 0) check.Add(FaceDefect::kProportionsOff);
@@ -225,7 +225,7 @@ FaceCheck FaceChecker::Check(const Individual& record, int cellSize) {
 
 bool FaceChecker::IsWhole(const Individual& record, int cellSize) {
   // The proportions need no drawing: a face off the norm is rejected before it is drawn.
-  if (norm.CoordinatesOutside(record) > 0) return false;
+  if (span.CoordinatesOutside(record) > 0) return false;
   return Evaluate(Draw(record, cellSize), true).Whole();
 }
 

@@ -18,9 +18,9 @@
 #include <memory>
 
 #include "FaceMeasures.h"
-#include "FaceNorm.h"
 #include "GeometrySurface.h"
 #include "Individual.h"
+#include "StartingFaceSpan.h"
 
 enum class FaceDefect : std::uint8_t {
   kOutlineCrossed,      // the head outline, or the neck and shoulders, cross themselves
@@ -149,7 +149,7 @@ class FaceChecker {
   FaceCheckLimits limits;
   GuidedLimits guidedLimits;
   // The starting faces' proportions; until learned, no face is held against them.
-  FaceNorm norm;
+  StartingFaceSpan span;
   // Faces drawn and checked so far, for measuring what a guard costs.
   long long checksMade = 0;
 

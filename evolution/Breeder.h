@@ -48,7 +48,7 @@ struct Breeder {
 
   // "Keep faces natural", before both passes: the point mutations keep within the span of the
   // run's starting faces (learned into the norm on first use).
-  void KeepWithinStartingFaces(const GenerationArchive& archive, FaceNorm& norm);
+  void KeepWithinStartingFaces(const GenerationArchive& archive, StartingFaceSpan& span);
   // "Keep faces natural", after both passes: every bred child of generation g that the checker
   // finds broken is bred again, face and hair, from freshly drawn parents, up to
   // kGuardRebreeds times; a slot still broken then takes the first whole selected face instead

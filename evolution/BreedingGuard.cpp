@@ -2,15 +2,15 @@
 #include "Breeder.h"
 #include "ParallelChecks.h"
 
-void Breeder::KeepWithinStartingFaces(const GenerationArchive& archive, FaceNorm& norm) {
+void Breeder::KeepWithinStartingFaces(const GenerationArchive& archive, StartingFaceSpan& span) {
   // The run's own starting faces set the proportions its children are held to.
-  if (!norm.Learned()) norm.Learn(&archive.At(0, 0), kPageSize);
+  if (!span.Learned()) span.Learn(&archive.At(0, 0), kPageSize);
   // Mutations keep within the span of the starting faces themselves, not the wider range the
   // checker accepts: near the edge of that range most combinations of moves break some shape
   // (an eye folds over, a cheek sinks), and tries would mostly be lost.
-  faceBounds = PointBounds{norm.SpanLow(), norm.SpanHigh()};
-  hairlineBounds = PointBounds{norm.SpanLow() + FaceNorm::kHaegiwaValues,
-                               norm.SpanHigh() + FaceNorm::kHaegiwaValues};
+  faceBounds = PointBounds{span.SpanLow(), span.SpanHigh()};
+  hairlineBounds = PointBounds{span.SpanLow() + StartingFaceSpan::kHaegiwaValues,
+                               span.SpanHigh() + StartingFaceSpan::kHaegiwaValues};
 }
 
 // Each child is drawn and checked once; only a broken one costs more. Breeding a broken slot

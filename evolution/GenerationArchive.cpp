@@ -108,7 +108,7 @@ BreedResult GenerationArchive::BreedNextGeneration(const SelectionList& list,
     return BreedResult::kBred;
   }
   Breeder breeder(list);
-  if (guard_ != nullptr) breeder.KeepWithinStartingFaces(*this, guard_->norm);
+  if (guard_ != nullptr) breeder.KeepWithinStartingFaces(*this, guard_->span);
   breeder.BreedFaces(*this, c + 1);
   breeder.BreedHair(*this, c + 1);
   if (guard_ != nullptr) breeder.GuardChildren(*this, c + 1, *guard_);

@@ -57,7 +57,7 @@ class CheckPool {
     for (auto& c : checkers_) {
       c->limits = checker.limits;
       c->guidedLimits = checker.guidedLimits;
-      c->norm = checker.norm;
+      c->span = checker.span;
     }
     {
       std::lock_guard<std::mutex> lock(mutex_);

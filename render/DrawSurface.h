@@ -108,7 +108,6 @@ class DrawSurface {
   // Lets drawing reach the whole surface again.
   void ClearClipRect();
 
-  IntPoint CurrentPosition() const { return current_; }
   const PenState& SelectedPen() const { return pen_; }
   const BrushState& SelectedBrush() const { return brush_; }
   GdiHandle SelectedPenHandle() const { return selectedPen_; }

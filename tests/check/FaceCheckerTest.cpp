@@ -242,7 +242,7 @@ TEST(FaceChecker, HoldsFacesToTheStartingFacesProportionsOnceLearned) {
   wide.face.relative[69].x -= 40;                                      // the lip corner far out
   EXPECT_FALSE(checker.Check(wide).Has(FaceDefect::kProportionsOff));  // nothing learned yet
 
-  checker.norm.Learn(start.data(), 24);
+  checker.span.Learn(start.data(), 24);
   EXPECT_TRUE(checker.Check(OrdinaryFace(5)).Whole());
   const FaceCheck c = checker.Check(wide);
   EXPECT_TRUE(c.Has(FaceDefect::kProportionsOff));
@@ -250,9 +250,9 @@ TEST(FaceChecker, HoldsFacesToTheStartingFacesProportionsOnceLearned) {
   EXPECT_FALSE(checker.IsWhole(wide));
   // Within the margin, and points that are never drawn, are free.
   Individual near = OrdinaryFace(3);
-  near.face.relative[69].x -= FaceNorm::kMinMargin - 1;
+  near.face.relative[69].x -= StartingFaceSpan::kMinMargin - 1;
   near.face.relative[43].y += 500;
-  EXPECT_EQ(checker.norm.CoordinatesOutside(near), 0);
+  EXPECT_EQ(checker.span.CoordinatesOutside(near), 0);
 }
 
 }  // namespace

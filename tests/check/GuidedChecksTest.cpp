@@ -92,7 +92,7 @@ TEST(GuidedChecks, PassEveryStartingFaceAndIgnoreTheStartingFacesRanges) {
   static Individual faces[kPopulationSize];
   ASSERT_FALSE(LoadStartPopulation(faces, MIMIC_SOURCE_DIR "/Data"));
   FaceChecker checker;
-  checker.norm.Learn(faces, 24);
+  checker.span.Learn(faces, 24);
   for (int p = 0; p < 24; ++p) {
     for (int cell : {150, 300}) {
       const FaceCheck c = checker.CheckGuided(faces[p], cell);

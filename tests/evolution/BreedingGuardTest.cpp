@@ -101,8 +101,8 @@ TEST_F(BreedingGuard, SharedChecksGiveTheGuardCheckersVerdicts) {
     FaceChecker alone;
     if (tight) {
       checker.limits.minHullRatio = alone.limits.minHullRatio = 0.99;
-      checker.norm.Learn(&archive_->At(0, 7), 1);
-      alone.norm.Learn(&archive_->At(0, 7), 1);
+      checker.span.Learn(&archive_->At(0, 7), 1);
+      alone.span.Learn(&archive_->At(0, 7), 1);
     }
     bool shared[kPopulationSize] = {};
     CheckEachWhole(checker, list, kPopulationSize, Breeder::kGuardCellSize, shared);

@@ -139,7 +139,7 @@ bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, Che
       }
       session->SetBreedingMode(mode);
       // Proportions are measured against this run's starting faces, guard or no guard.
-      session->checker.norm.Learn(&session->archive.At(0, 0), kPageSize);
+      session->checker.span.Learn(&session->archive.At(0, 0), kPageSize);
       SetRandomState(static_cast<std::uint32_t>(run + 1));
       std::mt19937 script(static_cast<std::uint32_t>(run + 1));
       NullSurface screen;
@@ -172,7 +172,7 @@ bool PrintQualityReport(const char* dataFolder, int runs, BreedingMode mode, Che
 
 void PrintFaceChecks(const GenerationArchive& archive, int g, FaceChecker& checker,
                      CheckProfile profile, std::FILE* out) {
-  if (!checker.norm.Learned()) checker.norm.Learn(&archive.At(0, 0), kPageSize);
+  if (!checker.span.Learned()) checker.span.Learn(&archive.At(0, 0), kPageSize);
   for (int p = 0; p < kPopulationSize; ++p) {
     const FaceCheck c = checker.Check(archive.At(g, p), profile);
     std::fprintf(out, "%d", p);

@@ -9,7 +9,7 @@
 // tests and may drift freely.
 bool IsDrawnFacePoint(int k);
 
-class FaceNorm {
+class StartingFaceSpan {
  public:
   // Each coordinate may leave the starting faces' range by half that range, and at least by
   // this many face-frame units (the face is 210 high).
@@ -22,15 +22,13 @@ class FaceNorm {
   // was learned).
   int CoordinatesOutside(const Individual& record) const;
 
-  // The learned ranges of x and y of each relative point, x at 2k and y at 2k + 1; the face's
-  // points first, then the hairline's from kHaegiwaValues. Coordinates that are not held to a
-  // range (never drawn) have infinite bounds.
+  // The least and greatest value of x and y of each relative point among the starting faces
+  // (without the margin), x at 2k and y at 2k + 1; the face's points first, then the
+  // hairline's from kHaegiwaValues. Coordinates that are not held to a range (never drawn)
+  // have infinite bounds.
   static constexpr int kFaceValues = 2 * kFacePointCount;
   static constexpr int kHaegiwaValues = kFaceValues;
   static constexpr int kValues = kFaceValues + 2 * kHaegiwaPointCount;
-  const double* Low() const { return low_; }
-  const double* High() const { return high_; }
-  // The same without the margin: the least and greatest value among the starting faces.
   const double* SpanLow() const { return spanLow_; }
   const double* SpanHigh() const { return spanHigh_; }
 

@@ -1,5 +1,5 @@
 // Ranges of the starting faces' relative points, and the test of a face against them.
-#include "FaceNorm.h"
+#include "StartingFaceSpan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@ constexpr bool IsCarriedHairlinePoint(int j) {
 }
 
 bool Counts(int v) {
-  constexpr int kFaceValues = FaceNorm::kFaceValues;
+  constexpr int kFaceValues = StartingFaceSpan::kFaceValues;
   return v < kFaceValues ? IsDrawnFacePoint(v / 2) : IsCarriedHairlinePoint((v - kFaceValues) / 2);
 }
 
@@ -27,13 +27,13 @@ bool IsDrawnFacePoint(int k) {
   return true;
 }
 
-double FaceNorm::Value(const Individual& r, int v) {
+double StartingFaceSpan::Value(const Individual& r, int v) {
   const Point& p =
       v < kFaceValues ? r.face.relative[v / 2] : r.hair.haegiwa.relative[(v - kFaceValues) / 2];
   return v % 2 == 0 ? p.x : p.y;
 }
 
-void FaceNorm::Learn(const Individual* faces, int count) {
+void StartingFaceSpan::Learn(const Individual* faces, int count) {
   learned_ = count > 0;
   for (int v = 0; v < kValues; ++v) {
     double lo = 0.0, hi = 0.0;
@@ -50,7 +50,7 @@ void FaceNorm::Learn(const Individual* faces, int count) {
   }
 }
 
-int FaceNorm::CoordinatesOutside(const Individual& r) const {
+int StartingFaceSpan::CoordinatesOutside(const Individual& r) const {
   if (!learned_) return 0;
   int outside = 0;
   for (int v = 0; v < kValues; ++v) {
