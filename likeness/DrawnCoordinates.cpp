@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "FaceNorm.h"
 #include "FaceRenderer.h"
 #include "MutationGroups.h"
 #include "ProcessPool.h"
+#include "StartingFaceSpan.h"
 #include "TraceSurface.h"
 
 namespace {
@@ -26,7 +26,8 @@ std::set<int> MovableValues() {
     }
   };
   for (int g = 1; g <= kFaceGroupCount; ++g) add(FaceGroup(g), 0);
-  for (int g = 1; g <= kHaegiwaGroupCount; ++g) add(HaegiwaGroup(g), FaceNorm::kHaegiwaValues);
+  for (int g = 1; g <= kHaegiwaGroupCount; ++g)
+    add(HaegiwaGroup(g), StartingFaceSpan::kHaegiwaValues);
   return values;
 }
 
@@ -39,9 +40,9 @@ std::string Trace(const Individual& record) {
 }
 
 double& ValueOf(Individual& record, int v) {
-  Point& p = v < FaceNorm::kFaceValues
+  Point& p = v < StartingFaceSpan::kFaceValues
                  ? record.face.relative[v / 2]
-                 : record.hair.haegiwa.relative[(v - FaceNorm::kHaegiwaValues) / 2];
+                 : record.hair.haegiwa.relative[(v - StartingFaceSpan::kHaegiwaValues) / 2];
   return v % 2 == 0 ? p.x : p.y;
 }
 
@@ -75,7 +76,7 @@ std::vector<int> FindDrawnCoordinates(const Individual* faces, int count, int wo
 }
 
 std::string GenomeValueName(int v) {
-  const bool face = v < FaceNorm::kFaceValues;
-  const int k = (face ? v : v - FaceNorm::kHaegiwaValues) / 2;
+  const bool face = v < StartingFaceSpan::kFaceValues;
+  const int k = (face ? v : v - StartingFaceSpan::kHaegiwaValues) / 2;
   return std::string(face ? "face " : "hairline ") + std::to_string(k) + (v % 2 == 0 ? ".x" : ".y");
 }

@@ -15,5 +15,5 @@
 // The tries run in up to `workers` processes.
 std::vector<int> FindDrawnCoordinates(const Individual* faces, int count, int workers = 1);
 
-// "face 171.x" or "hairline 5.y" for a genome value (FaceNorm numbering).
+// "face 171.x" or "hairline 5.y" for a genome value (StartingFaceSpan numbering).
 std::string GenomeValueName(int v);

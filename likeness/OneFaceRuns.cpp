@@ -8,9 +8,9 @@
 #include "ScriptedRun.h"
 
 double GenomeValue(const Individual& record, int v) {
-  const Point& p = v < FaceNorm::kFaceValues
+  const Point& p = v < StartingFaceSpan::kFaceValues
                        ? record.face.relative[v / 2]
-                       : record.hair.haegiwa.relative[(v - FaceNorm::kHaegiwaValues) / 2];
+                       : record.hair.haegiwa.relative[(v - StartingFaceSpan::kHaegiwaValues) / 2];
   return v % 2 == 0 ? p.x : p.y;
 }
 

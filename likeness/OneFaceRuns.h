@@ -7,11 +7,11 @@
 #include "BreedingMode.h"
 #include "FaceDataReader.h"
 #include "FaceDistance.h"
-#include "FaceNorm.h"
+#include "StartingFaceSpan.h"
 
-// The genome's coordinates, numbered as FaceNorm numbers them: x of face point k at 2k, y at
-// 2k + 1, then the hairline's points from FaceNorm::kHaegiwaValues.
-inline constexpr int kGenomeValues = FaceNorm::kValues;
+// The genome's coordinates, numbered as StartingFaceSpan numbers them: x of face point k at 2k, y
+// at 2k + 1, then the hairline's points from StartingFaceSpan::kHaegiwaValues.
+inline constexpr int kGenomeValues = StartingFaceSpan::kValues;
 inline constexpr int kOneFaceGenerations = 20;
 inline constexpr int kVarietyGeneration = 10;
 

@@ -288,13 +288,13 @@ TEST(DrawnCoordinates, AreThoseWhoseMoveChangesADrawing) {
       {42, 1, false},   // never drawn
   };
   for (const Case& c : cases) EXPECT_EQ(has(2 * c.point + c.axis), c.shows) << c.point;
-  EXPECT_TRUE(has(FaceNorm::kHaegiwaValues + 2 * 5 + 1));  // the hair's side point
+  EXPECT_TRUE(has(StartingFaceSpan::kHaegiwaValues + 2 * 5 + 1));  // the hair's side point
   // In one process, of the first six faces: none of what they show is missing.
   const std::vector<int> some = FindDrawnCoordinates(s.records.get(), 6, 1);
   EXPECT_TRUE(std::includes(drawn.begin(), drawn.end(), some.begin(), some.end()));
   EXPECT_GT(some.size(), drawn.size() * 3 / 4);
   EXPECT_EQ(GenomeValueName(2 * 171), "face 171.x");
-  EXPECT_EQ(GenomeValueName(FaceNorm::kHaegiwaValues + 11), "hairline 5.y");
+  EXPECT_EQ(GenomeValueName(StartingFaceSpan::kHaegiwaValues + 11), "hairline 5.y");
 }
 
 TEST(OneFaceRuns, TheGuardHoldsEveryCoordinateTheStartingFacesShare) {
