@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t len
   archive.SetGuidedBreeding(mode == 2 ? &Judge() : nullptr);
   archive.SetGuided({data.ConsumeFloatingPointInRange<double>(kMinStepScale, kMaxStepScale)});
   // The guard learns the starting faces' span on its first step; each input has its own.
-  Guard().norm = FaceNorm{};
+  Guard().span = StartingFaceSpan{};
 
   // Generation 0: base faces, some edited.
   g_dirty[0] = true;
