@@ -182,8 +182,11 @@ void MakeTry(const GenerationArchive& archive, const MoveNorms& norms, Breeder& 
       CopyRegion(static_cast<FaceRegion>(t.donorRegion), archive.At(t.donor), child);
     }
     if (RandomUnit() < kStyleChance) {
-      CopyRegionFlags(static_cast<FaceRegion>(RandomIndex(kFaceRegionCount)),
-                      archive.At(0, RandomIndex(kPageSize)), child);
+      // Two draws, one statement each: the order of a call's arguments is the compiler's
+      // choice, and the desktop's and the browser's compilers choose differently.
+      const auto region = static_cast<FaceRegion>(RandomIndex(kFaceRegionCount));
+      const int face = RandomIndex(kPageSize);
+      CopyRegionFlags(region, archive.At(0, face), child);
     }
     t.moved =
         MoveChild(child, t.scale, norms, archive.At(0, 0).hair.kamiyouso.flags, hairOperators);

@@ -166,8 +166,7 @@ describe("the page", () => {
 
   // Guided breeding takes std::exp, std::log and std::atan2, whose last bits differ between the
   // browser's C library and glibc: the page's guided children are not yet mimic-cli's.
-  test("guided breeding draws the faces mimic-cli --breeding guided draws",
-       { todo: "the core's guided breeding depends on the C library's exp, log and atan2" }, async () => {
+  test("guided breeding draws the faces mimic-cli --breeding guided draws", async () => {
     const { page, close } = await openPage(browser, `${server.origin}/`, { breeding: "guided" });
     try {
       for (const cell of [4, 10]) await doubleClickCell(page, cell);
