@@ -195,6 +195,19 @@ void MakeTry(const GenerationArchive& archive, const MoveNorms& norms, Breeder& 
   ++t.tries;
 }
 
+// A record made a copy of a marked face, face and hair, and its lineage saying so.
+void CopyFace(const GenerationArchive& archive, RecordAddress from, RecordOrigin origin,
+              Individual& to, RecordLineage& lineage) {
+  to.face = archive.At(from).face;
+  to.hair = archive.At(from).hair;
+  lineage = RecordLineage{};
+  lineage.origin = origin;
+  lineage.parentCount = 1;
+  lineage.parents[0] = from;
+  lineage.hairFrom = from;
+  lineage.hairFlagsFrom = from;
+}
+
 bool IsWideVariantCell(int position) {
   return position >= kPageSize - kWideVariantCells && position < kPageSize;
 }
@@ -240,17 +253,8 @@ void BreedGuided(const SelectionList& list, const GuidedState& state, Generation
                  int g, FaceJudge& judge, RecordLineage (&lineage)[kPopulationSize]) {
   const int elites = list.count < kMaxElites ? list.count : kMaxElites;
   for (int i = 0; i < elites; ++i) {
-    const RecordAddress from{list.generation[i], list.position[i]};
-    Individual& copy = archive.At(g, i);
-    copy.face = archive.At(from).face;
-    copy.hair = archive.At(from).hair;
-    RecordLineage& l = lineage[i];
-    l = RecordLineage{};
-    l.origin = RecordOrigin::kEliteCopy;
-    l.parentCount = 1;
-    l.parents[0] = from;
-    l.hairFrom = from;
-    l.hairFlagsFrom = from;
+    CopyFace(archive, {list.generation[i], list.position[i]}, RecordOrigin::kEliteCopy,
+             archive.At(g, i), lineage[i]);
   }
 
   // The operators of the plain breeding that guided breeding reuses as they are: the hairline's
@@ -290,20 +294,13 @@ void BreedGuided(const SelectionList& list, const GuidedState& state, Generation
       face = judge.IsFace(child);
     }
     RecordLineage& l = lineage[i];
-    l = RecordLineage{};
     if (!face) {
       // No try made a face: the child is its first parent as it is.
-      const RecordAddress from = t.parents[0];
-      child.face = archive.At(from).face;
-      child.hair = archive.At(from).hair;
-      l.origin = RecordOrigin::kMarkedCopy;
-      l.parentCount = 1;
-      l.parents[0] = from;
-      l.hairFrom = from;
-      l.hairFlagsFrom = from;
+      CopyFace(archive, t.parents[0], RecordOrigin::kMarkedCopy, child, l);
       l.guardRebreeds = static_cast<std::uint8_t>(t.tries);
       continue;
     }
+    l = RecordLineage{};
     l.origin = RecordOrigin::kCrossover;
     bool listed[3] = {};
     for (int s : t.source) listed[s] = true;

@@ -4,6 +4,23 @@
 // A crossover's parents, each named once, in order.
 const distinctParents = (part) => [...new Set(part.faces.slice(0, 3))];
 
+// The starting-face loader's messages, worded as the program has always worded them, in every
+// language.
+const LOAD_MESSAGES = {
+  "face-file-open": "can't open face data file",
+  "face-points": "can't get face feature points",
+  "face-flags": "can't get face flag",
+  "face-cr-only": "can't read face data file: its lines end in CR only (use LF or CR LF)",
+  "haegiwa-file-open": "can't open haegiwa data file",
+  "haegiwa-points": "can't get haegiwa feature points",
+  "haegiwa-flags": "can't get haegiwa flag",
+  "haegiwa-cr-only": "can't read haegiwa data file: its lines end in CR only (use LF or CR LF)",
+  "kamiyouso-file-open": "can't open kamiyouso data file",
+  "kamiyouso-points": "can't get kamiyouso feature points",
+  "kamiyouso-flags": "can't get kamiyouso flag",
+  "kamiyouso-cr-only": "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)",
+};
+
 const TEXTS = {
   ja: {
     title: "Mimic — 顔を育てる",
@@ -110,18 +127,7 @@ const TEXTS = {
     // The core's messages by their code; %1, %2 are the arguments in the order text, number,
     // reason, system reason (those the message takes).
     messages: {
-      "face-file-open": "can't open face data file",
-      "face-points": "can't get face feature points",
-      "face-flags": "can't get face flag",
-      "face-cr-only": "can't read face data file: its lines end in CR only (use LF or CR LF)",
-      "haegiwa-file-open": "can't open haegiwa data file",
-      "haegiwa-points": "can't get haegiwa feature points",
-      "haegiwa-flags": "can't get haegiwa flag",
-      "haegiwa-cr-only": "can't read haegiwa data file: its lines end in CR only (use LF or CR LF)",
-      "kamiyouso-file-open": "can't open kamiyouso data file",
-      "kamiyouso-points": "can't get kamiyouso feature points",
-      "kamiyouso-flags": "can't get kamiyouso flag",
-      "kamiyouso-cr-only": "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)",
+      ...LOAD_MESSAGES,
       "output-done": "顔情報を出力しました",
       "picture-write-failed": "画像ファイルの保存に失敗しました",
       "output-folder-missing": "出力フォルダがありません。顔情報は出力されませんでした",
@@ -261,18 +267,7 @@ const TEXTS = {
       "locked-from": (p, _, region) => `, ${region} locked to ${p.faces[0]}`,
     },
     messages: {
-      "face-file-open": "can't open face data file",
-      "face-points": "can't get face feature points",
-      "face-flags": "can't get face flag",
-      "face-cr-only": "can't read face data file: its lines end in CR only (use LF or CR LF)",
-      "haegiwa-file-open": "can't open haegiwa data file",
-      "haegiwa-points": "can't get haegiwa feature points",
-      "haegiwa-flags": "can't get haegiwa flag",
-      "haegiwa-cr-only": "can't read haegiwa data file: its lines end in CR only (use LF or CR LF)",
-      "kamiyouso-file-open": "can't open kamiyouso data file",
-      "kamiyouso-points": "can't get kamiyouso feature points",
-      "kamiyouso-flags": "can't get kamiyouso flag",
-      "kamiyouso-cr-only": "can't read kamiyouso data file: its lines end in CR only (use LF or CR LF)",
+      ...LOAD_MESSAGES,
       "output-done": "The face was exported.",
       "picture-write-failed": "A picture could not be written.",
       "output-folder-missing": "The output folder does not exist. The face was not exported.",
